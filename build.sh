@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Set up, build and run Korvane on Debian 12.
+#   ./build.sh play   install what is missing, build, start the game
+#   ./build.sh test   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+what="${1:-play}"
+
+PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-translations-l10n
+  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
+  fonts-ipafont-gothic fonts-urw-base35
+  libcairo2-dev libfreetype-dev
+  googletest libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool
+  clang libclang-rt-14-dev
+  desktop-file-utils appstream
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build -j"$(nproc)"
+}
+
+install_missing
+build
+case "$what" in
+  play)
+    if [ -x build/bin/korvane ]; then
+      exec build/bin/korvane
+    else
+      echo "The desktop game is not built yet; running the headless runner on stage 1."
+      exec build/bin/korvane-sim --autopilot --frames 2000 --input /dev/stdin <<<"0 menu mnuStart"
+    fi
+    ;;
+  test)
+    export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,301 @@
+// The frame loop: one pass per 50 ms, a state machine on GameMode and ModeTimer.
+#include "core/frame_loop.h"
+
+#include <string>
+
+#include "audio/audio.h"
+#include "core/files.h"
+#include "core/menu.h"
+#include "core/score.h"
+#include "core/screens.h"
+#include "core/world.h"
+#include "enemy/bosses/bosses.h"
+#include "enemy/table.h"
+#include "enemy/bullets.h"
+#include "platform/platform.h"
+#include "player/collide.h"
+#include "player/ship.h"
+#include "render/effects.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+#include "script/script.h"
+
+namespace kv {
+namespace {
+
+uint32_t fpsStamp = 0;
+bool fpsStampTaken = false;
+uint32_t lastPauseShow = 1;   // never a multiple of 50
+
+std::string Folder() { return Plat().AppPath(); }
+
+// The stage-6 boss core keeps turning where the last boss fell.
+void DrawFallenCore() {
+    if (world.BossSlot < 0) return;
+    world.CurEnemy = world.Enemies[world.BossSlot];
+    DrawBossCore(static_cast<int16_t>(world.CurEnemy.X + 64), static_cast<int16_t>(world.CurEnemy.Y + 58));
+    world.Enemies[world.BossSlot] = world.CurEnemy;
+}
+
+void TitleWork() {
+    World& w = world;
+    UpdateStars();
+    if (w.ModeTimer < 0) {
+        DrawGameOverScreen();
+        w.ModeTimer += 1;
+    } else if (w.ModeTimer <= 48) {
+        if (w.ModeTimer == 0) {
+            CloseAllFiles();   // the last game's stage script is closed here
+            w.ModeTimer = 1;
+        }
+        DrawLogoZoom();
+        w.ModeTimer += 1;
+        w.FrameStatics.TitleY = 166;
+    } else {
+        w.ModeTimer += 1;
+        DrawTitleScreen();
+        // The logo zoom plays again; files are not closed again.
+        if (w.ModeTimer > 240) w.ModeTimer = 1;
+    }
+}
+
+void StageIntroWork() {
+    World& w = world;
+    UpdateStars();
+    if (w.ModeTimer > 1) DrawStageIntro();
+    UpdatePlayer();
+    UpdateMytamas();
+    w.ModeTimer += 1;
+    if (w.ModeTimer > 40) w.GameMode = Play;
+}
+
+void PlayWork() {
+    World& w = world;
+    UpdateStars();
+    CheckHits();
+    if (w.WarnTimer < 0) {
+        if (w.StageNo == 6) DrawFallenCore();
+        w.WarnTimer -= 1;
+        if (w.WarnTimer < -50) {
+            StopMusic();
+            w.GameMode = StageResults;
+            w.ModeTimer = 0;
+            ComputeStageResults();
+        }
+    }
+    StepScript();
+    UpdateEnemies();
+    UpdateBombs();
+    UpdateMytamas();
+    UpdatePlayer();
+    UpdateEntamas();
+    UpdateDots();
+}
+
+void StageResultsWork() {
+    World& w = world;
+    if (w.ModeTimer == 0 && Checked(Mnu::Music)) {
+        bool ending = w.StageNo == 6 && settings.flgDigest != 1;
+        PlayMusic(Folder() + (ending ? "ending.mid" : "clear.mid"));
+    }
+    DrawResultsScreen();
+    UpdateStars();
+    if (w.StageNo == 6) DrawFallenCore();
+    UpdateBombs();
+    UpdatePlayer();
+    UpdateDots();
+    w.ModeTimer += 1;
+    if (w.ModeTimer > 130) {
+        if (settings.flgDigest == 1) {
+            if (DigestPrompt() == vbYes) {
+                ResetCommand();
+                StartCommand();
+            } else {
+                settings.flgDigest = 0;
+                ResetCommand();
+            }
+        } else {
+            w.StageNo += 1;
+            if (w.StageNo > 6) {
+                for (auto& e : w.Entamas) e.Frame = -1;
+                w.GameMode = FinalBlast;
+                w.ModeTimer = 0;
+            } else {
+                StartStage(w.StageNo);
+                if (w.GameMode == StageIntro) {
+                    w.Shield = static_cast<int16_t>(w.Shield + 60 > 100 ? 100 : w.Shield + 60);
+                    DrawShieldMeter();
+                }
+            }
+        }
+    }
+}
+
+void FinalBlastWork() {
+    World& w = world;
+    UpdateStars();
+    w.ModeTimer += 1;
+    int16_t t = w.ModeTimer;
+    if (t <= 119) {
+        if (w.BossSlot >= 0) {
+            world.CurEnemy = world.Enemies[world.BossSlot];
+            DrawFinalGlow(t);
+            DrawBossCore(static_cast<int16_t>(w.CurEnemy.X + 64), static_cast<int16_t>(w.CurEnemy.Y + 58));
+            world.Enemies[world.BossSlot] = world.CurEnemy;
+        } else {
+            DrawFinalGlow(t);
+        }
+    } else if (t <= 130) {
+        DrawFinalFlash(t);
+    } else if (t == 240) {
+        w.ModeTimer = 0;
+        w.GameMode = Ending;
+    }
+    UpdatePlayer();
+    MoveDebris();
+}
+
+void EndingWork() {
+    World& w = world;
+    w.ModeTimer += 1;
+    DrawEnding(w.ModeTimer);
+    if (w.ModeTimer >= 901) {
+        w.LoopCount += 1;
+        if (w.LoopCount > 3) w.LoopCount = 5;
+        w.StageNo = 1;
+        w.Shield = 100;
+        DrawShieldMeter();
+        StartStage(1);
+    }
+}
+
+void PresentAndPause() {
+    Platform& p = Plat();
+    for (;;) {
+        p.Present();
+        for (;;) {
+            p.DoEvents();
+            if (p.Quitting()) return;
+            if (!Checked(Mnu::Pause)) return;
+            // While paused the frame is shown again on each multiple of 50 ms.
+            uint32_t now = p.Ticks();
+            if (now % 50 == 0 && now != lastPauseShow) {
+                lastPauseShow = now;
+                break;
+            }
+            // Sleep toward the next multiple of 50, waking often enough for events.
+            uint32_t next = (now / 50 + 1) * 50;
+            p.WaitUntil(next - now > 10 ? now + 10 : next);
+        }
+        BitBlt(Ksmap, 10, 431, 85, 24, picPaused, 0, 0, SRCCOPY);
+    }
+}
+
+} // namespace
+
+void ResetFrameLoopState() {
+    fpsStamp = 0;
+    fpsStampTaken = false;
+    lastPauseShow = 1;
+}
+
+void StartStage(int16_t stage) {
+    World& w = world;
+    CloseAllFiles();
+    w.ScriptFile = FreeFile();
+    std::string name = "stage" + std::to_string(stage) + ".scb";
+    if (!OpenForInput(w.ScriptFile, Folder() + name)) {
+        // Without its script the stage cannot run: say so and go back to the title.
+        Plat().MsgBox("ステージファイル \"" + name + "\" が見つかりません。", vbOKOnly | vbExclamation, "Korvane(仮)");
+        ResetCommand();
+        return;
+    }
+    w.GameMode = StageIntro;
+    w.SpawnCount = 0;
+    w.KillCount = 0;
+    ResetWorld();
+    w.ModeTimer = 0;
+    if (Checked(Mnu::Music)) PlayMusic(Folder() + "stage" + std::to_string(stage) + ".mid");
+    if (w.SoundOn) PlayEffect(1004);
+}
+
+void StartCommand() {
+    World& w = world;
+    SetEnabled(Mnu::Start, false);
+    SetEnabled(Mnu::Easy, false);
+    SetEnabled(Mnu::Normal, false);
+    SetEnabled(Mnu::Hard, false);
+    if (Checked(Mnu::Easy)) SetEnabled(Mnu::Easy, true);
+    if (Checked(Mnu::Normal)) SetEnabled(Mnu::Normal, true);
+    if (Checked(Mnu::Hard)) SetEnabled(Mnu::Hard, true);
+    SetChecked(Mnu::Pause, false);
+    w.StageNo = settings.flgDigest == 1 ? static_cast<int16_t>(settings.DigestStage + 1) : 1;
+    StartStage(w.StageNo);
+    if (w.GameMode != StageIntro) return;   // the script was missing: back at the title
+    w.Shield = 100;
+    DrawShieldMeter();
+    w.Score = 0;
+    AddScore(0, 0);
+    w.LoopCount = 0;
+}
+
+void ResetCommand() {
+    World& w = world;
+    ResetWorld();
+    SetEnabled(Mnu::Hard, true);
+    SetEnabled(Mnu::Easy, true);
+    SetEnabled(Mnu::Normal, true);
+    SetChecked(Mnu::Pause, false);
+    SetEnabled(Mnu::Start, true);
+    SetEnabled(Mnu::Difficulty, true);
+    w.GameMode = Title;
+    w.ModeTimer = 0;
+    StopMusic();
+}
+
+void GameOver() {
+    ResetCommand();
+    world.ModeTimer = -300;
+    if (Checked(Mnu::Music)) PlayMusic(Folder() + "gameover.mid");
+}
+
+void RunFrame() {
+    Platform& p = Plat();
+    World& w = world;
+    if (!fpsStampTaken) {
+        fpsStamp = p.Ticks();
+        fpsStampTaken = true;
+    }
+    uint32_t start = p.Ticks();
+    BitBlt(Ksmap, 0, 0, 333, 461, Ksmap, 0, 0, BLACKNESS);
+    if (Checked(Mnu::Fps)) {
+        w.FpsFrames += 1;
+        uint32_t now = p.Ticks();
+        if (now - fpsStamp > 999) {
+            fpsStamp = now;
+            p.SetCaption("Korvane(仮) [" + std::to_string(w.FpsFrames) + "fps]");
+            w.FpsFrames = 0;
+        }
+    }
+    switch (w.GameMode) {
+    case Title: TitleWork(); break;
+    case StageIntro: StageIntroWork(); break;
+    case Play: PlayWork(); break;
+    case StageResults: StageResultsWork(); break;
+    case FinalBlast: FinalBlastWork(); break;
+    case Ending: EndingWork(); break;
+    default: break;
+    }
+    PresentAndPause();
+    if (p.Quitting()) return;
+    // Just over 50 ms a frame; a late frame is not made up.
+    if (!Checked(Mnu::Nowait)) p.WaitUntil(start + 51);
+}
+
+void RunFrameLoop() {
+    world.GameMode = Title;
+    fpsStampTaken = false;
+    while (!Plat().Quitting()) RunFrame();
+}
+
+} // namespace kv

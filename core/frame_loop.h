@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+namespace kv {
+// Runs frames until the platform reports that the program is ending.
+void RunFrameLoop();
+// One pass of the loop: clear, mode work, present and pause, pace.
+void RunFrame();
+void StartStage(int16_t stage);
+void StartCommand();
+void ResetCommand();
+// The end of the ship's dying countdown: back to the title's game-over display.
+void GameOver();
+} // namespace kv

@@ -1,0 +1,39 @@
+// The menu bar as a model: every item's check and enabled state. The game
+// reads a check wherever it needs the difficulty, shot mode, audio, pause,
+// no-wait or fps switch; the desktop window mirrors this model.
+#pragma once
+#include <string_view>
+
+namespace kv {
+
+enum class Mnu : int {
+    Game, Start, Pause, Break, Minus2, End,
+    Option, Music, Sound, Minus3, Difficulty, Easy, Normal, Hard, Change, Auto, Manual,
+    Program, Minus, Fps, Nowait,
+    Help, Context, Minus4, Version,
+    View, Zoom1, Zoom2, Zoom3,   // our own View menu (window zoom), not in the original
+    Count
+};
+
+struct MenuItem {
+    const char* name;     // window name, e.g. "mnuStart"
+    const char* caption;  // exact caption with its & access key
+    const char* shortcut; // "F2" or ""
+    bool checked;
+    bool enabled;
+};
+
+MenuItem& MenuOf(Mnu m);
+inline bool Checked(Mnu m) { return MenuOf(m).checked; }
+inline void SetChecked(Mnu m, bool c) { MenuOf(m).checked = c; }
+inline bool Enabled(Mnu m) { return MenuOf(m).enabled; }
+inline void SetEnabled(Mnu m, bool e) { MenuOf(m).enabled = e; }
+// Flag value of a check as the game stores it: -1 checked, 0 not.
+inline short CheckFlag(Mnu m) { return Checked(m) ? -1 : 0; }
+
+// Finds an item by its window name ("mnuStart"); returns false if unknown.
+bool MenuByName(std::string_view name, Mnu& out);
+// Puts every item back to the menu table's initial state.
+void ResetMenus();
+
+} // namespace kv

@@ -1,0 +1,35 @@
+#include "core/rnd.h"
+
+namespace kv {
+namespace {
+// PCG32 (O'Neill): small, fast and well distributed.
+uint64_t state = 0x853c49e6748fea9bULL;
+uint64_t inc = 0xda3e39cb94b95bdbULL;
+uint64_t drawn = 0;
+
+uint32_t Next32() {
+    uint64_t old = state;
+    state = old * 6364136223846793005ULL + inc;
+    uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    uint32_t rot = static_cast<uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+} // namespace
+
+double Rnd() {
+    ++drawn;
+    return static_cast<double>(Next32() >> 8) / 16777216.0;
+}
+
+void SeedRnd(uint64_t seed) {
+    state = 0;
+    inc = (seed << 1u) | 1u;
+    Next32();
+    state += 0x853c49e6748fea9bULL ^ seed;
+    Next32();
+    drawn = 0;
+}
+
+uint64_t RndCount() { return drawn; }
+
+} // namespace kv

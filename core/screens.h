@@ -1,0 +1,15 @@
+// The screens outside play, drawn by the frame loop at its drawing points.
+#pragma once
+#include <cstdint>
+namespace kv {
+void DrawGameOverScreen();        // Title with ModeTimer < 0; moves TitleY
+void DrawLogoZoom();              // Title with ModeTimer 1..48
+void DrawTitleScreen();           // Title with ModeTimer > 48; moves TitleY
+void DrawStageIntro();            // StageIntro with ModeTimer > 1
+void DrawResultsScreen();         // StageResults
+int DigestPrompt();               // the modal Yes/No box; returns vbYes or vbNo
+void DrawFinalGlow(int16_t t);    // FinalBlast, t <= 119 (CurEnemy holds the boss)
+void DrawFinalFlash(int16_t t);   // FinalBlast, t 120..130
+void MoveDebris();                // FinalBlast, every frame
+void DrawEnding(int16_t t);       // Ending
+} // namespace kv

@@ -1,0 +1,2 @@
+#include "core/trace.h"
+namespace kv { Tracer* tracer = nullptr; }

@@ -1,0 +1,5 @@
+// Placeholder until this part is built.
+#include "enemy/bosses/bosses.h"
+namespace kv {
+int16_t Boss132() { return -1; }
+} // namespace kv

@@ -1,0 +1,5 @@
+// Placeholder until this part is built.
+#include "enemy/kinds/kinds.h"
+namespace kv {
+int16_t Kind15() { return 0; }
+} // namespace kv

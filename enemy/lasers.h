@@ -1,0 +1,8 @@
+#pragma once
+#include <cstdint>
+namespace kv {
+void SpawnLaser(int16_t x, int16_t y, float vx, float vy);
+void UpdateLasersHoming();
+void UpdateLasersRightAngle();
+void UpdateLasersAimOnce();
+} // namespace kv

@@ -1,0 +1,6 @@
+#pragma once
+#include <cstdint>
+namespace kv {
+// Fills the lowest free slot with the kind's catalogue entry; dropped when full.
+void SpawnEnemy(int16_t kind, int16_t x, int16_t y);
+} // namespace kv

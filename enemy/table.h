@@ -1,0 +1,10 @@
+// The enemy table: 32 slots run once per frame by kind.
+#pragma once
+#include <cstdint>
+
+namespace kv {
+using Behaviour = int16_t (*)();
+// The behaviour of a kind (0..29, 128..133); nullptr for any other kind.
+Behaviour BehaviourOf(int kind);
+void UpdateEnemies();
+} // namespace kv

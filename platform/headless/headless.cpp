@@ -1,0 +1,133 @@
+#include "platform/headless/headless.h"
+
+#include <algorithm>
+
+#include "shell/shell.h"
+
+namespace kv {
+namespace {
+std::string Json(const std::string& s) {
+    std::string o = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') { o += '\\'; o += static_cast<char>(c); }
+        else if (c == '\r') o += "\\r";
+        else if (c == '\n') o += "\\n";
+        else if (c < 0x20) { char b[8]; std::snprintf(b, sizeof b, "\\u%04x", c); o += b; }
+        else o += static_cast<char>(c);
+    }
+    return o + "\"";
+}
+std::string BaseName(const std::string& p) {
+    size_t s = p.find_last_of('/');
+    return s == std::string::npos ? p : p.substr(s + 1);
+}
+} // namespace
+
+HeadlessPlatform::HeadlessPlatform(std::string folder) : folder_(std::move(folder)) {
+    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+}
+
+void HeadlessPlatform::SetInput(std::vector<InputEvent> events) {
+    std::stable_sort(events.begin(), events.end(), [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
+    input_ = std::move(events);
+    keyCursor_ = 0;
+    for (const auto& e : input_)
+        if (e.type == InputEvent::Answer) answers_.push_back(e.answer);
+}
+
+void HeadlessPlatform::QueueMenu(int frame, Mnu m) {
+    InputEvent e;
+    e.type = InputEvent::Menu;
+    e.frame = frame;
+    e.menu = m;
+    auto it = std::upper_bound(input_.begin(), input_.end(), frame, [](int f, const InputEvent& x) { return f < x.frame; });
+    size_t idx = static_cast<size_t>(it - input_.begin());
+    input_.insert(it, e);
+    if (idx < keyCursor_) ++keyCursor_;
+}
+
+void HeadlessPlatform::BeginFrame() {
+    presented_ = false;
+    // Keys change "from that frame on": apply everything up to this frame.
+    for (const auto& e : input_) {
+        if (e.frame > frame_) break;
+        if (e.frame == frame_ && (e.type == InputEvent::Press || e.type == InputEvent::Release))
+            keys_[static_cast<int>(e.key)] = e.type == InputEvent::Press;
+    }
+}
+
+void HeadlessPlatform::EndFrame() { ++frame_; }
+
+void HeadlessPlatform::Present() {
+    // A paused game shows the frame again; each showing counts as a frame,
+    // so an input script can unpause it.
+    if (presented_) {
+        ++frame_;
+        BeginFrame();
+    }
+    presented_ = true;
+    if (onPresent) onPresent(frame_);
+}
+
+void HeadlessPlatform::DoEvents() {
+    for (const auto& e : input_) {
+        if (e.frame > frame_) break;
+        if (e.frame == frame_ && e.type == InputEvent::Menu && !quitting_) MenuCommand(e.menu);
+    }
+    // Menu commands of this frame are delivered once: drop them.
+    input_.erase(std::remove_if(input_.begin(), input_.end(),
+                                [&](const InputEvent& e) { return e.frame <= frame_ && e.type == InputEvent::Menu; }),
+                 input_.end());
+    if (limit_ > 0 && frame_ + 1 >= limit_ && !quitting_) ShutDown();
+}
+
+bool HeadlessPlatform::JoyGetPos(JoyInfo& out) {
+    if (!joyPresent_) return false;
+    out = joy_;
+    return true;
+}
+
+void HeadlessPlatform::SetJoystick(bool present, JoyInfo pos, JoyCaps caps) {
+    joyPresent_ = present;
+    joy_ = pos;
+    joyCaps_ = caps;
+}
+
+int HeadlessPlatform::MsgBox(const std::string& text, int style, const std::string& title) {
+    int answer;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    } else {
+        // Nobody answers: the default button.
+        int buttons = style & 7;
+        bool second = (style & vbDefaultButton2) != 0;
+        if (buttons == vbYesNo) answer = second ? vbNo : vbYes;
+        else if (buttons == vbOKCancel) answer = second ? vbCancel : vbOK;
+        else answer = vbOK;
+    }
+    boxes.push_back({frame_, text, style, title, answer});
+    if (onEvent) onEvent("{\"ev\":\"box\",\"text\":" + Json(text) + "}");
+    return answer;
+}
+
+void HeadlessPlatform::PlaySound(int id, const uint8_t*, size_t size) {
+    sounds.push_back({frame_, id, size});
+    if (onEvent) onEvent("{\"ev\":\"effect\",\"n\":" + std::to_string(id) + "}");
+}
+
+int HeadlessPlatform::MciSendString(const std::string& command) {
+    mci.push_back(command);
+    if (command.rfind("play ", 0) == 0) {
+        if (mciResult != kMciPortBusy && onEvent)
+            onEvent("{\"ev\":\"music\",\"path\":" + Json(BaseName(command.substr(5))) + "}");
+        return mciResult;
+    }
+    if (command.rfind("stop ", 0) == 0) {
+        if (command.size() > 5 && onEvent) onEvent("{\"ev\":\"music-stop\"}");
+        return command.size() > 5 ? 0 : 263;
+    }
+    return 0;
+}
+
+} // namespace kv

@@ -1,0 +1,82 @@
+// The headless platform: a fake clock, scripted keys, menu commands and
+// message-box answers, and a record of every sound, music and box call.
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/input_script.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(std::string folder);
+
+    // --- what the runner and tests drive ---
+    void SetInput(std::vector<InputEvent> events);   // sorted by frame is not required
+    // Applies key presses and releases of the current frame; call before each RunFrame.
+    void BeginFrame();
+    // Ends the current frame (call after each RunFrame).
+    void EndFrame();
+    int Frame() const { return frame_; }
+    // Runs the shut-down path once this many frames have been shown (0 = never).
+    void SetFrameLimit(int n) { limit_ = n; }
+    void PressKey(Key k, bool down) { keys_[static_cast<int>(k)] = down; }
+    void QueueAnswer(int a) { answers_.push_back(a); }
+    void QueueMenu(int frame, Mnu m);
+    void SetJoystick(bool present, JoyInfo pos = {}, JoyCaps caps = {0, 65535, 0, 65535});
+    // Called after every present with the frame number (for screenshots).
+    std::function<void(int frame)> onPresent;
+
+    struct SoundCall { int frame; int id; size_t size; };
+    struct BoxCall { int frame; std::string text; int style; std::string title; int answer; };
+    std::vector<SoundCall> sounds;
+    std::vector<std::string> mci;           // every sequencer command, in order
+    std::vector<BoxCall> boxes;
+    std::vector<std::string> captions;
+    int helpOpens = 0, helpCloses = 0, settingsDialogs = 0, versionDialogs = 0;
+    std::function<void(const std::string& ev)> onEvent;   // trace lines: effect, music, box
+    int mciResult = 0;                      // result of "play" commands (e.g. kMciPortBusy)
+
+    // --- Platform ---
+    uint32_t Ticks() override { return now_; }
+    void WaitUntil(uint32_t deadline) override { if (deadline > now_) now_ = deadline; }
+    void DoEvents() override;
+    bool Quitting() override { return quitting_; }
+    void SetCaption(const std::string& text) override { captions.push_back(text); }
+    void Present() override;
+    int ColorDepth() override { return 8; }
+    bool KeyDown(Key k) override { return keys_[static_cast<int>(k)]; }
+    bool JoyGetPos(JoyInfo& out) override;
+    void JoyGetDevCaps(JoyCaps& out) override { out = joyCaps_; }
+    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    void PlaySound(int id, const uint8_t* wave, size_t size) override;
+    int MciSendString(const std::string& command) override;
+    void HelpOpen() override { ++helpOpens; }
+    void HelpClose() override { ++helpCloses; }
+    std::string AppPath() override { return folder_; }
+    void ShowSettingsDialog() override { ++settingsDialogs; }
+    void ShowVersionDialog() override { ++versionDialogs; }
+    void Quit() override { quitting_ = true; }
+
+    uint32_t now_ = 0;
+
+private:
+    std::string folder_;
+    bool keys_[static_cast<int>(Key::Count)] = {};
+    std::vector<InputEvent> input_;
+    size_t keyCursor_ = 0;
+    std::deque<int> answers_;
+    int frame_ = 0;
+    int limit_ = 0;
+    bool presented_ = false;
+    bool quitting_ = false;
+    bool joyPresent_ = false;
+    JoyInfo joy_;
+    JoyCaps joyCaps_{0, 65535, 0, 65535};
+};
+
+} // namespace kv

@@ -1,0 +1,23 @@
+// The runner's input file: lines "FRAME ACTION".
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+#include "core/menu.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+struct InputEvent {
+    enum Type { Press, Release, Menu, Answer } type = Press;
+    int frame = 0;
+    Key key = Key::Left;
+    Mnu menu = Mnu::Start;
+    int answer = 0;   // vbYes, vbNo, vbOK, vbCancel
+};
+
+// Parses the whole text; on a bad line returns false with error naming its line number.
+bool ParseInputScript(std::string_view text, std::vector<InputEvent>& out, std::string& error);
+bool KeyByName(std::string_view name, Key& out);
+
+} // namespace kv

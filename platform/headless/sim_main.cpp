@@ -1,0 +1,242 @@
+// korvane-sim: plays the game with no window, for tests, soaks and benchmarks.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/embedded.h"
+#include "core/frame_loop.h"
+#include "core/trace.h"
+#include "core/world.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/png.h"
+#include "platform/headless/world_json.h"
+#include "render/palette.h"
+#include "render/surface.h"
+#include "shell/shell.h"
+
+using namespace kv;
+
+namespace {
+
+int Fail(const std::string& msg) {
+    std::fprintf(stderr, "korvane-sim: %s\n", msg.c_str());
+    return 2;
+}
+
+bool ParseInt(const char* s, long long lo, long long hi, long long& out) {
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s, &end, 10);
+    if (errno || end == s || *end || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+std::string DefaultFolder() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./";
+    buf[n] = 0;
+    std::string exe(buf);
+    std::string dir = exe.substr(0, exe.find_last_of('/'));
+    return dir + "/../share/korvane/";
+}
+
+class TraceWriter : public Tracer {
+public:
+    TraceWriter(FILE* f, HeadlessPlatform& p) : f_(f), p_(p) {}
+    void Line(const std::string& body) { std::fprintf(f_, "{\"f\":%d,%s\n", p_.Frame(), body.c_str() + 1); }
+    void Spawn(int slot, int kind, int x, int y, int life) override {
+        Printf("{\"ev\":\"spawn\",\"slot\":%d,\"kind\":%d,\"x\":%d,\"y\":%d,\"life\":%d}", slot, kind, x, y, life);
+    }
+    void Kill(int slot, int kind, int32_t points, int mult) override {
+        Printf("{\"ev\":\"kill\",\"slot\":%d,\"kind\":%d,\"points\":%d,\"mult\":%d}", slot, kind, points, mult);
+    }
+    void Score(int32_t score) override { Printf("{\"ev\":\"score\",\"score\":%d}", score); }
+    void Hit(int shield) override { Printf("{\"ev\":\"hit\",\"shield\":%d}", shield); }
+    void ScriptLine(std::string_view text) override {
+        std::string s = "{\"ev\":\"line\",\"text\":\"";
+        for (unsigned char c : text) {
+            if (c == '"' || c == '\\') { s += '\\'; s += static_cast<char>(c); }
+            else if (c < 0x20) { char b[8]; std::snprintf(b, sizeof b, "\\u%04x", c); s += b; }
+            else s += static_cast<char>(c);
+        }
+        Line(s + "\"}");
+    }
+
+private:
+    template <typename... A> void Printf(const char* fmt, A... a) {
+        char b[256];
+        std::snprintf(b, sizeof b, fmt, a...);
+        Line(b);
+    }
+    FILE* f_;
+    HeadlessPlatform& p_;
+};
+
+// Holds fire and steers under the nearest enemy; dodges nothing.
+void Autopilot(HeadlessPlatform& p) {
+    const World& w = world;
+    int best = -1, bestDist = 1 << 30;
+    int cx = w.MyX + 16;
+    for (const auto& e : w.Enemies) {
+        if (e.Life <= 0 || e.W <= 0) continue;
+        int ex = e.X + e.W / 2;
+        if (e.Y + e.H < 0 || e.Y > 460 || ex < 0 || ex > 332) continue;
+        int d = std::abs(ex - cx);
+        if (d < bestDist) { bestDist = d; best = ex; }
+    }
+    p.PressKey(Key::Z, true);
+    p.PressKey(Key::Left, best >= 0 && best < cx - 2);
+    p.PressKey(Key::Right, best >= 0 && best > cx + 2);
+}
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: korvane-sim [--folder DIR] [--seed N] [--frames N] [--input FILE] [--trace FILE]\n"
+                 "                   [--shot FRAME:FILE.png]... [--state FILE] [--god] [--autopilot]\n"
+                 "                   [--export-sounds DIR]\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string folder = DefaultFolder(), inputPath, tracePath, statePath, exportDir;
+    long long seed = 1, frames = 200;
+    bool god = false, autopilot = false;
+    struct Shot { long long frame; std::string path; };
+    std::vector<Shot> shots;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)name;
+            return argv[++i];
+        };
+        if (a == "--god") god = true;
+        else if (a == "--autopilot") autopilot = true;
+        else if (a == "--help" || a == "-h") { Usage(); return 0; }
+        else if (a == "--folder" || a == "--input" || a == "--trace" || a == "--state" || a == "--export-sounds" ||
+                 a == "--seed" || a == "--frames" || a == "--shot") {
+            const char* v = value(a.c_str());
+            if (!v) return Fail("option " + a + " needs a value");
+            if (a == "--folder") folder = v;
+            else if (a == "--input") inputPath = v;
+            else if (a == "--trace") tracePath = v;
+            else if (a == "--state") statePath = v;
+            else if (a == "--export-sounds") exportDir = v;
+            else if (a == "--seed") { if (!ParseInt(v, 0, 0x7fffffffffffffffLL, seed)) return Fail("bad --seed value: " + std::string(v)); }
+            else if (a == "--frames") { if (!ParseInt(v, 0, 1000000000LL, frames)) return Fail("bad --frames value: " + std::string(v)); }
+            else {
+                std::string s = v;
+                size_t c = s.find(':');
+                Shot sh;
+                if (c == std::string::npos || c + 1 >= s.size() || !ParseInt(s.substr(0, c).c_str(), 0, 1000000000LL, sh.frame))
+                    return Fail("bad --shot value (FRAME:FILE.png): " + s);
+                sh.path = s.substr(c + 1);
+                shots.push_back(sh);
+            }
+        } else {
+            Usage();
+            return Fail("unknown option: " + a);
+        }
+    }
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+
+    if (!exportDir.empty()) {
+        for (int id = 1000; id <= 1009; ++id) {
+            const EmbeddedSound* s = FindEmbeddedSound(id);
+            if (!s) return Fail("sound " + std::to_string(id) + " is not built in");
+            std::string p = exportDir + "/" + std::to_string(id) + ".wav";
+            std::ofstream o(p, std::ios::binary);
+            o.write(reinterpret_cast<const char*>(s->data), s->size);
+            if (!o) return Fail("cannot write " + p);
+        }
+        return 0;
+    }
+
+    HeadlessPlatform plat(folder);
+    std::vector<InputEvent> events;
+    if (!inputPath.empty()) {
+        std::ifstream in(inputPath, std::ios::binary);
+        if (!in) return Fail("cannot read input file " + inputPath);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string err;
+        if (!ParseInputScript(ss.str(), events, err)) return Fail(inputPath + ": " + err);
+    }
+    plat.SetInput(events);
+
+    FILE* trace = nullptr;
+    if (!tracePath.empty()) {
+        trace = std::fopen(tracePath.c_str(), "w");
+        if (!trace) return Fail("cannot write trace file " + tracePath);
+    }
+    TraceWriter tw(trace ? trace : stdout, plat);
+    if (trace) {
+        tracer = &tw;
+        plat.onEvent = [&](const std::string& ev) { tw.Line(ev); };
+    }
+    std::vector<uint8_t> rgb(333 * 461 * 3);
+    bool shotFailed = false;
+    plat.onPresent = [&](int f) {
+        for (const auto& s : shots) {
+            if (s.frame != f) continue;
+            for (int i = 0; i < 333 * 461; ++i) {
+                uint32_t c = kPalette[Ksmap.px[static_cast<size_t>(i)]];
+                rgb[3 * i] = uint8_t(c >> 16); rgb[3 * i + 1] = uint8_t(c >> 8); rgb[3 * i + 2] = uint8_t(c);
+            }
+            if (!WritePng(s.path, 333, 461, rgb.data())) shotFailed = true;
+        }
+    };
+
+    SetPlatform(&plat);
+    plat.SetFrameLimit(static_cast<int>(frames));
+    auto wall0 = std::chrono::steady_clock::now();
+    StartUp(static_cast<unsigned long long>(seed));
+    world.GameMode = Title;
+    int lastMode = -1, lastStage = -1;
+    auto reportMode = [&]() {
+        if (trace && (world.GameMode != lastMode)) {
+            char b[96];
+            std::snprintf(b, sizeof b, "{\"ev\":\"mode\",\"mode\":%d,\"stage\":%d}", world.GameMode, world.StageNo);
+            tw.Line(b);
+        }
+        lastMode = world.GameMode;
+        lastStage = world.StageNo;
+    };
+    if (frames == 0) ShutDown();
+    while (!plat.Quitting()) {
+        plat.BeginFrame();
+        if (autopilot) Autopilot(plat);
+        if (god) {
+            world.Shield = 100;
+            if (world.MyHit < 0) world.MyHit = 0;
+        }
+        if (plat.Frame() == 0) reportMode();
+        RunFrame();
+        if (god) world.Shield = 100;
+        reportMode();
+        plat.EndFrame();
+    }
+    (void)lastStage;
+    auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wall0).count();
+    if (!statePath.empty()) {
+        std::ofstream o(statePath);
+        o << WorldJson() << "\n";
+        if (!o) return Fail("cannot write state file " + statePath);
+    }
+    if (trace) std::fclose(trace);
+    tracer = nullptr;
+    if (shotFailed) return Fail("cannot write a --shot file");
+    double fps = wallMs > 0 ? plat.Frame() * 1000.0 / static_cast<double>(wallMs) : 0.0;
+    std::printf("frames=%d game_ms=%u wall_ms=%lld fps=%.1f\n", plat.Frame(), plat.Ticks(), static_cast<long long>(wallMs), fps);
+    return 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+namespace kv {
+// The whole World (and the settings and score line) as one JSON object.
+std::string WorldJson();
+} // namespace kv
