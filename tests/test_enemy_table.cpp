@@ -42,8 +42,8 @@ int16_t TestBehaviour() {
 }
 
 // Kind 5 (48 x 92 in the catalogue) and kind 6 run the test behaviour; the
-// sheets are small known patterns: frame 0 image 0x0F / mask 0x00, frame 1
-// image 0x30 / mask 0xC0, so each pass and source offset is visible.
+// sheets are small known patterns: frame 0 image 0x03 / mask 0x30, frame 1
+// image 0x40 / mask 0x0C, so each pass and source offset is visible.
 class EnemyTable : public test::GameTest {
 protected:
     void SetUp() override {
@@ -57,7 +57,7 @@ protected:
             p.Resize(64, 64, 0);
             for (int y = 0; y < 64; ++y)
                 for (int x = 0; x < 64; ++x)
-                    p.Row(y)[x] = y < 32 ? (x < 32 ? 0x0F : 0x30) : (x < 32 ? 0x00 : 0xC0);
+                    p.Row(y)[x] = y < 32 ? (x < 32 ? 0x03 : 0x40) : (x < 32 ? 0x30 : 0x0C);
         }
         savedBar = picMeterBar;
         savedWaku = picMeterWaku;
@@ -140,7 +140,7 @@ TEST_F(EnemyTable, SheetOfTheKindBeforeTheBehaviour) {
     act.newKind = 5;
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0);
     UpdateEnemies();
-    EXPECT_EQ(Ksmap.Row(20)[10], 0x0F);   // still kind 6's sheet
+    EXPECT_EQ(Ksmap.Row(20)[10], 0x03);   // still kind 6's sheet
     EXPECT_EQ(world.Enemies[0].Kind, 5);
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0);
     UpdateEnemies();
@@ -158,17 +158,18 @@ TEST_F(EnemyTable, DrawsTheChosenFrameWithAndWithoutTheMaskPass) {
         act.y = 20;
         act.frame = 0;
         UpdateEnemies();
-        // mask 0x00 clears, then image 0x0F; without the mask only the OR pass
-        uint8_t frame0 = spflg ? 0x0F : 0xFF;
+        // mask 0x30 ANDed, then image 0x03 ORed; without the mask only the OR pass
+        uint8_t frame0 = spflg ? 0x33 : 0xFF;
         EXPECT_EQ(Ksmap.Row(20)[10], frame0);
         EXPECT_EQ(Ksmap.Row(51)[41], frame0);
         EXPECT_EQ(Ksmap.Row(52)[41], 0xFF);   // outside its 32 x 32
         EXPECT_EQ(Ksmap.Row(51)[42], 0xFF);
 
-        std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0x0C);
-        act.frame = 32;   // second frame: mask 0xC0 keeps bits, image 0x30 ORed
+        std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0x0E);
+        act.frame = 32;   // the second frame
         UpdateEnemies();
-        EXPECT_EQ(Ksmap.Row(20)[10], spflg ? (0x0C & 0xC0) | 0x30 : 0x0C | 0x30);
+        EXPECT_EQ(Ksmap.Row(20)[10], spflg ? (0x0E & 0x0C) | 0x40 : 0x0E | 0x40);
+        EXPECT_EQ(Ksmap.Row(51)[41], spflg ? (0x0E & 0x0C) | 0x40 : 0x0E | 0x40);
     }
 }
 
@@ -190,7 +191,7 @@ TEST_F(EnemyTable, SelfKillWithAFrameIsDrawnOnceMore) {
     act.killSelf = true;
     UpdateEnemies();
     EXPECT_EQ(world.Enemies[0].Life, 0);
-    EXPECT_EQ(Ksmap.Row(20)[10], 0x0F);
+    EXPECT_EQ(Ksmap.Row(20)[10], 0x33);
 }
 
 TEST_F(EnemyTable, FreeSlotsAndUnknownKindsAreNotRun) {
