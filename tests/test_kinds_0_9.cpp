@@ -1,4 +1,5 @@
 // Kinds 0 to 9: paths, frames and shots of short flights from their spawn.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -226,6 +227,7 @@ TEST_F(KindsTest, Kind2FiresWhenItsTimerRunsOutAndAgainAfterTheReload) {
         EXPECT_EQ(ShotFrames(run), (std::vector<int>{first, first + reload + 1})) << "seed " << seed;
         for (size_t i = 0; i < run.size(); ++i) EXPECT_EQ(Dy(run, i, -48), 6);
         const Step& s = run[first];
+        ASSERT_EQ(s.shots.size(), 1u);
         EXPECT_EQ(s.shots[0].x, s.x + 15);
         EXPECT_EQ(s.shots[0].y, s.y + 20);
         EXPECT_NEAR(s.shots[0].speed, 12.5, 1e-3);
@@ -252,6 +254,25 @@ TEST_F(KindsTest, Kind3FiresAFiveWayFanCentredOnTheShip) {
     }
     EXPECT_GE(world.CurEnemy.Work[1], 40);
     EXPECT_LE(world.CurEnemy.Work[1], 49);
+}
+
+TEST_F(KindsTest, ReloadsCoverTheirWholeRange) {
+    struct Case { int16_t kind, word, due; int lo, hi; } cases[] = {
+        {2, 1, 0, 14, 25}, {3, 1, 0, 40, 49}, {7, 0, 50, 0, 7}};
+    SeedRnd(17);
+    for (auto c : cases) {
+        int lo = 1000, hi = -1000;
+        for (int i = 0; i < 400; ++i) {
+            Place(c.kind, 100, 0, {});
+            world.CurEnemy.Work[c.word] = c.due;
+            kKinds[c.kind]();
+            lo = std::min<int>(lo, world.CurEnemy.Work[c.word]);
+            hi = std::max<int>(hi, world.CurEnemy.Work[c.word]);
+            for (auto& t : world.Entamas) t.Frame = -1;
+        }
+        EXPECT_EQ(lo, c.lo) << "kind " << c.kind;
+        EXPECT_EQ(hi, c.hi) << "kind " << c.kind;
+    }
 }
 
 TEST_F(KindsTest, SpinningKindsShowFramesAsWideAsThemselves) {
@@ -297,6 +318,7 @@ TEST_F(KindsTest, Kind4FiresBurstsOfEightInEvery32Frames) {
         if (((phase + i) & 31) < 8) want.push_back(i);
     EXPECT_EQ(ShotFrames(run), want);
     for (int i : want) {
+        ASSERT_EQ(run[i].shots.size(), 1u);
         const Shot& s = run[i].shots[0];
         EXPECT_EQ(s.x, run[i].x + 63);
         EXPECT_EQ(s.y, run[i].y + 60);
@@ -370,14 +392,21 @@ TEST_F(KindsTest, Kind6MovesEightAlongItsHeadingRoundingEachAxisDown) {
     }
 }
 
-TEST_F(KindsTest, Kind6KeepsItsHeadingWithTheShipDeadBehind) {
-    // Flying right along the ship's row with the ship to the left: bearing 180.
-    world.MyY = 200;
-    world.MyX = 0;
-    for (int16_t age : {5, 30}) {
-        Place(6, 200, 200, {0, age});
+TEST_F(KindsTest, Kind6KeepsItsHeadingOnlyWithTheShipDeadBehind) {
+    // Flying right (heading 0) from (200, 200): after the move its centre is
+    // (223, 215). The ship's centre 208 to the left, dy above or below it,
+    // gives the bearings 178 to 181.
+    struct Case { int16_t dy, age; int bearing, want; } cases[] = {
+        {0, 5, 180, 0},    {2, 5, 179, 0},    {-5, 5, 181, 350}, {5, 5, 178, 10},
+        {0, 30, 180, 0},   {2, 30, 179, 0},   {-5, 30, 181, 10}, {5, 30, 178, 350},
+    };
+    for (auto c : cases) {
+        world.MyX = 0;
+        world.MyY = static_cast<int16_t>(200 + c.dy);
+        Place(6, 200, 200, {0, c.age});
         Kind6();
-        EXPECT_EQ(world.CurEnemy.Work[0], 0) << "age " << age;
+        ASSERT_EQ(Norm(AngleToPlayer(223, 215)), c.bearing);
+        EXPECT_EQ(world.CurEnemy.Work[0], c.want) << "bearing " << c.bearing << " age " << c.age;
     }
 }
 
@@ -387,6 +416,7 @@ TEST_F(KindsTest, Kind6HomesFiresAtAge23AndTurnsAway) {
     auto run = Fly(40);
     EXPECT_EQ(ShotFrames(run), (std::vector<int>{22}));  // age 23
     const Step& s = run[22];
+    ASSERT_EQ(s.shots.size(), 1u);
     EXPECT_EQ(s.shots[0].x, s.x + 15);
     EXPECT_EQ(s.shots[0].y, s.y + 15);
     EXPECT_EQ(s.shots[0].angle, Norm(AngleToPlayer(s.x + 15, s.y + 15)));
@@ -440,10 +470,11 @@ TEST_F(KindsTest, Kind7FiresLeftGunFirstInEveryCycle) {
     EXPECT_EQ(shots, 5);
     // n = 51 starts the cycle over from 0 to 7, with the left gun first again.
     const int restart = world.CurEnemy.Work[0];
-    EXPECT_GE(restart, 0);
-    EXPECT_LE(restart, 7);
+    ASSERT_GE(restart, 0);
+    ASSERT_LE(restart, 7);
     auto next = Fly(32 - restart);
-    EXPECT_EQ(next.back().shots.at(0).x, next.back().x + 32);
+    ASSERT_EQ(next.back().shots.size(), 1u);
+    EXPECT_EQ(next.back().shots[0].x, next.back().x + 32);
 }
 
 // --- kind 8 -------------------------------------------------------------------
@@ -459,6 +490,7 @@ TEST_F(KindsTest, Kind8FiresThreeShotsStandingStillThenLeavesUp) {
         for (int c : {27, 30, 33}) want.push_back(c - c0 - 1);
         EXPECT_EQ(ShotFrames(run), want) << "seed " << seed;
         for (int i : want) {
+            ASSERT_EQ(run[i].shots.size(), 1u);
             EXPECT_EQ(Dy(run, i, -32), 0);
             EXPECT_EQ(run[i].x, run[i - 1].x);
             EXPECT_EQ(run[i].shots[0].x, run[i].x + 15);
