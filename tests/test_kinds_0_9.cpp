@@ -563,5 +563,26 @@ TEST_F(KindsTest, Kind9RisesHangsFiresAndNeverMovesSideways) {
     }
 }
 
+// --- through the table ----------------------------------------------------------
+
+TEST_F(KindsTest, EveryKindLeavesTheFieldOnItsOwn) {
+    struct Case { int16_t kind, x, y; } cases[] = {
+        {0, 150, -32}, {1, 150, -32}, {2, 150, -48}, {3, 140, -70}, {4, 100, -73},
+        {5, 140, -92}, {6, 20, -32},  {7, 100, -142}, {8, 150, -32}, {9, 150, 470}};
+    for (auto c : cases) {
+        ResetWorld();
+        SeedRnd(21);
+        SpawnEnemy(c.kind, c.x, c.y);
+        int frames = 0;
+        while (world.Enemies[0].Life > 0 && frames < 1000) {
+            UpdateEnemies();
+            UpdateEntamas();
+            ++frames;
+        }
+        EXPECT_EQ(world.Enemies[0].Life, 0) << "kind " << c.kind << " still in the field";
+        EXPECT_GT(frames, 10) << "kind " << c.kind;
+    }
+}
+
 } // namespace
 } // namespace kv::test
