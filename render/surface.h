@@ -23,12 +23,16 @@ struct Picture {
     void Resize(int nw, int nh, uint8_t fill = 0);
 };
 
+// Fill styles of Circle: only a solid one fills the inside.
+enum : int16_t { vbFSSolid = 0, vbFSTransparent = 1 };
+
 // A drawing target with VB-style drawing properties.
 struct Surface : Picture {
     uint32_t ForeColor = 0x0000FFFF;   // &H00BBGGRR: yellow
     uint32_t FillColor = 0x0000FFFF;
     uint32_t BackColor = 0x00000000;
     int16_t DrawWidth = 1;
+    int16_t FillStyle = vbFSSolid;
     double CurrentX = 0, CurrentY = 0;
     // Puts the drawing properties back to the playfield's start-up values.
     void ResetProperties(uint32_t back = 0);
@@ -64,8 +68,13 @@ void Print(Surface& s, std::string_view text);
 // PSet (x, y) in black, then Print text, on the playfield surface.
 void PrintAt(int16_t x, int16_t y, std::string_view text);
 void Cls(Surface& s);
+// Size of a line of text in the surface font (fixed pitch).
+int TextWidth(std::string_view text);
+int TextHeight();
 
 // Nearest palette index of a &H00BBGGRR colour.
 uint8_t NearestIndex(uint32_t bgr);
+// A picture through the palette into 0xFFRRGGBB pixels (w * h of them), as a present does.
+void PaletteToRgb32(const Picture& p, uint32_t* out);
 
 } // namespace kv
