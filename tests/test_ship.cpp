@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/arith.h"
 #include "core/menu.h"
 #include "core/rnd.h"
 #include "core/world.h"
@@ -303,6 +304,20 @@ TEST_F(ShipTest, HitFlashBurstWhileFresh) {
         EXPECT_EQ(world.MyHit, c.after);
         EXPECT_EQ(RndCount() - before, c.draws) << "MyHit " << c.hit;
         EXPECT_EQ(Ksmap.ForeColor, fore);
+    }
+}
+
+TEST_F(ShipTest, HitFlashRedFadesWithTheCountdown) {
+    // Every line of the burst ends at the ship's centre, so that pixel shows its colour.
+    struct Case { int16_t hit; int red; };
+    const Case cases[] = {{17, 255}, {16, 240}, {12, 160}, {10, 120}};
+    for (const Case& c : cases) {
+        Ksmap.Resize(333, 461, 0);
+        Place(100, 200, 6);
+        Hold({});
+        world.MyHit = c.hit;
+        UpdatePlayer();
+        EXPECT_EQ(Ksmap.Row(216)[116], NearestIndex(RGB(c.red, 0, 0))) << "MyHit " << c.hit;
     }
 }
 
