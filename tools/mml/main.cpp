@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc > 3 && std::string(argv[3]) == "--info")
-        std::printf("%s: %.1f s, %zu bytes\n", argv[2], r.seconds, r.smf.size());
+    {
+        std::printf("%s: %.1f s, %zu bytes;", argv[2], r.seconds, r.smf.size());
+        for (auto& [letter, ticks] : r.tracks)
+            std::printf(" %c %.2f bars", letter, double(ticks) / (4 * mml::kPpq));
+        std::printf("\n");
+    }
     return 0;
 }

@@ -67,8 +67,12 @@ public:
         size_t i = b;
         while (i < e) {
             char c = s.text[i];
-            if (std::isspace(static_cast<unsigned char>(c)) || c == '/') { ++i; continue; }
+            if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
             size_t at = i++;
+            if (c == '/') {
+                if (tick_ % kWhole) Fail(s, at, "bar line " + std::to_string(tick_ % kWhole) + " ticks into a bar");
+                continue;
+            }
             if (c == 'r') { tick_ += Length(s, i, e); continue; }
             if (drums_ && DrumKey(c) >= 0) { Note(s, at, i, e, {DrumKey(c)}); continue; }
             if (!drums_ && c >= 'a' && c <= 'g') {
@@ -359,6 +363,7 @@ Result Compile(const std::string& source) {
             Player pl(song, ch, events.back());
             pl.Run(song.tracks[ch], 0, song.tracks[ch].text.size(), 0);
             end = std::max(end, pl.Tick());
+            r.tracks.push_back({char('A' + ch), pl.Tick()});
             names.push_back(std::string(1, char('A' + ch)));
         }
         if (events.empty()) throw Failure{"1:1: no tracks"};
@@ -393,6 +398,7 @@ Result Compile(const std::string& source) {
         r.seconds = seconds;
     } catch (const Failure& f) {
         r.smf.clear();
+        r.tracks.clear();
         r.error = f.message;
     }
     return r;

@@ -25,7 +25,7 @@
 //   Y91,40          any control change
 //   [ ... | ... ]3  repeat three times; what follows | is skipped the last time
 //   $name           plays a section in place
-//   /               a bar line: ignored, for the eye
+//   /               a bar line: it must fall on the start of a 4/4 bar
 // On channel 10 the note letters are drums instead: k kick, s snare,
 // x clap, h closed hat, p pedal hat, o open hat, c crash, z second crash,
 // y ride, t high tom, m mid tom, u low tom, f floor tom, i side stick.
@@ -42,6 +42,7 @@ struct Result {
     std::vector<uint8_t> smf;   // the whole file; empty on error
     std::string error;          // "LINE:COL: message"
     double seconds = 0;         // playing time by the tempo map
+    std::vector<std::pair<char, int64_t>> tracks;   // each track's letter and length in ticks
 };
 
 Result Compile(const std::string& source);

@@ -156,6 +156,7 @@ TEST(Mml, ErrorsNameTheirPlace) {
         {"A c\n  d ]", "2:5: ] without ["},
         {"A [c d", "1:3: [ without ]"},
         {"A c | d", "1:5: | outside a repeat"},
+        {"A c1 / c2 c4. / c", "1:15: bar line 1680 ticks into a bar"},
         {"A $nope", "1:3: no section $nope"},
         {"$a $b\n$b $a\nA $a", "sections nested too deep"},
         {"A o9 b", "1:6: note outside the MIDI range"},
