@@ -1,11 +1,86 @@
-// Placeholder until this part is built.
+// The score line, the stage bonuses, the shield meter and the high-score table.
 #include "core/score.h"
+
+#include <string>
+
+#include "core/arith.h"
+#include "core/menu.h"
+#include "core/trace.h"
 #include "core/world.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+
 namespace kv {
+
 ScoreLine scoreLine;
-void AddScore(int32_t, int16_t) {}
-void ComputeStageResults() {}
-void DrawShieldMeter() {}
-void PrintHighScores(int16_t) {}
-int32_t& CurrentHiScore() { return settings.HiScoreNormal; }
+
+namespace {
+
+// The last nine characters of "000000000" and the number.
+std::string NineDigits(int32_t v) {
+    std::string s = "000000000" + std::to_string(v);
+    return s.substr(s.size() - 9);
+}
+
+int32_t ShotBonusFor(int32_t ratio) {
+    if (ratio == 100) return 70000;
+    if (ratio >= 96 && ratio <= 99) return ratio * 500;
+    if (ratio >= 93 && ratio <= 95) return ratio * 400;
+    if (ratio >= 90 && ratio <= 92) return ratio * 300;
+    return ratio * 200;   // below 90, and above 100 too
+}
+
+} // namespace
+
+void AddScore(int32_t points, int16_t multiplier) {
+    World& w = world;
+    // 32-bit arithmetic; a sum past its range wraps rather than trapping.
+    int64_t sum = static_cast<int64_t>(w.Score) + static_cast<int64_t>(points) * multiplier;
+    w.Score = static_cast<int32_t>(static_cast<uint32_t>(sum));
+    if (multiplier < 2 && points < 20001) scoreLine.lblPlus.clear();
+    else scoreLine.lblPlus = " " + std::to_string(points) + "x" + std::to_string(multiplier);
+    scoreLine.lblScore = NineDigits(w.Score);
+    if (settings.HiScoreEasy < w.Score && Checked(Mnu::Easy)) settings.HiScoreEasy = w.Score;
+    if (settings.HiScoreNormal < w.Score && Checked(Mnu::Normal)) settings.HiScoreNormal = w.Score;
+    if (settings.HiScoreHard < w.Score && Checked(Mnu::Hard)) settings.HiScoreHard = w.Score;
+    if (tracer) tracer->Score(w.Score);
+}
+
+void ComputeStageResults() {
+    World& w = world;
+    FrameStaticsBlock& f = w.FrameStatics;
+    // The boss counts as a spawn, so SpawnCount is at least 1 after a boss kill;
+    // a stage ended any other way with nothing spawned scores a ratio of 0.
+    f.HitRatio = w.SpawnCount > 0 ? static_cast<int32_t>(w.KillCount) * 100 / w.SpawnCount : 0;
+    f.ShotBonus = ShotBonusFor(f.HitRatio);
+    f.ShieldBonus = w.Shield == 100 ? 30000 : static_cast<int32_t>(w.Shield) * 200;
+    // A ship already dying at the stage end has a negative shield: the bonus is added as it is.
+    AddScore(f.ShotBonus + f.ShieldBonus, w.StageNo);
+}
+
+void DrawShieldMeter() {
+    Cls(MeterWindow);
+    int16_t shield = world.Shield;
+    if (shield <= 0) return;
+    int32_t x = (600 - 6 * shield) / 5;
+    // The bar empties from its left end.
+    BitBlt(MeterWindow, x, 0, 120 - x, 12, picMeterBar, x, 0, SRCCOPY);
+}
+
+void PrintHighScores(int16_t y) {
+    uint32_t kept = Ksmap.ForeColor;
+    Ksmap.ForeColor = RGB(255, 0, 0);
+    PrintAt(120, y, "HIGH-SCORE");
+    Ksmap.ForeColor = kept;
+    PrintAt(90, static_cast<int16_t>(y + 20), "Easy  :" + NineDigits(settings.HiScoreEasy));
+    PrintAt(90, static_cast<int16_t>(y + 40), "Normal:" + NineDigits(settings.HiScoreNormal));
+    PrintAt(90, static_cast<int16_t>(y + 60), "Hard  :" + NineDigits(settings.HiScoreHard));
+}
+
+int32_t& CurrentHiScore() {
+    if (Checked(Mnu::Easy)) return settings.HiScoreEasy;
+    if (Checked(Mnu::Hard)) return settings.HiScoreHard;
+    return settings.HiScoreNormal;
+}
+
 } // namespace kv

@@ -1,9 +1,108 @@
-// Placeholder until this part is built.
+// Enemy bullets: firing, aiming, and the per-frame move-draw-cull pass.
+// Positions and velocities are pixels x 10000, so a bullet runs along an
+// exact straight line on integer arithmetic once its velocity is set.
 #include "enemy/bullets.h"
+
+#include <cmath>
+
+#include "core/arith.h"
+#include "core/menu.h"
+#include "core/rnd.h"
+#include "core/world.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+
 namespace kv {
-void FireEntama(int16_t, int16_t, int16_t, float, int16_t) {}
-void FireRing(int16_t, int16_t, int16_t, float, int16_t, int16_t, int16_t) {}
-void FireAimed(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {}
-int16_t AngleToPlayer(int16_t, int16_t) { return 90; }
-void UpdateEntamas() {}
+
+namespace {
+
+struct SheetSize { int16_t w, h; };
+constexpr SheetSize kSheets[5] = {{8, 8}, {12, 12}, {16, 48}, {16, 16}, {24, 24}};
+
+bool KnownSheet(int16_t sheet) { return sheet >= 0 && sheet < 5; }
+
+// Velocity component: the product is held in single precision before it is
+// scaled, which is why a bullet fired straight up drifts left by 1/10000 px.
+int32_t Velocity(double trig, float speed) {
+    float v = static_cast<float>(trig * speed);
+    return Int(static_cast<double>(v) * 10000.0);
+}
+
+} // namespace
+
+void FireEntama(int16_t x, int16_t y, int16_t angle, float speed, int16_t sheet) {
+    // The EASY toggle flips on every request, even one dropped below.
+    int16_t t = world.EasySkip;
+    world.EasySkip = static_cast<int16_t>(1 - t);
+    if (t == 1 && world.GameMode != FinalBlast && Checked(Mnu::Easy)) return;
+
+    // Nothing is fired from the lowest 30 % of the playfield.
+    if (!(y < 461 * 0.7)) return;
+
+    double c = std::cos(angle * kDeg);
+    double s = std::sin(angle * kDeg);
+
+    Entama* e = nullptr;
+    for (auto& rec : world.Entamas)
+        if (rec.Frame == -1) { e = &rec; break; }
+    if (!e) return;
+
+    e->DX = Velocity(c, speed);
+    e->DY = Velocity(s, speed);
+    double rFrame = Rnd();
+    e->Frame = static_cast<int16_t>(Int(rFrame * 4));
+    e->Sheet = sheet;
+    e->W = KnownSheet(sheet) ? kSheets[sheet].w : 0;
+    e->H = KnownSheet(sheet) ? kSheets[sheet].h : 0;
+    e->X = (x - e->W / 2) * 10000;
+    e->Y = (y - e->H / 2) * 10000;
+}
+
+void FireRing(int16_t x, int16_t y, int16_t firstAngle, float speed, int16_t count, int16_t step, int16_t sheet) {
+    int32_t a = firstAngle;
+    for (int32_t i = 0; i < count; ++i) {
+        FireEntama(x, y, Wrap16(a), speed, sheet);
+        a = Wrap16(a + step);
+        if (a > 360) a -= 360;   // exactly 360 is left as it is
+    }
+}
+
+void FireAimed(int16_t x, int16_t y, int16_t angle, int16_t speed, int16_t spread, int16_t sheet) {
+    double r1 = Rnd();
+    double r2 = Rnd();
+    float v = static_cast<float>(speed) + static_cast<float>(r2) * 2.0f - 1.0f;
+    int16_t a = CInt16(angle + Int((r1 - 0.5) * spread));
+    FireEntama(x, y, a, v, sheet);
+}
+
+int16_t AngleToPlayer(int16_t x, int16_t y) {
+    float dx = static_cast<float>(world.MyX + 15 - x);
+    float dy = static_cast<float>(world.MyY + 15 - y);
+    if (dx == 0) return dy < 0 ? -90 : 90;
+    // The game's degree factor is a hair below pi/180, so an exact diagonal
+    // lands just past the whole degree and rounds down: up-right gives -46.
+    double ratio = static_cast<double>(dy) / static_cast<double>(dx);
+    int32_t a = CInt(Int(std::atan(ratio) / kDeg));
+    if (dx < 0) a += 180;
+    return static_cast<int16_t>(a);
+}
+
+void UpdateEntamas() {
+    for (auto& e : world.Entamas) {
+        if (e.Frame < 0) continue;
+        e.X += e.DX;
+        e.Y += e.DY;
+        int32_t x = IDiv(e.X, 10000);
+        int32_t y = IDiv(e.Y, 10000);
+        if (KnownSheet(e.Sheet)) {
+            const Picture& sheet = chrEntama[e.Sheet];
+            if (settings.spflgEt) BitBlt(Ksmap, x, y, e.W, e.H, sheet, e.Frame * e.W, e.H, SRCAND);
+            BitBlt(Ksmap, x, y, e.W, e.H, sheet, e.Frame * e.W, 0, SRCPAINT);
+        }
+        e.Frame = And(e.Frame + 1, 3);
+        // Culled after drawing: a bullet is seen on the frame it leaves.
+        if (x > 333 || x < -e.W || y < -e.H || y > 461) e.Frame = -1;
+    }
+}
+
 } // namespace kv

@@ -1,6 +1,75 @@
-// Placeholder until this part is built.
+// The enemy table: the boss meter, then every live slot run by its kind,
+// culled or drawn, and stored back.
 #include "enemy/table.h"
+
+#include "core/arith.h"
+#include "core/world.h"
+#include "enemy/bosses/bosses.h"
+#include "enemy/kinds/kinds.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+
 namespace kv {
-Behaviour BehaviourOf(int) { return nullptr; }
-void UpdateEnemies() {}
+namespace {
+
+constexpr Behaviour kOrdinary[30] = {
+    Kind0,  Kind1,  Kind2,  Kind3,  Kind4,  Kind5,  Kind6,  Kind7,  Kind8,  Kind9,
+    Kind10, Kind11, Kind12, Kind13, Kind14, Kind15, Kind16, Kind17, Kind18, Kind19,
+    Kind20, Kind21, Kind22, Kind23, Kind24, Kind25, Kind26, Kind27, Kind28, Kind29,
+};
+constexpr Behaviour kBosses[6] = {Boss128, Boss129, Boss130, Boss131, Boss132, Boss133};
+Behaviour overrides[134] = {};
+
+void DrawBossMeter() {
+    World& w = world;
+    if (w.BossSlot < 0 || w.BossSlot > 31) return;
+    BitBlt(Ksmap, 200, 8, 128, 20, picMeterWaku, 0, 0, SRCCOPY);
+    int16_t a = w.Enemies[w.BossSlot].Life;
+    // A boss always has its BossLife; only a slot revived by other code could lack one.
+    if (a <= 0 || w.BossLife <= 0) return;
+    int32_t b = CInt(120 - Int(static_cast<double>(a) / w.BossLife * 120));
+    BitBlt(Ksmap, 204 + b, 12, 120 - b, 12, picMeterBar, b, 0, SRCCOPY);
+}
+
+} // namespace
+
+Behaviour BehaviourOf(int kind) {
+    if (kind >= 0 && kind < 134 && overrides[kind]) return overrides[kind];
+    if (kind >= 0 && kind < 30) return kOrdinary[kind];
+    if (kind >= 128 && kind < 134) return kBosses[kind - 128];
+    return nullptr;
+}
+
+void OverrideBehaviour(int kind, Behaviour b) {
+    if (kind >= 0 && kind < 134) overrides[kind] = b;
+}
+
+void UpdateEnemies() {
+    World& w = world;
+    DrawBossMeter();
+    for (Enemy& slot : w.Enemies) {
+        w.CurEnemy = slot;
+        if (w.CurEnemy.Life > 0) {
+            // Size and sheet as they were before the behaviour, position after it.
+            const int32_t ew = w.CurEnemy.W, eh = w.CurEnemy.H;
+            const int16_t k = w.CurEnemy.Kind;
+            Behaviour run = BehaviourOf(k);
+            // Only other code can give a live slot a kind without a behaviour;
+            // such a slot is left alone, neither drawn nor culled.
+            int16_t f = run ? run() : -1;
+            if (f >= 0) {
+                const int32_t x = w.CurEnemy.X, y = w.CurEnemy.Y;
+                if (x > 365 || x + ew < -32 || y + eh < -32 || y > 493) {
+                    w.CurEnemy.Life = 0;   // gone off the field: no score, no explosion
+                } else if (k >= 0 && k < 30) {
+                    const Picture& sheet = chrEnemy[k];
+                    if (settings.spflgEn != 0) BitBlt(Ksmap, x, y, ew, eh, sheet, f, eh, SRCAND);
+                    BitBlt(Ksmap, x, y, ew, eh, sheet, f, 0, SRCPAINT);
+                }
+            }
+        }
+        slot = w.CurEnemy;   // also for free slots
+    }
+}
+
 } // namespace kv

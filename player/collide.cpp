@@ -1,5 +1,158 @@
-// Placeholder until this part is built.
+// Shots against enemies, the kill and its points, bullets against the ship.
 #include "player/collide.h"
+
+#include "audio/audio.h"
+#include "core/arith.h"
+#include "core/rnd.h"
+#include "core/score.h"
+#include "core/trace.h"
+#include "core/world.h"
+#include "render/effects.h"
+#include "render/surface.h"
+
 namespace kv {
-void CheckHits() {}
+namespace {
+
+inline int16_t I16(int32_t v) { return static_cast<int16_t>(v); }
+
+void Sound(int16_t n) {
+    if (world.SoundOn) PlayEffect(n);
+}
+
+// Explosions of a kill of size s; returns the kill-sound class (0: leave it).
+int16_t Burst(int16_t j, int32_t s) {
+    World& w = world;
+    const Enemy& e = w.Enemies[j];
+    if (s <= 32) {
+        AddBomb(I16(e.X - 8), I16(e.Y - 8), 0);
+        return 1;
+    }
+    if (s <= 256) {
+        int32_t n = s <= 64 ? s * s / 600 + 1 : s * s / 800 + 1;
+        for (int32_t i = 0; i < n; ++i) {
+            double r1 = Rnd();
+            double r2 = Rnd();
+            double r3 = Rnd();
+            AddBomb(I16(e.X + Int(r1 * e.W) - 24), I16(e.Y + Int(r2 * e.H) - 24), I16(-Int(r3 * 5)));
+        }
+        return s <= 64 ? 2 : 3;
+    }
+    if (j == w.BossSlot) {
+        // The boss has fallen: the stage-end countdown starts, repeats stop, bullets vanish.
+        w.WarnTimer = -1;
+        for (SetnSlot& t : w.SetnSlots) t.Text[0] = '\0';
+        for (Entama& b : w.Entamas) b.Frame = -1;
+    }
+    for (int i = 0; i < 31; ++i) {
+        double r1 = Rnd();
+        double r2 = Rnd();
+        double r3 = Rnd();
+        AddBomb(I16(e.X + Int(r1 * (e.W + 64)) - 56), I16(e.Y + Int(r2 * (e.H + 64)) - 56), I16(-Int(r3 * 16)));
+    }
+    AddBomb(I16(e.X + e.W / 2 - 72), I16(e.Y + e.H / 2 - 72), 128);
+    Sound(1005);
+    return 0;
+}
+
+// Enemy j has lost its last life.
+int16_t Kill(int16_t j) {
+    World& w = world;
+    const Enemy& e = w.Enemies[j];
+    w.KillCount = I16(w.KillCount + 1);
+    int32_t s = e.W > e.H ? e.W : e.H;
+    if (j == w.BossSlot && s < 257) s = 257;
+    int32_t points = KillPoints(s);
+    int16_t mult = ProximityMultiplier(j);
+    if (tracer) tracer->Kill(j, e.Kind, points, mult);
+    AddScore(points, mult);
+    return Burst(j, s);
+}
+
+void ShotsAgainstEnemies() {
+    World& w = world;
+    int16_t soundClass = 0;
+    for (Mytama& m : w.Mytamas) {
+        if (m.Y < -15) continue;
+        int32_t a = m.X, b = m.Y;
+        for (int16_t j = 0; j < 32; ++j) {
+            Enemy& e = w.Enemies[j];
+            if (e.W < 1 || e.Life < 1) continue;
+            if (a < e.X - 4 || a > e.X + e.W - 4) continue;
+            if (b < e.Y - 12 || b > e.Y + e.H - 8) continue;
+            e.Life = I16(e.Life - 1);
+            AddDots(I16(a + 4), I16(b + 8), 6);
+            m.Y = -16;
+            if (e.Life > 8) w.FocusTimer = 10;
+            if (e.Life == 0) {
+                int16_t c = Kill(j);
+                if (c != 0) soundClass = c;
+            }
+            // The shot is spent: it hits nothing more this frame.
+            a = -10000;
+            b = -16;
+        }
+    }
+    if (soundClass != 0) Sound(static_cast<int16_t>(999 + soundClass));
+}
+
+void BulletsAgainstShip() {
+    World& w = world;
+    for (Entama& t : w.Entamas) {
+        if (t.Frame < 0 || w.MyHit != 0) continue;
+        int32_t bx = t.X / 10000, by = t.Y / 10000;
+        // The ship's 9 x 9 core: MyX + 11..19 by MyY + 11..19.
+        if (bx < w.MyX + 20 && bx + t.W > w.MyX + 11 && by < w.MyY + 20 && by + t.H > w.MyY + 11) {
+            w.Shield = I16(w.Shield - 8);
+            DrawShieldMeter();
+            w.MyHit = 16;
+            if (tracer) tracer->Hit(w.Shield);
+            Sound(1003);
+            BitBlt(Ksmap, 0, 0, 333, 461, Ksmap, 0, 0, WHITENESS);
+            for (Entama& f : w.Entamas) f.Frame = -1;
+            return;
+        }
+    }
+}
+
+void ShipDestruction() {
+    World& w = world;
+    if (w.Shield >= 0 || w.MyHit != 16) return;
+    w.MyHit = -1;
+    for (int i = 0; i < 31; ++i) {
+        double r1 = Rnd();
+        double r2 = Rnd();
+        double r3 = Rnd();
+        AddBomb(I16(w.MyX + Int(r1 * 101) - 50), I16(w.MyY + Int(r2 * 101) - 50), I16(-8 - Int(r3 * 8)));
+    }
+    AddBomb(I16(w.MyX - 56), I16(w.MyY - 56), 128);
+}
+
+} // namespace
+
+int32_t KillPoints(int32_t s) {
+    int64_t cube = static_cast<int64_t>(s) * s * s;
+    int64_t points = cube / 10000 * 10;
+    // No enemy is anywhere near this big; keep the sum inside the score's width.
+    return points > INT32_MAX ? INT32_MAX : static_cast<int32_t>(points);
+}
+
+int16_t ProximityMultiplier(int16_t j) {
+    const World& w = world;
+    const Enemy& e = w.Enemies[j];
+    // The lowest 30 % of the playfield, and the boss, always score single.
+    if (w.MyY + 16 > 461 * 0.7 || j == w.BossSlot) return 1;
+    int32_t d = Abs(e.Y + e.H / 2 - w.MyY - 16);
+    if (d <= 32) return 5;
+    if (d <= 48) return 4;
+    if (d <= 64) return 3;
+    if (d <= 112) return 2;
+    return 1;
+}
+
+void CheckHits() {
+    ShotsAgainstEnemies();
+    BulletsAgainstShip();
+    ShipDestruction();
+}
+
 } // namespace kv

@@ -1,8 +1,91 @@
-// Placeholder until this part is built.
+// Keyboard and joystick 1, polled once per frame; no key buffer, no repeat.
 #include "player/input.h"
+
+#include <string>
+
+#include "core/arith.h"
+#include "core/world.h"
+#include "platform/platform.h"
+
 namespace kv {
-Direction ReadDirection() { return {}; }
-Buttons ReadButtons() { return {}; }
-void SetJoystickThresholds() {}
-void CalibrateJoystick() {}
+namespace {
+
+int16_t T(bool test) { return test ? 1 : 0; }
+
+// Either key of a pair held: the pair counts once.
+bool Held(Key a, Key b) { return Plat().KeyDown(a) || Plat().KeyDown(b); }
+
+const char* const kCalibrationTitle = "ｼﾞｮｲｽﾃｨｯｸ の ｶﾘﾌﾞﾚｰｼｮﾝ";
+
+std::string CornerPrompt(const char* corner) {
+    return std::string("ジョイスティックの感度調整を行います。") + "\r" + "スティックを " + corner +
+           " に入れたまま [OK]ボタンを" + "\r" + "押してください。";
+}
+
+} // namespace
+
+Direction ReadDirection() {
+    Direction d;
+    if (settings.flgJoystick != 0) {
+        JoyInfo j;
+        if (!Plat().JoyGetPos(j)) return d;
+        // Compared as wide signed values: the thresholds may lie in either order
+        // after a calibration, and the formula is the rule in both cases.
+        int64_t x = j.wXpos, y = j.wYpos;
+        d.dx = static_cast<int16_t>(T(x > settings.JoyLeftX) - T(x < settings.JoyRightX));
+        d.dy = static_cast<int16_t>(T(y > settings.JoyUpY) - T(y < settings.JoyDownY));
+        return d;
+    }
+    if (Held(Key::Pad4, Key::Left)) d.dx -= 1;
+    if (Held(Key::Pad6, Key::Right)) d.dx += 1;
+    if (Held(Key::Pad8, Key::Up)) d.dy -= 1;
+    if (Held(Key::Pad2, Key::Down)) d.dy += 1;
+    return d;
+}
+
+Buttons ReadButtons() {
+    Buttons b;
+    if (settings.flgJoystick != 0) {
+        JoyInfo j;
+        if (!Plat().JoyGetPos(j)) return b;
+        b.Button1 = T((j.wButtons & kJoyButton1) != 0);
+        b.Button2 = T((j.wButtons & kJoyButton2) != 0);
+        return b;
+    }
+    if (Held(Key::Shift, Key::X)) b.Button2 = 1;
+    if (Held(Key::Ctrl, Key::Z)) b.Button1 = 1;
+    return b;
+}
+
+void SetJoystickThresholds() {
+    JoyCaps caps{};
+    Plat().JoyGetDevCaps(caps);
+    // The record's fields are signed 32-bit on the game's side.
+    double xmin = static_cast<int32_t>(caps.wXmin), xmax = static_cast<int32_t>(caps.wXmax);
+    double ymin = static_cast<int32_t>(caps.wYmin), ymax = static_cast<int32_t>(caps.wYmax);
+    settings.JoyLeftX = CInt((xmax - xmin) / 4 + xmin);
+    settings.JoyUpY = CInt((ymax - ymin) / 4 + ymin);
+    settings.JoyRightX = CInt((xmax - xmin) * 3 / 4 + xmin);
+    settings.JoyDownY = CInt((ymax - ymin) * 3 / 4 + ymin);
+}
+
+void CalibrateJoystick() {
+    Platform& p = Plat();
+    if (p.MsgBox(CornerPrompt("左上"), vbOKCancel, kCalibrationTitle) != vbOK) return;
+    JoyInfo j;
+    int32_t x1 = 0, y1 = 0;
+    if (p.JoyGetPos(j)) {
+        x1 = static_cast<int32_t>(j.wXpos);
+        y1 = static_cast<int32_t>(j.wYpos);
+    }
+    if (p.MsgBox(CornerPrompt("右下"), vbOKCancel, kCalibrationTitle) != vbOK) return;
+    if (p.JoyGetPos(j)) {
+        settings.JoyLeftX = x1;
+        settings.JoyUpY = y1;
+        settings.JoyRightX = static_cast<int32_t>(j.wXpos);
+        settings.JoyDownY = static_cast<int32_t>(j.wYpos);
+    }
+    p.MsgBox("調整が終了しました。", vbOKOnly, kCalibrationTitle);
+}
+
 } // namespace kv

@@ -1,9 +1,177 @@
-// Placeholder until this part is built.
+// The player's ship: movement, bank, volleys, hit flash and the dying countdown.
 #include "player/ship.h"
+
+#include "audio/audio.h"
+#include "core/arith.h"
+#include "core/frame_loop.h"
+#include "core/menu.h"
+#include "core/rnd.h"
+#include "core/world.h"
+#include "player/input.h"
+#include "render/effects.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+
 namespace kv {
-void UpdatePlayer() {}
-void UpdateMytamas() {}
-void ManualVolley() {}
-void AutoVolley() {}
-void AddMytama(int16_t, int16_t, int16_t, int16_t) {}
+namespace {
+
+int16_t Clamp16(int32_t v, int32_t lo, int32_t hi) { return static_cast<int16_t>(v < lo ? lo : (v > hi ? hi : v)); }
+
+int FreeShots() {
+    int n = 0;
+    for (const Mytama& m : world.Mytamas)
+        if (m.Y == -16) ++n;
+    return n;
+}
+
+void NarrowVolley() {
+    World& w = world;
+    AddMytama(0, -20, static_cast<int16_t>(w.MyX - 8), static_cast<int16_t>(w.MyY + 8));
+    AddMytama(0, -20, w.MyX, w.MyY);
+    AddMytama(0, -20, static_cast<int16_t>(w.MyX + 8), static_cast<int16_t>(w.MyY + 8));
+}
+
+void WideFan() {
+    World& w = world;
+    AddMytama(-6, -17, w.MyX, w.MyY);
+    AddMytama(-3, -19, w.MyX, w.MyY);
+    AddMytama(0, -20, w.MyX, w.MyY);
+    AddMytama(3, -19, w.MyX, w.MyY);
+    AddMytama(6, -17, w.MyX, w.MyY);
+}
+
+int16_t BankColumn(int16_t bank) {
+    if (bank <= 0) return 0;
+    if (bank <= 3) return 32;
+    if (bank <= 8) return 64;
+    if (bank <= 11) return 96;
+    return 128;
+}
+
+// The hit flash: a red burst while it is fresh, small explosions all through.
+void HitFlash() {
+    World& w = world;
+    w.MyHit -= 1;
+    if (w.MyHit > 8) {
+        uint32_t kept = Ksmap.ForeColor;
+        int32_t red = w.MyHit * 20 - 60;
+        if (red > 255) red = 255;
+        Ksmap.ForeColor = RGB(red, 0, 0);
+        int16_t cx = static_cast<int16_t>(w.MyX + 16), cy = static_cast<int16_t>(w.MyY + 16);
+        for (int i = 0; i < 80; ++i) {
+            double r1 = Rnd();
+            double r2 = Rnd();
+            Line(Ksmap, cx + Int(r1 * 61) - 30, cy + Int(r2 * 61) - 30, cx, cy);
+        }
+        Ksmap.ForeColor = kept;
+    }
+    double r1 = Rnd();
+    double r2 = Rnd();
+    AddBomb(static_cast<int16_t>(w.MyX + Int(r1 * 11) - 13), static_cast<int16_t>(w.MyY + 16 + Int(r2 * 11) - 13), 0);
+}
+
+void Dying() {
+    World& w = world;
+    w.MyHit -= 1;
+    double r = Rnd();
+    if (w.MyHit > -30 && r < 0.4 && w.SoundOn) PlayEffect(1003);
+    if (w.MyHit < -50) GameOver();
+}
+
+} // namespace
+
+void UpdatePlayer() {
+    World& w = world;
+    if (w.MyHit < 0) {
+        Dying();
+        return;
+    }
+    Direction d = ReadDirection();
+    int32_t x = w.MyX + 8 * d.dx;
+    int32_t y = w.MyY + 8 * d.dy;
+    if (d.dx != 0) w.MyBank = Clamp16(w.MyBank + d.dx, 0, 12);
+    else w.MyBank = static_cast<int16_t>(w.MyBank + Sgn(6 - w.MyBank));
+    // Limited after the bank step, so pushing against a wall still banks.
+    w.MyX = Clamp16(x, 0, 301);
+    w.MyY = Clamp16(y, 0, 429);
+    int16_t sx = BankColumn(w.MyBank);
+    BitBlt(Ksmap, w.MyX, w.MyY, 32, 32, chrMychr, sx, 32, SRCAND);
+    BitBlt(Ksmap, w.MyX, w.MyY, 32, 32, chrMychr, sx, 0, SRCPAINT);
+    if (Checked(Mnu::Auto)) AutoVolley();
+    else ManualVolley();
+    if (w.MyHit > 0) HitFlash();
+}
+
+void ManualVolley() {
+    World& w = world;
+    Buttons b = ReadButtons();
+    if (b.Button1 == 0 && b.Button2 == 0) {
+        w.ShotWait = 0;
+    } else if (w.ShotWait != 0) {
+        w.ShotWait -= 1;
+    } else {
+        int free = FreeShots();
+        if (b.Button2 != 0) {
+            if (free >= 3) {
+                NarrowVolley();
+                w.ShotWait = 1;
+            }
+        } else if (free >= 5) {
+            WideFan();
+            w.ShotWait = 2;
+        }
+    }
+    // A tough enemy has no lasting effect on the pattern in manual mode.
+    w.FocusTimer = 0;
+}
+
+void AutoVolley() {
+    World& w = world;
+    Buttons b = ReadButtons();
+    if (b.Button1 == 0 && b.Button2 == 0) {
+        w.ShotWait = 0;
+        w.FocusTimer = 0;
+    } else if (w.ShotWait != 0) {
+        w.ShotWait -= 1;
+    } else {
+        int free = FreeShots();
+        if (w.FocusTimer != 0) {
+            // The attempt counts even when too few slots are free to fire.
+            w.FocusTimer -= 1;
+            if (free >= 3) {
+                NarrowVolley();
+                w.ShotWait = 1;
+            }
+        } else if (free >= 5) {
+            WideFan();
+            w.ShotWait = 2;
+        }
+    }
+}
+
+void AddMytama(int16_t dx, int16_t dy, int16_t x, int16_t y) {
+    for (Mytama& m : world.Mytamas) {
+        if (m.Y != -16) continue;
+        m.X = static_cast<int16_t>(x + 12);
+        m.Y = y;
+        m.DX = dx;
+        m.DY = dy;
+        return;
+    }
+}
+
+void UpdateMytamas() {
+    for (Mytama& m : world.Mytamas) {
+        if (m.Y < -15) continue;
+        m.X = static_cast<int16_t>(m.X + m.DX);
+        m.Y = static_cast<int16_t>(m.Y + m.DY);
+        if (m.X < -8 || m.X > 333 || m.Y < -15) {
+            m.Y = -16;
+            continue;
+        }
+        if (settings.spflgMt != 0) BitBlt(Ksmap, m.X, m.Y, 8, 16, chrMytama, 0, 16, SRCAND);
+        BitBlt(Ksmap, m.X, m.Y, 8, 16, chrMytama, 0, 0, SRCPAINT);
+    }
+}
+
 } // namespace kv

@@ -1,6 +1,179 @@
-// Placeholder until this part is built.
+// The stage script interpreter: repeat slots, the boss warning and the
+// reading of new lines, once per frame in Play.
 #include "script/script.h"
+
+#include <cstring>
+
+#include "audio/audio.h"
+#include "core/arith.h"
+#include "core/files.h"
+#include "core/menu.h"
+#include "core/rnd.h"
+#include "core/trace.h"
+#include "core/world.h"
+#include "enemy/spawn.h"
+#include "platform/platform.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+#include "script/line.h"
+
 namespace kv {
-void StepScript() {}
-int16_t EvalScriptValue(char*) { return 0; }
+namespace {
+
+// Deeper nests than any line can hold (a line is at most kScriptLineMax
+// characters); past this a value reads as a plain number, so a long text
+// handed in by other code cannot exhaust the stack.
+constexpr int kMaxNesting = 200;
+
+// Lines read per frame, skipped ones included. A real script reads a few;
+// the bound only keeps an enormous file from stalling one frame; reading
+// goes on in the next frame exactly where it stopped.
+constexpr int kMaxLinesPerFrame = 8192;
+
+bool StartsWith(const char* p, const char* word) { return std::strncmp(p, word, std::strlen(word)) == 0; }
+
+int16_t Eval(const char*& p, int depth) {
+    while (*p == ' ') ++p;
+    if (depth < kMaxNesting) {
+        if (StartsWith(p, "rnd")) {
+            p += 3;
+            int32_t a = Eval(p, depth + 1);
+            int32_t b = Eval(p, depth + 1);
+            double r = Rnd();
+            return Sat16(static_cast<int64_t>(Int(r * (b - a + 1))) + a);
+        }
+        if (StartsWith(p, "w-")) { p += 2; int32_t v = Eval(p, depth + 1); return Sat16(333 - v); }
+        if (StartsWith(p, "h-")) { p += 2; int32_t v = Eval(p, depth + 1); return Sat16(461 - v); }
+        if (StartsWith(p, "x+")) { p += 2; int32_t v = Eval(p, depth + 1); return Sat16(v + world.Enemies[0].X); }
+        if (StartsWith(p, "y+")) { p += 2; int32_t v = Eval(p, depth + 1); return Sat16(v + world.Enemies[0].Y); }
+    }
+    const char* comma = std::strchr(p, ',');
+    const char* end = comma ? comma : p + std::strlen(p);
+    int16_t v = ParseScriptNumber(p, end);
+    p = comma ? comma + 1 : end;
+    return v;
+}
+
+void CopyText(char (&dst)[kScriptLineMax + 1], const char* src) {
+    size_t n = strnlen(src, kScriptLineMax);
+    std::memcpy(dst, src, n);
+    dst[n] = '\0';
+}
+
+void RunRepeatSlots() {
+    for (SetnSlot& s : world.SetnSlots) {
+        if (s.Text[0] == '\0') continue;
+        if (s.Delay > 0) {
+            s.Delay -= 1;
+            continue;
+        }
+        // Each spawn evaluates the list afresh: new random numbers, slot 0 where it is now.
+        char work[kScriptLineMax + 1];
+        CopyText(work, s.Text);
+        int16_t kind = EvalScriptValue(work);
+        int16_t x = EvalScriptValue(work);
+        int16_t y = EvalScriptValue(work);
+        SpawnEnemy(kind, x, y);
+        s.Delay = EvalScriptValue(work);
+        // A count of 0 or less never comes down to 0: the slot repeats until
+        // the boss falls. It stays at the bottom instead of wrapping round.
+        s.Count = Sat16(s.Count - 1);
+        if (s.Count == 0) s.Text[0] = '\0';
+    }
+}
+
+void RunWarning() {
+    World& w = world;
+    if (w.WarnTimer <= 0) return;
+    if (w.WarnTimer == 40 && Checked(Mnu::Music)) PlayMusic(Plat().AppPath() + "boss.mid");
+    if (Mod(w.WarnTimer, 8) != 0) {
+        BitBlt(Ksmap, (333 - 160) / 2, (461 - 45) / 2, 160, 45, picWarn, 0, 0, SRCCOPY);
+    } else if (w.SoundOn) {
+        PlayEffect(1006);
+    }
+    w.WarnTimer -= 1;
+}
+
+void Carry(ScriptLineParts line) {
+    World& w = world;
+    switch (line.command) {
+    case ScriptCommand::Wait:
+        w.WaitTimer = EvalScriptValue(line.args);
+        break;
+    case ScriptCommand::Set: {
+        int16_t kind = EvalScriptValue(line.args);
+        int16_t x = EvalScriptValue(line.args);
+        int16_t y = EvalScriptValue(line.args);
+        SpawnEnemy(kind, x, y);
+        break;
+    }
+    case ScriptCommand::Setn:
+        // The count is read only once a slot is found: a dropped line draws no numbers.
+        for (SetnSlot& s : w.SetnSlots) {
+            if (s.Text[0] != '\0') continue;
+            s.Count = EvalScriptValue(line.args);
+            CopyText(s.Text, line.args);
+            s.Delay = 0;
+            break;
+        }
+        break;
+    case ScriptCommand::Boss: {
+        int16_t n = EvalScriptValue(line.args);
+        SpawnEnemy(Sat16(128 + n), 0, 0);
+        break;
+    }
+    case ScriptCommand::Warning:
+        w.WarnTimer = 40;
+        w.WaitTimer = 40;
+        break;
+    case ScriptCommand::Skip:
+    case ScriptCommand::Other:
+        break;
+    }
+}
+
+// Reads and carries out lines while the script is not waiting. False when
+// the end of the script was met (the frame's countdown and release are skipped).
+bool ReadLines() {
+    World& w = world;
+    char buf[kScriptLineMax + 1];
+    int budget = kMaxLinesPerFrame;
+    while (w.WaitTimer == 0) {
+        if (Eof(w.ScriptFile)) return false;
+        ScriptLineParts line;
+        do {
+            if (budget-- <= 0) return true;
+            if (!LineInput(w.ScriptFile, buf, sizeof buf)) return false;
+            line = ParseScriptLine(buf);
+        } while (line.command == ScriptCommand::Skip);
+        if (tracer) tracer->ScriptLine(line.text);
+        Carry(line);
+    }
+    return true;
+}
+
+} // namespace
+
+int16_t EvalScriptValue(char* text) {
+    const char* p = text;
+    int16_t v = Eval(p, 0);
+    std::memmove(text, p, std::strlen(p) + 1);
+    return v;
+}
+
+void StepScript() {
+    World& w = world;
+    RunRepeatSlots();
+    RunWarning();
+    if (!ReadLines()) return;
+    if (w.WaitTimer > 0) w.WaitTimer -= 1;
+    // A wait holds the script only while something is going on. The
+    // stage-end countdown is negative, so with live enemies it can cancel
+    // out to 0 too; that release is the game's own and kept.
+    int32_t s = w.WarnTimer;
+    for (const Enemy& e : w.Enemies) s += e.Life;
+    for (const SetnSlot& slot : w.SetnSlots) s += static_cast<int32_t>(strnlen(slot.Text, sizeof slot.Text));
+    if (s == 0) w.WaitTimer = 0;
+}
+
 } // namespace kv

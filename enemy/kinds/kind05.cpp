@@ -1,5 +1,31 @@
-// Placeholder until this part is built.
+// Kind 5: flies down, stops, drops a column of fast shots, rings, leaves upward.
+// Work(0) frame 0..7, Work(1) phase counter (lowered every frame), Work(2) spin direction.
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+
 namespace kv {
-int16_t Kind5() { return 0; }
+
+int16_t Kind5() {
+    Enemy& e = world.CurEnemy;
+    const int16_t t = static_cast<int16_t>(e.Work[1] - 1);
+    e.Work[1] = t;
+    const int16_t mx = static_cast<int16_t>(e.X + 23), my = static_cast<int16_t>(e.Y + 90);
+    if (t >= 0) {
+        e.Y += 8;
+    } else if (t >= -7) {
+        e.Y += t + 8;  // braking: 7 down to 1
+    } else if (t >= -20) {
+        if (t % 2 == 0) FireEntama(mx, my, 90, 20, 2);  // seven shots, t = -8 .. -20
+    } else if (t == -21) {
+        const int16_t a = AngleToPlayer(mx, my);
+        FireRing(mx, my, a, 11, 12, 30, 0);
+    } else if (t >= -28) {
+        e.Y += t + 21;  // pulling away: -1 down to -7
+    } else {
+        e.Y -= 8;
+    }
+    SpinStep(e.Work[0], e.Work[2]);
+    return static_cast<int16_t>(e.Work[0] * 48);
+}
+
 } // namespace kv

@@ -1,5 +1,45 @@
-// Placeholder until this part is built.
+// Kind 6: homing dart that fires once and then turns away from the ship.
+// Work(0) heading in degrees, Work(1) age in frames.
+#include <cmath>
+
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+
 namespace kv {
-int16_t Kind6() { return 0; }
+
+int16_t Kind6() {
+    Enemy& e = world.CurEnemy;
+    const int16_t h = e.Work[0];
+    // Each axis is rounded down on its own: heading 270 has a cosine a hair
+    // below 0, so a dart flying straight up drifts one pixel left a frame.
+    e.X += Int(std::cos(h * kDeg) * 8);
+    e.Y += Int(std::sin(h * kDeg) * 8);
+
+    // Frame 0 faces down (heading near 90); the index rises anticlockwise.
+    // On the first frame h may still be -90..-1 straight from the aim; 101 - h is then used as it is.
+    int16_t k = static_cast<int16_t>(101 - h);
+    if (k < 0) k += 360;
+    const int16_t frame = static_cast<int16_t>(Int(k / 22.5) * 32);
+
+    const int16_t g = static_cast<int16_t>(e.Work[1] + 1);
+    e.Work[1] = g;
+    int16_t r;
+    if (g <= 22) r = 10;
+    else if (g <= 26) r = -22;
+    else r = -10;
+    if (g == 23) FireAtPlayer(e.X + 15, e.Y + 15, 11, 0);
+
+    const int16_t a = AngleToPlayer(e.X + 15, e.Y + 15);
+    int16_t l = static_cast<int16_t>(Mod(a - h, 360));
+    if (l < 0) l += 360;
+    int16_t n;
+    if (l <= 178) n = static_cast<int16_t>(h + r);
+    else if (l <= 180) n = h;  // the ship dead behind (or ahead when turning away): keep the heading
+    else n = static_cast<int16_t>(h - r);
+    n = static_cast<int16_t>(Mod(n, 360));
+    if (n < 0) n += 360;
+    e.Work[0] = n;
+    return frame;
+}
+
 } // namespace kv

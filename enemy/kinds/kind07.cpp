@@ -1,5 +1,24 @@
-// Placeholder until this part is built.
+// Kind 7: twin-gun fortress; sinks, then creeps while its guns take turns.
+// Work(0) phase counter.
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+
 namespace kv {
-int16_t Kind7() { return 0; }
+
+int16_t Kind7() {
+    Enemy& e = world.CurEnemy;
+    int16_t n = static_cast<int16_t>(e.Work[0] + 1);
+    if (n <= 30) e.Y += 3;
+    if (n > 30) {
+        if (And(n, 3) == 0) {
+            // Left gun at X + 32 when bit 2 is clear, right gun at X + 96 otherwise.
+            FireAtPlayer(static_cast<int16_t>(e.X + 32 + And(n, 4) * 16), static_cast<int16_t>(e.Y + 40), 16, 3);
+        }
+        if (n > 50) n = RndInt(8);
+        e.Y += 1;
+    }
+    e.Work[0] = n;
+    return 0;
+}
+
 } // namespace kv

@@ -1,0 +1,245 @@
+// Keyboard pairs, joystick thresholds and the calibration dialogue.
+#include <string>
+#include <vector>
+
+#include "core/world.h"
+#include "player/input.h"
+#include "support/fixture.h"
+
+namespace kv {
+namespace {
+
+class InputTest : public test::GameTest {
+protected:
+    void Hold(const std::vector<Key>& keys) {
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k) plat->PressKey(static_cast<Key>(k), false);
+        for (Key k : keys) plat->PressKey(k, true);
+    }
+    void SetThresholds(int32_t l, int32_t u, int32_t r, int32_t d) {
+        settings.JoyLeftX = l;
+        settings.JoyUpY = u;
+        settings.JoyRightX = r;
+        settings.JoyDownY = d;
+    }
+};
+
+TEST_F(InputTest, KeyboardDirectionPairsCountOnceAndOppositesCancel) {
+    struct Case { std::vector<Key> keys; int dx, dy; };
+    const Case cases[] = {
+        {{}, 0, 0},
+        {{Key::Left}, -1, 0},
+        {{Key::Pad4}, -1, 0},
+        {{Key::Left, Key::Pad4}, -1, 0},
+        {{Key::Right, Key::Pad6}, 1, 0},
+        {{Key::Left, Key::Right}, 0, 0},
+        {{Key::Pad4, Key::Right}, 0, 0},
+        {{Key::Up, Key::Pad8}, 0, -1},
+        {{Key::Down}, 0, 1},
+        {{Key::Up, Key::Pad2}, 0, 0},
+        {{Key::Up, Key::Right}, 1, -1},
+        {{Key::Pad2, Key::Pad4}, -1, 1},
+        {{Key::Left, Key::Right, Key::Up, Key::Down, Key::Pad4, Key::Pad6, Key::Pad8, Key::Pad2}, 0, 0},
+        {{Key::Ctrl, Key::Shift, Key::Z, Key::X}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Hold(c.keys);
+        Direction d = ReadDirection();
+        EXPECT_EQ(d.dx, c.dx) << "case with " << c.keys.size() << " keys";
+        EXPECT_EQ(d.dy, c.dy) << "case with " << c.keys.size() << " keys";
+    }
+}
+
+TEST_F(InputTest, KeyboardButtons) {
+    struct Case { std::vector<Key> keys; int b1, b2; };
+    const Case cases[] = {
+        {{}, 0, 0},
+        {{Key::Ctrl}, 1, 0},
+        {{Key::Z}, 1, 0},
+        {{Key::Ctrl, Key::Z}, 1, 0},
+        {{Key::Shift}, 0, 1},
+        {{Key::X, Key::Shift}, 0, 1},
+        {{Key::Z, Key::X}, 1, 1},
+        {{Key::Left, Key::Up}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Hold(c.keys);
+        Buttons b = ReadButtons();
+        EXPECT_EQ(b.Button1, c.b1);
+        EXPECT_EQ(b.Button2, c.b2);
+    }
+}
+
+TEST_F(InputTest, JoystickSelectedIgnoresKeyboardAndAFailedReadGivesNothing) {
+    settings.flgJoystick = 1;
+    plat->SetJoystick(false);
+    Hold({Key::Left, Key::Up, Key::Ctrl, Key::Shift, Key::Z, Key::X});
+    Direction d = ReadDirection();
+    Buttons b = ReadButtons();
+    EXPECT_EQ(d.dx, 0);
+    EXPECT_EQ(d.dy, 0);
+    EXPECT_EQ(b.Button1, 0);
+    EXPECT_EQ(b.Button2, 0);
+
+    // A centred stick with no buttons: still nothing from the held keys.
+    SetJoystickThresholds();
+    plat->SetJoystick(true, {32768, 32768, 0, 0});
+    d = ReadDirection();
+    b = ReadButtons();
+    EXPECT_EQ(d.dx, 0);
+    EXPECT_EQ(d.dy, 0);
+    EXPECT_EQ(b.Button1, 0);
+    EXPECT_EQ(b.Button2, 0);
+}
+
+TEST_F(InputTest, ThresholdsAtQuartersRoundHalvesToEven) {
+    struct Case { uint32_t min, max; int32_t low, high; };
+    const Case cases[] = {
+        {0, 65535, 16384, 49151},   // 16383.75 and 49151.25
+        {0, 65533, 16383, 49150},   // 16383.25 and 49149.75
+        {0, 2, 0, 2},               // 0.5 and 1.5: both to the even neighbour
+        {0, 6, 2, 4},               // 1.5 and 4.5
+        {100, 102, 100, 102},       // 100.5 and 101.5
+        {0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        plat->SetJoystick(true, {}, {c.min, c.max, c.min, c.max});
+        SetJoystickThresholds();
+        EXPECT_EQ(settings.JoyLeftX, c.low) << c.min << ".." << c.max;
+        EXPECT_EQ(settings.JoyUpY, c.low) << c.min << ".." << c.max;
+        EXPECT_EQ(settings.JoyRightX, c.high) << c.min << ".." << c.max;
+        EXPECT_EQ(settings.JoyDownY, c.high) << c.min << ".." << c.max;
+    }
+    // X and Y ranges are independent.
+    plat->SetJoystick(true, {}, {0, 400, 1000, 1800});
+    SetJoystickThresholds();
+    EXPECT_EQ(settings.JoyLeftX, 100);
+    EXPECT_EQ(settings.JoyRightX, 300);
+    EXPECT_EQ(settings.JoyUpY, 1200);
+    EXPECT_EQ(settings.JoyDownY, 1600);
+}
+
+TEST_F(InputTest, JoystickDirectionAtAndAroundTheThresholds) {
+    settings.flgJoystick = 1;
+    SetThresholds(100, 1000, 300, 3000);
+    struct Case { uint32_t x, y; int dx, dy; };
+    const Case cases[] = {
+        {100, 1000, -1, -1},   // exactly on the low thresholds
+        {101, 1001, 0, 0},
+        {299, 2999, 0, 0},
+        {300, 3000, 1, 1},     // exactly on the high thresholds
+        {0, 65535, -1, 1},
+        {65535, 0, 1, -1},
+    };
+    for (const Case& c : cases) {
+        plat->SetJoystick(true, {c.x, c.y, 0, 0});
+        Direction d = ReadDirection();
+        EXPECT_EQ(d.dx, c.dx) << c.x;
+        EXPECT_EQ(d.dy, c.dy) << c.y;
+    }
+}
+
+TEST_F(InputTest, JoystickButtonBits) {
+    settings.flgJoystick = 1;
+    const uint32_t bits[] = {0, 1, 2, 3, 4, 7};
+    for (uint32_t w : bits) {
+        plat->SetJoystick(true, {32768, 32768, 0, w});
+        Buttons b = ReadButtons();
+        EXPECT_EQ(b.Button1, (w & 1) ? 1 : 0) << w;
+        EXPECT_EQ(b.Button2, (w & 2) ? 1 : 0) << w;
+    }
+}
+
+// Calibration: the stick is put in a new place as each box is shown.
+class CalibrationTest : public InputTest {
+protected:
+    struct Reading { bool present; uint32_t x, y; };
+    // readings[i] is the stick while box i is open (read right after it closes).
+    void Calibrate(std::vector<Reading> readings, std::vector<int> answers) {
+        for (int a : answers) plat->QueueAnswer(a);
+        auto apply = [this, readings]() {
+            size_t i = plat->boxes.size() - 1;
+            if (i < readings.size()) plat->SetJoystick(readings[i].present, {readings[i].x, readings[i].y, 0, 0});
+        };
+        plat->onEvent = [apply](const std::string& ev) {
+            if (ev.find("\"box\"") != std::string::npos) apply();
+        };
+        CalibrateJoystick();
+        plat->onEvent = nullptr;
+    }
+    void ExpectThresholds(int32_t l, int32_t u, int32_t r, int32_t d) {
+        EXPECT_EQ(settings.JoyLeftX, l);
+        EXPECT_EQ(settings.JoyUpY, u);
+        EXPECT_EQ(settings.JoyRightX, r);
+        EXPECT_EQ(settings.JoyDownY, d);
+    }
+};
+
+const char* const kTitle = "ｼﾞｮｲｽﾃｨｯｸ の ｶﾘﾌﾞﾚｰｼｮﾝ";
+
+TEST_F(CalibrationTest, TwoCornersBecomeTheThresholdsWithTheExactTexts) {
+    SetThresholds(1, 2, 3, 4);
+    Calibrate({{true, 5000, 6000}, {true, 60000, 59000}}, {vbOK, vbOK});
+    ExpectThresholds(5000, 6000, 60000, 59000);
+    ASSERT_EQ(plat->boxes.size(), 3u);
+    EXPECT_EQ(plat->boxes[0].text,
+              "ジョイスティックの感度調整を行います。\rスティックを 左上 に入れたまま [OK]ボタンを\r押してください。");
+    EXPECT_EQ(plat->boxes[1].text,
+              "ジョイスティックの感度調整を行います。\rスティックを 右下 に入れたまま [OK]ボタンを\r押してください。");
+    EXPECT_EQ(plat->boxes[2].text, "調整が終了しました。");
+    EXPECT_EQ(plat->boxes[0].style & 7, vbOKCancel);
+    EXPECT_EQ(plat->boxes[1].style & 7, vbOKCancel);
+    EXPECT_EQ(plat->boxes[2].style & 7, vbOKOnly);
+    for (const auto& b : plat->boxes) EXPECT_EQ(b.title, kTitle);
+}
+
+TEST_F(CalibrationTest, ReversedCornersGiveReversedThresholdsThatTheFormulaStillReads) {
+    // A stick held "upper left" at high readings and "lower right" at low ones.
+    Calibrate({{true, 60000, 60000}, {true, 5000, 5000}}, {vbOK, vbOK});
+    ExpectThresholds(60000, 60000, 5000, 5000);
+    settings.flgJoystick = 1;
+    struct Case { uint32_t v; int d; };
+    const Case cases[] = {{65000, 1}, {60000, 0}, {30000, 0}, {5000, 0}, {2000, -1}};
+    for (const Case& c : cases) {
+        plat->SetJoystick(true, {c.v, c.v, 0, 0});
+        Direction d = ReadDirection();
+        EXPECT_EQ(d.dx, c.d) << c.v;
+        EXPECT_EQ(d.dy, c.d) << c.v;
+    }
+}
+
+TEST_F(CalibrationTest, CancelInEitherBoxChangesNothingAndShowsNoClosingBox) {
+    struct Case { std::vector<int> answers; size_t boxes; };
+    const Case cases[] = {{{vbCancel}, 1}, {{vbOK, vbCancel}, 2}};
+    for (const Case& c : cases) {
+        plat->boxes.clear();
+        SetThresholds(1, 2, 3, 4);
+        Calibrate({{true, 5000, 6000}, {true, 60000, 59000}}, c.answers);
+        ExpectThresholds(1, 2, 3, 4);
+        EXPECT_EQ(plat->boxes.size(), c.boxes);
+    }
+}
+
+TEST_F(CalibrationTest, FailedReadings) {
+    // A failed first reading records the upper left as (0, 0).
+    SetThresholds(1, 2, 3, 4);
+    Calibrate({{false, 5000, 6000}, {true, 60000, 59000}}, {vbOK, vbOK});
+    ExpectThresholds(0, 0, 60000, 59000);
+    EXPECT_EQ(plat->boxes.size(), 3u);
+
+    // A failed second reading keeps the old thresholds, and still closes with the message.
+    plat->boxes.clear();
+    SetThresholds(1, 2, 3, 4);
+    Calibrate({{true, 5000, 6000}, {false, 60000, 59000}}, {vbOK, vbOK});
+    ExpectThresholds(1, 2, 3, 4);
+    ASSERT_EQ(plat->boxes.size(), 3u);
+    EXPECT_EQ(plat->boxes[2].text, "調整が終了しました。");
+}
+
+TEST_F(CalibrationTest, WorksWhileTheKeyboardIsSelected) {
+    settings.flgJoystick = 0;
+    Calibrate({{true, 10, 20}, {true, 30, 40}}, {vbOK, vbOK});
+    ExpectThresholds(10, 20, 30, 40);
+}
+
+} // namespace
+} // namespace kv
