@@ -1,8 +1,8 @@
 // Block copies: BitBlt and PaintPicture, the hot path of every frame.
-// Each raster operation runs as plain loops over clipped row spans that the
-// compiler turns into vector code.
+// Each raster operation runs over clipped row spans, a word at a time.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -19,12 +19,20 @@ int Px(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
+// Eight pixels at a time as one 64-bit word (AND, OR and XOR work bytewise
+// on words too), then the rest one by one.
 template <typename Op>
 void RowsOp(uint8_t* d, int dStride, const uint8_t* s, int sStride, int w, int h, Op op) {
     for (int y = 0; y < h; ++y, d += dStride, s += sStride) {
-        uint8_t* __restrict dr = d;
-        const uint8_t* __restrict sr = s;
-        for (int i = 0; i < w; ++i) dr[i] = op(dr[i], sr[i]);
+        int i = 0;
+        for (; i + 8 <= w; i += 8) {
+            uint64_t a, b;
+            std::memcpy(&a, d + i, 8);
+            std::memcpy(&b, s + i, 8);
+            a = op(a, b);
+            std::memcpy(d + i, &a, 8);
+        }
+        for (; i < w; ++i) d[i] = static_cast<uint8_t>(op(uint64_t{d[i]}, uint64_t{s[i]}));
     }
 }
 
@@ -34,9 +42,9 @@ void Combine(uint8_t* d, int dStride, const uint8_t* s, int sStride, int w, int 
     case SRCCOPY:
         for (int y = 0; y < h; ++y, d += dStride, s += sStride) std::memcpy(d, s, static_cast<size_t>(w));
         break;
-    case SRCAND: RowsOp(d, dStride, s, sStride, w, h, [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a & b); }); break;
-    case SRCPAINT: RowsOp(d, dStride, s, sStride, w, h, [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a | b); }); break;
-    case SRCINVERT: RowsOp(d, dStride, s, sStride, w, h, [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a ^ b); }); break;
+    case SRCAND: RowsOp(d, dStride, s, sStride, w, h, [](uint64_t a, uint64_t b) { return a & b; }); break;
+    case SRCPAINT: RowsOp(d, dStride, s, sStride, w, h, [](uint64_t a, uint64_t b) { return a | b; }); break;
+    case SRCINVERT: RowsOp(d, dStride, s, sStride, w, h, [](uint64_t a, uint64_t b) { return a ^ b; }); break;
     default: break;   // an operation the game never uses draws nothing
     }
 }

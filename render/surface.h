@@ -47,7 +47,9 @@ extern Surface WindowLayer;
 void InitSurfaces();
 
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Picture& src, int sx, int sy, uint32_t rop);
-// Scales (sx, sy, sw, sh) of src to (x, y, w, h); sizes are used in whole pixels.
+// Scales (sx, sy, sw, sh) of src to (x, y, w, h). Every value is rounded to
+// whole pixels (halves to even); each target pixel takes the source pixel
+// under its centre, so a whole-factor enlargement repeats pixels as blocks.
 void PaintPicture(Surface& dst, const Picture& src, double x, double y, double w, double h,
                   double sx, double sy, double sw, double sh, uint32_t rop = SRCCOPY);
 
@@ -61,7 +63,8 @@ void LineBoxFilled(Surface& s, double x1, double y1, double x2, double y2, int64
 // Line (x1, y1)-(x2, y2), , B: the outline of a box.
 void LineBox(Surface& s, double x1, double y1, double x2, double y2, int64_t color = kUseForeColor);
 void PSet(Surface& s, double x, double y, int64_t color = kUseForeColor);
-// Circle (x, y), r: outline in the fore colour (or the colour given), filled with FillColor.
+// Circle (x, y), r: outline in the fore colour (or the colour given), filled
+// with FillColor when FillStyle is solid; the centre becomes the current position.
 void Circle(Surface& s, double x, double y, double r, int64_t color = kUseForeColor);
 // Print: the text at the current position, transparent background; then next line.
 void Print(Surface& s, std::string_view text);
