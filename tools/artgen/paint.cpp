@@ -144,6 +144,31 @@ void PanelLine(cairo_t* cr, double x0, double y0, double x1, double y1, C base) 
     cairo_stroke(cr);
 }
 
+void Bevel(cairo_t* cr, const std::function<void()>& path, C base, double x0, double y0, double x1, double y1,
+           double depth, double contrast) {
+    path();
+    FillLit(cr, base, x0, y0, x1, y1, contrast);
+    cairo_save(cr);
+    path();
+    cairo_clip(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_save(cr);
+    cairo_translate(cr, depth, depth);
+    path();
+    cairo_restore(cr);
+    Src(cr, Lighten(base, 0.55), 0.9);
+    cairo_set_line_width(cr, std::fabs(depth) * 1.4);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, -depth, -depth);
+    path();
+    cairo_restore(cr);
+    Src(cr, Darken(base, 0.6), 0.9);
+    cairo_set_line_width(cr, std::fabs(depth) * 1.4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void Hazard(cairo_t* cr, double x, double y, double w, double h, double stripe) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
