@@ -595,13 +595,20 @@ TEST_F(GateTest, TheCoreSinksOnFramesZeroAndFourUntilY82) {
         {15, 81, 82},
         {15, 82, 82},
     };
+    SolidSheet(chrEnemy[28], 5);
+    std::memset(chrBoss[5].px.data(), 0, chrBoss[5].px.size());
     for (auto c : cases) {
         world.Enemies[0].Work[0] = c.clock;
         world.Enemies[0].Work[1] = c.coreY;
         world.Enemies[0].Work[2] = 0;
         world.Enemies[0].X = -30;
+        ClearSurface();
         Pass();
         EXPECT_EQ(world.Enemies[0].Work[1], c.want) << "clock " << c.clock << " core y " << c.coreY;
+        EXPECT_EQ(world.Enemies[0].Work[0], (c.clock + 1) & 15) << "one turn of the clock a frame";
+        EXPECT_EQ(LitColumns(c.want + 20, 140, 190), LitColumns(c.want + 20, 150, 181)) << "core at x 150";
+        EXPECT_EQ(Ksmap.Row(c.want + 43)[150], 5) << "core drawn at its new y";
+        EXPECT_NE(Ksmap.Row(c.want + 44)[150], 5);
     }
 }
 
