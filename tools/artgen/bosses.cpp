@@ -304,13 +304,33 @@ Pic Boss5() {
             cairo_close_path(cr);
         };
         Bevel(cr, ring, dark, 14, 14, 146, 146, 2, 0.75);
-        auto inner = [&] { cairo_arc(cr, 80, 80, 50, 0, 2 * kPi); };
-        Bevel(cr, inner, steel, 30, 30, 130, 130, 1.8, 0.7);
+        // glowing conduits between the outer ring and the inner shell
         for (int k = 0; k < 8; ++k) {
             double a = Rad(k * 45 + 22.5);
-            PanelLine(cr, 80 + std::cos(a) * 34, 80 + std::sin(a) * 34, 80 + std::cos(a) * 62, 80 + std::sin(a) * 62, dark);
-            Lamp(cr, 80 + std::cos(a) * 58, 80 + std::sin(a) * 58, 2.2, C{1, 0.25, 0.2});
+            cairo_move_to(cr, 80 + std::cos(a) * 44, 80 + std::sin(a) * 44);
+            cairo_line_to(cr, 80 + std::cos(a) * 64, 80 + std::sin(a) * 64);
+            Stroke(cr, C{0.5, 0.02, 0.04}, 4.5);
+            cairo_move_to(cr, 80 + std::cos(a) * 44, 80 + std::sin(a) * 44);
+            cairo_line_to(cr, 80 + std::cos(a) * 64, 80 + std::sin(a) * 64);
+            Stroke(cr, C{1, 0.3, 0.2}, 1.6);
         }
+        // the inner shell in eight armoured segments
+        for (int k = 0; k < 8; ++k) {
+            double a0 = Rad(k * 45 + 2), a1 = Rad(k * 45 + 43);
+            auto seg = [&] {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 80, 80, 50, a0, a1);
+                cairo_arc_negative(cr, 80, 80, 30, a1, a0);
+                cairo_close_path(cr);
+            };
+            Bevel(cr, seg, k % 2 ? steel : Lighten(steel, 0.1), 30, 30, 130, 130, 1.3, 0.7);
+            double am = (a0 + a1) / 2;
+            Rivets(cr, 80 + std::cos(a0 + 0.1) * 46, 80 + std::sin(a0 + 0.1) * 46, 80 + std::cos(a1 - 0.1) * 46,
+                   80 + std::sin(a1 - 0.1) * 46, 4, steel);
+            Lamp(cr, 80 + std::cos(am) * 58, 80 + std::sin(am) * 58, 2.2, C{1, 0.25, 0.2});
+        }
+        cairo_arc(cr, 80, 80, 30, 0, 2 * kPi);
+        FillLit(cr, dark, 50, 50, 110, 110, 0.7);
         // the side guns
         for (double x : {24.0, 136.0}) {
             RoundRect(cr, x - 9, 62, 18, 36, 5);
