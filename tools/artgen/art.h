@@ -91,6 +91,10 @@ void Lamp(cairo_t* cr, double cx, double cy, double r, C col);
 void Muzzle(cairo_t* cr, double cx, double cy, double r, C ring);
 // Rivets and panel lines for large hulls.
 void PanelLine(cairo_t* cr, double x0, double y0, double x1, double y1, C base);
+// A raised plate: the shape filled lit from the top-left, with a light rim on its
+// top-left edges and a dark rim on its bottom-right edges.
+void Bevel(cairo_t* cr, const std::function<void()>& path, C base, double x0, double y0, double x1, double y1,
+           double depth = 1.2, double contrast = 0.55);
 // Yellow/black hazard stripes inside a rectangle.
 void Hazard(cairo_t* cr, double x, double y, double w, double h, double stripe);
 
@@ -102,7 +106,7 @@ double Fbm(double x, double y, int seed, int octaves = 4);
 void Field(cairo_t* cr, int w, int h, const std::function<void(double x, double y, float out[4])>& fn);
 
 // ---- lettering (text.cpp)
-enum class Face { Sans, SansItalic, Narrow, Gothic, GothicItalic, Mono };
+enum class Face { Sans, SansItalic, Narrow, Gothic, GothicItalic, Mono, Script };
 // Adds the outline of text to the path with its left end of baseline at (x, y).
 void TextPath(cairo_t* cr, Face f, double size, double x, double y, const char* text);
 // Width and height of text's ink box at size.

@@ -2,53 +2,6 @@
 #include "mesh.h"
 
 namespace art {
-namespace {
-
-const C kSteel = Hex(0x8890a4);
-const C kDark = Hex(0x3a3c48);
-
-// Kind 0: a three-bladed drone; spins in the plane (3-fold, so 15 degrees a frame loops in 8).
-Pic Kind0() {
-    return MaskedSheet("chrEnemy0", 32, 32, 8, [](cairo_t* cr, int f) {
-        C body = Hex(0xf07a18);
-        cairo_save(cr);
-        cairo_translate(cr, 16, 16);
-        cairo_rotate(cr, Rad(f * 15.0));
-        for (int k = 0; k < 3; ++k) {
-            cairo_move_to(cr, -3.2, -2);
-            cairo_curve_to(cr, -4.5, -8, -2, -13.5, 3.5, -14.2);
-            cairo_curve_to(cr, 1.5, -10, 2.5, -6, 3.2, -1.5);
-            cairo_close_path(cr);
-            cairo_rotate(cr, 2 * kPi / 3);
-        }
-        cairo_restore(cr);
-        FillLit(cr, body, 2, 2, 30, 30, 0.8);
-        Sphere(cr, 16, 16, 6.2, kSteel);
-        Lamp(cr, 16, 16, 2.6, C{1, 0.25, 0.15});
-    });
-}
-
-// A small fighter with its nose towards +y, for kinds 1 and 22.
-Mesh SmallFighter(C body, C wing, C glass) {
-    Mesh m;
-    m.Append(Hull({{-12, 1.8, 1.4, 1.0}, {-6, 3.0, 2.6, 1.6}, {4, 2.8, 2.4, 1.5}, {13, 0, 0, 0}}, body,
-                  Darken(body, 0.4), 0.7));
-    m.Append(Hull({{0, 0, 2.4, 0}, {3, 1.4, 3.4, 0}, {7, 0.8, 2.6, 0}, {9, 0, 1.6, 0}}, glass, glass, 1.0));
-    std::vector<std::pair<double, double>> w = {{2.4, 6}, {13.5, -4}, {14, -8}, {10.5, -8.5}, {2.6, -6}};
-    Mesh wm = Plate(w, 0, 1.0, wing, 0.5);
-    m.Append(wm);
-    m.Append(wm.Mirrored());
-    for (int s : {-1, 1}) m.AddLit({{s * 1.0, -12.2, 0.8}, {s * 2.2, -12.2, 0.8}, {s * 2.2, -12.2, -0.6}, {s * 1.0, -12.2, -0.6}},
-                                   C{1, 0.7, 0.3});
-    return m;
-}
-
-// Kind 1: dives (frame 0, nose down, top towards us), pulls up over the top
-// (nose towards the viewer) and climbs away (frame 8, nose up, belly showing).
-Pic Kind1() {
-    Mesh m = SmallFighter(Hex(0x3fb050), Hex(0x1f7a3a), Hex(0xffd040));
-    return MaskedSheet("chrEnemy1", 32, 32, 9, [m](cairo_t* cr, int f) { DrawMesh(cr, m, RotX(-22.5 * f), 16, 16); });
-}
 
 // A round pod along y with n fins, for the rolling kinds.
 Mesh FinnedPod(double len, double r, int fins, double finSpan, C body, C fin, C nose) {
@@ -76,6 +29,56 @@ Mesh FinnedPod(double len, double r, int fins, double finSpan, C body, C fin, C 
               fin, 0.5);
     }
     return m;
+}
+
+// A small fighter with its nose towards +y, for kinds 1 and 22.
+Mesh SmallFighter(C body, C wing, C glass) {
+    Mesh m;
+    m.Append(Hull({{-12, 1.8, 1.4, 1.0}, {-6, 3.0, 2.6, 1.6}, {4, 2.8, 2.4, 1.5}, {13, 0, 0, 0}}, body,
+                  Darken(body, 0.4), 0.7));
+    m.Append(Hull({{0, 0, 2.4, 0}, {3, 1.4, 3.4, 0}, {7, 0.8, 2.6, 0}, {9, 0, 1.6, 0}}, glass, glass, 1.0));
+    std::vector<std::pair<double, double>> w = {{2.4, 6}, {13.5, -4}, {14, -8}, {10.5, -8.5}, {2.6, -6}};
+    Mesh wm = Plate(w, 0, 1.0, wing, 0.5);
+    m.Append(wm);
+    m.Append(wm.Mirrored());
+    // tail fin, so that the head-on frames still read as a plane
+    m.Add({{0, -12.5, 1.0}, {0, -5, 2.2}, {0, -9, 6.5}, {0, -12.5, 7}}, Darken(body, 0.1), 0.5);
+    for (int s : {-1, 1}) m.AddLit({{s * 1.0, -12.2, 0.8}, {s * 2.2, -12.2, 0.8}, {s * 2.2, -12.2, -0.6}, {s * 1.0, -12.2, -0.6}},
+                                   C{1, 0.7, 0.3});
+    return m;
+}
+
+namespace {
+
+const C kSteel = Hex(0x8890a4);
+const C kDark = Hex(0x3a3c48);
+
+// Kind 0: a three-bladed drone; spins in the plane (3-fold, so 15 degrees a frame loops in 8).
+Pic Kind0() {
+    return MaskedSheet("chrEnemy0", 32, 32, 8, [](cairo_t* cr, int f) {
+        C body = Hex(0xf07a18);
+        cairo_save(cr);
+        cairo_translate(cr, 16, 16);
+        cairo_rotate(cr, Rad(f * 15.0));
+        for (int k = 0; k < 3; ++k) {
+            cairo_move_to(cr, -3.2, -2);
+            cairo_curve_to(cr, -4.5, -8, -2, -13.5, 3.5, -14.2);
+            cairo_curve_to(cr, 1.5, -10, 2.5, -6, 3.2, -1.5);
+            cairo_close_path(cr);
+            cairo_rotate(cr, 2 * kPi / 3);
+        }
+        cairo_restore(cr);
+        FillLit(cr, body, 2, 2, 30, 30, 0.8);
+        Sphere(cr, 16, 16, 6.2, kSteel);
+        Lamp(cr, 16, 16, 2.6, C{1, 0.25, 0.15});
+    });
+}
+
+// Kind 1: dives (frame 0, nose down, top towards us), pulls up over the top
+// (nose towards the viewer) and climbs away (frame 8, nose up, belly showing).
+Pic Kind1() {
+    Mesh m = SmallFighter(Hex(0x3fb050), Hex(0x1f7a3a), Hex(0xffd040));
+    return MaskedSheet("chrEnemy1", 32, 32, 9, [m](cairo_t* cr, int f) { DrawMesh(cr, m, RotX(-22.5 * f), 16, 16); });
 }
 
 // Kind 2: a violet torpedo rolling about its long axis, nose down.
@@ -146,7 +149,7 @@ Pic Kind6() {
     Mesh m;
     C mag = Hex(0xe040a0);
     m.Append(Hull({{-11, 0, 0, 0}, {-4, 2.2, 2.2, 1.4}, {5, 2.6, 2.4, 1.6}, {12, 0, 0, 0}}, mag, Darken(mag, 0.4), 0.7));
-    std::vector<std::pair<double, double>> w = {{1.6, -6}, {12, 7}, {10, 9.5}, {2, 4}};
+    std::vector<std::pair<double, double>> w = {{1.6, 6}, {12, -7}, {10, -9.5}, {2, -4}};
     Mesh wm = Plate(w, 0, 1, Hex(0x8a2070), 0.5);
     m.Append(wm);
     m.Append(wm.Mirrored());
@@ -223,8 +226,8 @@ Pic Kind9() {
     Mesh body;
     body.Append(Hull({{-20, 2, 2, 2}, {-12, 6, 5, 4}, {4, 6.5, 5, 4}, {12, 4, 3, 3}, {18, 1.5, 1.5, 1.5}}, teal,
                      Darken(teal, 0.4), 0.7));
-    std::vector<std::pair<double, double>> blade = {{0, -14}, {14, -8}, {15, 4}, {0, 8}};
-    std::vector<std::pair<double, double>> aft = {{0, 6}, {10, 10}, {9, 18}, {0, 14}};
+    std::vector<std::pair<double, double>> blade = {{0, -13}, {12, -8}, {13, 3}, {0, 7}};
+    std::vector<std::pair<double, double>> aft = {{0, 6}, {9, 10}, {8, 17}, {0, 14}};
     Mesh b1 = Plate(blade, 0, 1.2, pale, 0.5), b2 = Plate(aft, 0, 1.2, teal, 0.5);
     return MaskedSheet("chrEnemy9", 40, 47, 8, [=](cairo_t* cr, int f) {
         double fold = f / 7.0 * 82;   // 0 open flat, 82 folded up against the body
@@ -236,7 +239,6 @@ Pic Kind9() {
                 m.Append(w.Moved({s * 5.5, 0, 0}));
             }
         }
-        Glow(cr, 20, 44, 3.5, C{0.5, 1, 0.9}, 0.8);
         DrawMesh(cr, m, M3{}, 20, 22);
         Lamp(cr, 20, 28, 2.2, C{1, 0.9, 0.3});
     });

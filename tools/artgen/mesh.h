@@ -61,6 +61,12 @@ Mesh Tube(V3 a, V3 b, double r, int n, C col, double shine = 0.6);
 // A ball of radius r, faceted.
 Mesh Ball(V3 c, double r, int rings, int segs, C col, double shine = 0.8);
 
+// A round pod along y (nose at +y) with fins round its tail, for the rolling kinds.
+Mesh FinnedPod(double len, double r, int fins, double finSpan, C body, C fin, C nose);
+
+// A small fighter with its nose towards +y, for kinds 1 and 22.
+Mesh SmallFighter(C body, C wing, C glass);
+
 // Draws the mesh turned by rot, then moved to (cx, cy) on the frame.
 void DrawMesh(cairo_t* cr, const Mesh& m, const M3& rot, double cx, double cy);
 // Where a model point lands on the frame.

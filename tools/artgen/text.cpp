@@ -23,6 +23,7 @@ const char* FileOf(Face f) {
     case Face::Gothic: return "URWGothic-Demi";
     case Face::GothicItalic: return "URWGothic-DemiOblique";
     case Face::Mono: return "NimbusMonoPS-Bold";
+    case Face::Script: return "Z003-MediumItalic";
     }
     return "NimbusSans-Bold";
 }
