@@ -6,12 +6,31 @@
 #include "platform/platform.h"
 
 namespace kv {
+namespace {
+constexpr int16_t kFirstEffect = 1000;
+constexpr int kEffects = 10;
 
-void LoadEffects() {}
+// The ten effect buffers, filled once at start-up and kept for the whole run.
+struct EffectBuffer {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+};
+EffectBuffer effects[kEffects];
+} // namespace
+
+void LoadEffects() {
+    for (int i = 0; i < kEffects; ++i) {
+        const EmbeddedSound* s = FindEmbeddedSound(kFirstEffect + i);
+        effects[i] = s ? EffectBuffer{s->data, s->size} : EffectBuffer{};
+    }
+}
 
 void PlayEffect(int16_t n) {
-    const EmbeddedSound* s = FindEmbeddedSound(n);
-    Plat().PlaySound(n, s ? s->data : nullptr, s ? s->size : 0);
+    // An effect that was never loaded is still asked for: the player then
+    // has nothing to sound, and nothing is heard.
+    EffectBuffer b;
+    if (n >= kFirstEffect && n < kFirstEffect + kEffects) b = effects[n - kFirstEffect];
+    Plat().PlaySound(n, b.data, b.size);
 }
 
 void StopMusic() {
@@ -23,6 +42,7 @@ void StopMusic() {
 void PlayMusic(const std::string& path) {
     if (!settings.MusicFile.empty()) StopMusic();
     if (!FileExists(path)) return;
+    // Any result but a busy port counts as playing, so the file is stopped later.
     int r = Plat().MciSendString("play " + path);
     if (r != kMciPortBusy) settings.MusicFile = path;
 }

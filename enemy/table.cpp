@@ -18,6 +18,7 @@ constexpr Behaviour kOrdinary[30] = {
     Kind20, Kind21, Kind22, Kind23, Kind24, Kind25, Kind26, Kind27, Kind28, Kind29,
 };
 constexpr Behaviour kBosses[6] = {Boss128, Boss129, Boss130, Boss131, Boss132, Boss133};
+Behaviour overrides[134] = {};
 
 void DrawBossMeter() {
     World& w = world;
@@ -33,9 +34,14 @@ void DrawBossMeter() {
 } // namespace
 
 Behaviour BehaviourOf(int kind) {
+    if (kind >= 0 && kind < 134 && overrides[kind]) return overrides[kind];
     if (kind >= 0 && kind < 30) return kOrdinary[kind];
     if (kind >= 128 && kind < 134) return kBosses[kind - 128];
     return nullptr;
+}
+
+void OverrideBehaviour(int kind, Behaviour b) {
+    if (kind >= 0 && kind < 134) overrides[kind] = b;
 }
 
 void UpdateEnemies() {

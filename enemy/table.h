@@ -6,5 +6,8 @@ namespace kv {
 using Behaviour = int16_t (*)();
 // The behaviour of a kind (0..29, 128..133); nullptr for any other kind.
 Behaviour BehaviourOf(int kind);
+// Puts another behaviour in a kind's place (tests drive the table with a
+// known one); nullptr gives the kind its own behaviour back.
+void OverrideBehaviour(int kind, Behaviour b);
 void UpdateEnemies();
 } // namespace kv

@@ -232,6 +232,32 @@ TEST_F(CollideTest, OnlyTheLastKillOfTheFrameIsHeard) {
     EXPECT_TRUE(plat->sounds.empty());
 }
 
+TEST_F(CollideTest, ExplosionPlaces) {
+    // A small kill: one explosion over it at once.
+    Put(0, 100, 120, 24, 24, 1);
+    Fire(0, 105, 120);
+    CheckHits();
+    const Bomb& small = world.Bombs[(world.BombNext + 31) % 32];
+    EXPECT_EQ(small.X, 92);
+    EXPECT_EQ(small.Y, 112);
+    EXPECT_EQ(small.Frame, 0);
+
+    // A medium kill: scattered over the enemy, up to four frames late.
+    Put(0, 100, 120, 64, 40, 1);
+    Fire(0, 105, 120);
+    int16_t first = world.BombNext;
+    CheckHits();
+    for (int i = 0; i < 7; ++i) {
+        const Bomb& b = world.Bombs[(first + i) % 32];
+        EXPECT_GE(b.X, 76);
+        EXPECT_LE(b.X, 76 + 63);
+        EXPECT_GE(b.Y, 96);
+        EXPECT_LE(b.Y, 96 + 39);
+        EXPECT_LE(b.Frame, 0);
+        EXPECT_GE(b.Frame, -4);
+    }
+}
+
 TEST_F(CollideTest, TheBossFallEndsTheStage) {
     world.MyY = 100;   // level with the boss: the multiplier still is 1
     world.BossSlot = 2;
@@ -253,6 +279,18 @@ TEST_F(CollideTest, TheBossFallEndsTheStage) {
     EXPECT_EQ(RndCount() - before, 93u);
     EXPECT_EQ(SoundIds(), std::vector<int>{1005});
     EXPECT_EQ(world.BossSlot, 2);
+    // 31 explosions up to 15 frames late, then the big one centred on the boss.
+    const Bomb& big = world.Bombs[(world.BombNext + 31) % 32];
+    EXPECT_EQ(big.X, 100 + 32 - 72);
+    EXPECT_EQ(big.Y, 80 + 24 - 72);
+    EXPECT_EQ(big.Frame, 128);
+    for (int i = 0; i < 31; ++i) {
+        const Bomb& b = world.Bombs[(world.BombNext + i) % 32];
+        EXPECT_GE(b.X, 100 - 56);
+        EXPECT_LE(b.X, 100 - 56 + 127);
+        EXPECT_LE(b.Frame, 0);
+        EXPECT_GE(b.Frame, -15);
+    }
 }
 
 TEST_F(CollideTest, BulletBoxAgainstTheShipsCore) {
@@ -331,6 +369,20 @@ TEST_F(CollideTest, ShieldZeroSurvivesBelowZeroDestroys) {
         CheckHits();
         EXPECT_EQ(world.MyHit, c.hit) << "shield " << c.shield;
         EXPECT_EQ(RndCount() - before, c.draws) << "shield " << c.shield;
+    }
+    // The ship's own burst: 31 late explosions around it, then the big one over it.
+    const Bomb& big = world.Bombs[(world.BombNext + 31) % 32];
+    EXPECT_EQ(big.X, 150 - 56);
+    EXPECT_EQ(big.Y, 300 - 56);
+    EXPECT_EQ(big.Frame, 128);
+    for (int i = 0; i < 31; ++i) {
+        const Bomb& b = world.Bombs[(world.BombNext + i) % 32];
+        EXPECT_GE(b.X, 100);
+        EXPECT_LE(b.X, 200);
+        EXPECT_GE(b.Y, 250);
+        EXPECT_LE(b.Y, 350);
+        EXPECT_LE(b.Frame, -8);
+        EXPECT_GE(b.Frame, -15);
     }
     // A laser hit that left the shield below zero destroys the ship once its flash reads 16.
     world.Shield = -3;

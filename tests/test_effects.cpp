@@ -283,4 +283,33 @@ TEST_F(Effects, ReturnFireOnlyOnLaterLoopsFromFreshExplosionsWellAboveTheShip) {
     }
 }
 
+TEST_F(Effects, BigExplosionIsEnlargedAndAlwaysMasked) {
+    // Frame 2 of the sheet: image 0x0F, mask 0x00; every other cell 0xFF.
+    chrBomb.Resize(384, 96, 0xFF);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 96; x < 144; ++x) {
+            chrBomb.Row(y)[x] = 0x0F;
+            chrBomb.Row(y + 48)[x] = 0x00;
+        }
+    settings.spflgBm = 0;
+    std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0xF0);
+    world.ScrollSpeed = 3;
+    AddBomb(20, 30, 128 + 5);   // tick 5 shows frame 2
+    UpdateBombs();
+    EXPECT_EQ(Ksmap.Row(30)[20], 0x0F);
+    EXPECT_EQ(Ksmap.Row(173)[163], 0x0F);
+    EXPECT_EQ(Ksmap.Row(174)[20], 0xF0);
+    EXPECT_EQ(Ksmap.Row(30)[164], 0xF0);
+}
+
+TEST_F(Effects, SparkPlotsAtItsWholePixelTruncatedTowardZero) {
+    settings.dsflgDots = 1;
+    world.Dots[0] = Dot{1234, 567, 0, 0, 5};
+    world.Dots[1] = Dot{-5, 800, 0, 0, 5};   // -0.5 px is column 0
+    UpdateDots();
+    EXPECT_NE(Ksmap.Row(56)[123], 0);
+    EXPECT_NE(Ksmap.Row(80)[0], 0);
+    EXPECT_EQ(LitPixels(), 2);
+}
+
 } // namespace

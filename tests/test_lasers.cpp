@@ -295,4 +295,39 @@ TEST_F(Lasers, TrailShiftsAndRoundsHalvesToEven) {
     EXPECT_EQ(Ksmap.DrawWidth, 1) << "line width put back";
 }
 
+namespace {
+int Thickness(int x) {
+    int n = 0;
+    for (int y = 0; y < Ksmap.h; ++y) n += Ksmap.Row(y)[x] != 0;
+    return n;
+}
+} // namespace
+
+TEST_F(Lasers, RightAngleLaserWidensTowardItsHeadAimOnceStaysThin) {
+    // A level laser, trail 100, 110, ... 150 after the update; segment 1 runs
+    // 100..110, segment 5 (the head) 140..150.
+    for (Rule r : {Rule::RightAngle, Rule::AimOnce}) {
+        SCOPED_TRACE(Name(r));
+        Laser& l = Put(140, 200, 10, 0, r == Rule::AimOnce ? 2 : 1);
+        for (int j = 0; j < 6; ++j) {
+            l.TrailX[j] = static_cast<int16_t>(90 + 10 * j);
+            l.TrailY[j] = 200;
+        }
+        world.MyHit = 1;
+        std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0);
+        Update(r);
+        ASSERT_EQ(l.TrailX[5], 150);
+        int tail = Thickness(105), head = Thickness(145);
+        EXPECT_GE(tail, 3);
+        if (r == Rule::RightAngle) {
+            EXPECT_GE(head, 9);
+            EXPECT_GT(head, tail + 4);
+        } else {
+            EXPECT_EQ(head, tail);
+        }
+        EXPECT_EQ(Thickness(80), 0);
+        EXPECT_EQ(Ksmap.DrawWidth, 1);
+    }
+}
+
 } // namespace

@@ -135,10 +135,26 @@ TEST_F(ScoreTest, ShieldMeterEmptiesFromTheLeft) {
     }
 }
 
-TEST_F(ScoreTest, HighScoreTableLeavesTheTextColour) {
+TEST_F(ScoreTest, HighScoreTableRedHeadingYellowLines) {
+    settings.HiScoreEasy = 12345;
+    settings.HiScoreNormal = 0;
+    settings.HiScoreHard = 1234567890;
+    Ksmap.Resize(333, 461, 0);
     uint32_t fore = Ksmap.ForeColor;
     PrintHighScores(200);
     EXPECT_EQ(Ksmap.ForeColor, fore);
+    Picture table = Ksmap;
+
+    // The same texts and places, printed one by one in the colours they should have.
+    Ksmap.Resize(333, 461, 0);
+    Ksmap.ForeColor = 0x000000FF;
+    PrintAt(120, 200, "HIGH-SCORE");
+    Ksmap.ForeColor = 0x0000FFFF;
+    PrintAt(90, 220, "Easy  :000012345");
+    PrintAt(90, 240, "Normal:000000000");
+    PrintAt(90, 260, "Hard  :234567890");
+    Ksmap.ForeColor = fore;
+    EXPECT_TRUE(table.px == Ksmap.px);
 }
 
 } // namespace

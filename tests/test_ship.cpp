@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/arith.h"
 #include "core/menu.h"
 #include "core/rnd.h"
 #include "core/world.h"
@@ -306,6 +307,20 @@ TEST_F(ShipTest, HitFlashBurstWhileFresh) {
     }
 }
 
+TEST_F(ShipTest, HitFlashRedFadesWithTheCountdown) {
+    // Every line of the burst ends at the ship's centre, so that pixel shows its colour.
+    struct Case { int16_t hit; int red; };
+    const Case cases[] = {{17, 255}, {16, 240}, {12, 160}, {10, 120}};
+    for (const Case& c : cases) {
+        Ksmap.Resize(333, 461, 0);
+        Place(100, 200, 6);
+        Hold({});
+        world.MyHit = c.hit;
+        UpdatePlayer();
+        EXPECT_EQ(Ksmap.Row(216)[116], NearestIndex(RGB(c.red, 0, 0))) << "MyHit " << c.hit;
+    }
+}
+
 TEST_F(ShipTest, DyingCrackleThenGameOver) {
     test::WriteFile(folder / "gameover.mid", "MThd");
     SetChecked(Mnu::Music, true);
@@ -313,24 +328,24 @@ TEST_F(ShipTest, DyingCrackleThenGameOver) {
     world.MyHit = -1;
     Place(100, 200, 6);
     Hold({Key::Left, Key::Z});
-    size_t sounds0 = plat->sounds.size();
+    size_t crackles = 0;
     for (int i = 0; i < 49; ++i) {
+        size_t sounds0 = plat->sounds.size();
         uint64_t before = RndCount();
         UpdatePlayer();
-        EXPECT_EQ(RndCount() - before, 1u);
+        EXPECT_EQ(RndCount() - before, 1u);   // one number every dying frame, heard or not
+        for (size_t k = sounds0; k < plat->sounds.size(); ++k) {
+            EXPECT_EQ(plat->sounds[k].id, 1003);
+            EXPECT_GT(world.MyHit, -30) << "a crackle after -29";
+            ++crackles;
+        }
     }
-    // Dying: no movement, no shots; crackles only from -2 to -29.
+    // Dying: no movement, no shots; crackles on some of the frames from -2 to -29.
     EXPECT_EQ(world.MyHit, -50);
     EXPECT_EQ(world.MyX, 100);
     EXPECT_EQ(FreeShots(), 21);
     EXPECT_EQ(world.GameMode, Play);
-    size_t crackles = 0;
-    for (size_t i = sounds0; i < plat->sounds.size(); ++i) {
-        EXPECT_EQ(plat->sounds[i].id, 1003);
-        ++crackles;
-    }
     EXPECT_GT(crackles, 0u);
-    EXPECT_LE(crackles, 28u);
 
     size_t mci0 = plat->mci.size();
     UpdatePlayer();

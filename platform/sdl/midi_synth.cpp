@@ -1,0 +1,162 @@
+#include "platform/sdl/midi_synth.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace kv {
+namespace {
+
+// Loud enough that the music sits with the 8-bit effects (0.2 is a whisper).
+constexpr double kSynthGain = 0.7;
+
+uint32_t BE(const uint8_t* p, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+// A variable-length number of at most four bytes, inside [p, end).
+bool VarLen(const uint8_t*& p, const uint8_t* end, uint32_t& v) {
+    v = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (p >= end) return false;
+        uint8_t b = *p++;
+        v = (v << 7) | (b & 0x7F);
+        if (!(b & 0x80)) return true;
+    }
+    return false;
+}
+
+bool TrackOk(const uint8_t* p, const uint8_t* end) {
+    uint8_t running = 0;
+    bool ended = false;
+    while (p < end && !ended) {
+        uint32_t delta, len;
+        if (!VarLen(p, end, delta) || p >= end) return false;
+        uint8_t st = *p;
+        if (st == 0xFF) {
+            if (end - p < 2) return false;
+            uint8_t type = p[1];
+            p += 2;
+            if (!VarLen(p, end, len) || len > size_t(end - p)) return false;
+            p += len;
+            ended = type == 0x2F;
+            running = 0;
+        } else if (st == 0xF0 || st == 0xF7) {
+            ++p;
+            if (!VarLen(p, end, len) || len > size_t(end - p)) return false;
+            p += len;
+            running = 0;
+        } else {
+            if (st & 0x80) {
+                if (st >= 0xF0) return false;   // system messages have no place in a file
+                running = st;
+                ++p;
+            } else if (!running) {
+                return false;
+            }
+            int data = (running & 0xF0) == 0xC0 || (running & 0xF0) == 0xD0 ? 1 : 2;
+            if (end - p < data) return false;
+            for (int i = 0; i < data; ++i)
+                if (p[i] & 0x80) return false;
+            p += data;
+        }
+    }
+    return true;
+}
+
+void Quiet(int, const char*, void*) {}
+
+} // namespace
+
+bool IsMidiFile(const uint8_t* d, size_t size) {
+    if (!d || size < 14 || std::memcmp(d, "MThd", 4) != 0) return false;
+    uint32_t hlen = BE(d + 4, 4);
+    if (hlen < 6 || hlen > size - 8) return false;
+    uint32_t format = BE(d + 8, 2), tracks = BE(d + 10, 2), division = BE(d + 12, 2);
+    if (format > 2 || tracks == 0 || division == 0) return false;
+    size_t p = 8 + hlen;
+    uint32_t found = 0;
+    while (found < tracks) {
+        if (size - p < 8) return false;
+        uint32_t len = BE(d + p + 4, 4);
+        if (len > size - p - 8) return false;
+        if (std::memcmp(d + p, "MTrk", 4) == 0) {
+            if (!TrackOk(d + p + 8, d + p + 8 + len)) return false;
+            ++found;
+        }
+        p += 8 + len;   // chunks of other types are skipped, as players do
+    }
+    return true;
+}
+
+MidiSynth::~MidiSynth() { Unload(); }
+
+void MidiSynth::Unload() {
+    if (player_) delete_fluid_player(player_);
+    if (synth_) delete_fluid_synth(synth_);
+    if (settings_) delete_fluid_settings(settings_);
+    player_ = nullptr;
+    synth_ = nullptr;
+    settings_ = nullptr;
+}
+
+bool MidiSynth::Load(const std::string& soundfontPath, double sampleRate) {
+    Unload();
+    // The game keeps no log: FluidSynth's messages would only clutter stderr.
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, Quiet, nullptr);
+    settings_ = new_fluid_settings();
+    if (!settings_) return false;
+    // The player follows the rendered samples, so it never runs ahead of them.
+    fluid_settings_setstr(settings_, "player.timing-source", "sample");
+    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
+    fluid_settings_setint(settings_, "synth.chorus.active", 0);
+    fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
+    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+    synth_ = new_fluid_synth(settings_);
+    if (!synth_ || fluid_synth_sfload(synth_, soundfontPath.c_str(), 1) == FLUID_FAILED) {
+        Unload();
+        return false;
+    }
+    return true;
+}
+
+bool MidiSynth::Play(const std::vector<uint8_t>& smf) {
+    Stop();
+    if (!synth_) return false;
+    player_ = new_fluid_player(synth_);
+    if (!player_) return false;
+    if (fluid_player_add_mem(player_, smf.data(), smf.size()) != FLUID_OK ||
+        fluid_player_play(player_) != FLUID_OK) {
+        delete_fluid_player(player_);
+        player_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void MidiSynth::Stop() {
+    if (player_) {
+        fluid_player_stop(player_);
+        delete_fluid_player(player_);
+        player_ = nullptr;
+    }
+    if (synth_) fluid_synth_all_sounds_off(synth_, -1);
+}
+
+bool MidiSynth::Playing() const {
+    return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+}
+
+void MidiSynth::Render(float* stereo, int frames) {
+    if (!synth_) {
+        std::fill(stereo, stereo + 2 * frames, 0.0f);
+        return;
+    }
+    fluid_synth_write_float(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+}
+
+} // namespace kv

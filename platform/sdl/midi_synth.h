@@ -1,0 +1,51 @@
+// The MIDI sequencer of the desktop: a FluidSynth synthesizer and player whose
+// clock is the samples it renders, with no audio driver of its own. Not
+// thread-safe: SdlAudio calls it with the audio device locked.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
+
+namespace kv {
+
+// True when the bytes are a well-formed Standard MIDI File (header, every
+// track chunk and every event inside its chunk), so that no player ever
+// reads past them.
+bool IsMidiFile(const uint8_t* data, size_t size);
+
+class MidiSynth {
+public:
+    MidiSynth() = default;
+    MidiSynth(const MidiSynth&) = delete;
+    MidiSynth& operator=(const MidiSynth&) = delete;
+    ~MidiSynth();
+
+    // Creates the synthesizer at this sample rate with a GM soundfont; false
+    // (and silence ever after) when the soundfont cannot be loaded.
+    bool Load(const std::string& soundfontPath, double sampleRate);
+    bool Loaded() const { return synth_ != nullptr; }
+    // Frees the synthesizer and its soundfont.
+    void Unload();
+    // Starts a Standard MIDI File from memory, from its beginning, in place of
+    // whatever played; false when there is no synthesizer or no player.
+    bool Play(const std::vector<uint8_t>& smf);
+    // Silences the music at once.
+    void Stop();
+    // True from Play until the player has passed the end of the file.
+    bool Playing() const;
+    // Writes frames of interleaved stereo samples (silence without a synthesizer).
+    void Render(float* stereo, int frames);
+
+private:
+
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+};
+
+} // namespace kv

@@ -1,0 +1,200 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/platform.h"
+
+namespace kv {
+namespace {
+
+// The command interpreter's error numbers for what can go wrong here.
+constexpr int kMciUnrecognizedCommand = 261;
+constexpr int kMciInvalidDeviceName = 263;
+constexpr int kMciCannotLoadDriver = 266;
+constexpr int kMciFileNotFound = 275;
+constexpr int kMciInvalidFile = 296;
+
+// The 8-bit effects are mixed a little below full scale, under the music's peaks.
+constexpr float kEffectGain = 0.6f;
+constexpr size_t kMaxMidiBytes = 4 << 20;
+
+// A device buffer of about 23 ms: short enough that an effect follows its frame.
+constexpr int kDeviceFrames = 1024;
+
+class Locked {
+public:
+    explicit Locked(uint32_t dev) : dev_(dev) { if (dev_) SDL_LockAudioDevice(dev_); }
+    ~Locked() { if (dev_) SDL_UnlockAudioDevice(dev_); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+private:
+    uint32_t dev_;
+};
+
+bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    std::streamoff n = in.tellg();
+    if (n < 0 || size_t(n) > kMaxMidiBytes) return false;
+    in.seekg(0);
+    out.resize(size_t(n));
+    in.read(reinterpret_cast<char*>(out.data()), n);
+    return bool(in);
+}
+
+} // namespace
+
+SdlAudio::SdlAudio() = default;
+SdlAudio::~SdlAudio() { Close(); }
+
+bool SdlAudio::Open(const std::string& soundfontPath) {
+    Close();
+    // SDL must leave SIGINT and SIGTERM to the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    subsystem_ = true;
+    SDL_AudioSpec want{}, have{};
+    want.freq = 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = kDeviceFrames;
+    want.callback = &SdlAudio::Callback;
+    want.userdata = this;
+    // No changes allowed: SDL converts to whatever the hardware takes.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        Close();
+        return false;
+    }
+    rate_ = have.freq;
+    ready_ = true;
+    midi_.Load(soundfontPath, rate_);   // without it the music is silent, the effects are not
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+bool SdlAudio::OpenOffline(const std::string& soundfontPath, int sampleRate) {
+    Close();
+    rate_ = sampleRate;
+    ready_ = true;
+    return midi_.Load(soundfontPath, rate_);
+}
+
+void SdlAudio::Close() {
+    if (device_) SDL_CloseAudioDevice(device_);   // the callback has stopped when this returns
+    device_ = 0;
+    ready_ = false;
+    midi_.Unload();
+    playing_.clear();
+    voice_ = nullptr;
+    voiceLen_ = voicePos_ = 0;
+    waves_.clear();
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+}
+
+const SdlAudio::Decoded* SdlAudio::Decode(const uint8_t* wave, size_t size) {
+    auto it = waves_.find(wave);
+    if (it != waves_.end() && it->second->size == size) return it->second.get();
+    auto d = std::make_unique<Decoded>();
+    d->size = size;
+    SDL_AudioSpec spec{};
+    uint8_t* buf = nullptr;
+    uint32_t len = 0;
+    if (size <= uint32_t(INT32_MAX) &&
+        SDL_LoadWAV_RW(SDL_RWFromConstMem(wave, int(size)), 1, &spec, &buf, &len)) {
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate_) >= 0) {
+            std::vector<uint8_t> work(size_t(len) * size_t(std::max(1, cvt.len_mult)));
+            std::memcpy(work.data(), buf, len);
+            cvt.buf = work.data();
+            cvt.len = int(len);
+            if (SDL_ConvertAudio(&cvt) == 0) {
+                d->samples.resize(size_t(cvt.len_cvt) / sizeof(float));
+                std::memcpy(d->samples.data(), work.data(), d->samples.size() * sizeof(float));
+            }
+        }
+        SDL_FreeWAV(buf);
+    }
+    // An unreadable image is kept too (empty), so it is not tried again every time.
+    Locked lock(device_);
+    if (it != waves_.end() && voice_ == it->second->samples.data()) voice_ = nullptr, voiceLen_ = 0;
+    auto& slot = waves_[wave];
+    slot = std::move(d);
+    return slot.get();
+}
+
+void SdlAudio::PlayWave(const uint8_t* wave, size_t size) {
+    if (!ready_ || !wave || size == 0) return;
+    const Decoded* d = Decode(wave, size);
+    Locked lock(device_);
+    voice_ = d->samples.empty() ? nullptr : d->samples.data();
+    voiceLen_ = d->samples.size();
+    voicePos_ = 0;
+}
+
+int SdlAudio::Play(const std::string& path) {
+    if (!ready_) return kMciPortBusy;   // no output at all: nothing can play
+    std::vector<uint8_t> smf;
+    if (!ReadFile(path, smf)) return kMciFileNotFound;
+    if (!IsMidiFile(smf.data(), smf.size())) return kMciInvalidFile;
+    Locked lock(device_);
+    playing_.clear();
+    if (!midi_.Loaded()) {
+        midi_.Stop();
+        return kMciCannotLoadDriver;
+    }
+    if (!midi_.Play(smf)) return kMciInvalidFile;
+    playing_ = path;
+    return 0;
+}
+
+int SdlAudio::Mci(const std::string& command) {
+    size_t sp = command.find(' ');
+    std::string verb = command.substr(0, sp);
+    std::string arg = sp == std::string::npos ? "" : command.substr(sp + 1);
+    for (char& c : verb) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (verb == "open" || verb == "close") {
+        if (arg != "sequencer") return kMciInvalidDeviceName;
+        if (verb == "close") {
+            Locked lock(device_);
+            midi_.Stop();
+            playing_.clear();
+        }
+        return 0;
+    }
+    if (verb == "play") return arg.empty() ? kMciInvalidDeviceName : Play(arg);
+    if (verb == "stop") {
+        if (arg.empty() || arg != playing_) return kMciInvalidDeviceName;
+        Locked lock(device_);
+        midi_.Stop();
+        playing_.clear();
+        return 0;
+    }
+    return kMciUnrecognizedCommand;
+}
+
+void SdlAudio::Render(float* out, int frames) {
+    midi_.Render(out, frames);
+    const size_t n = size_t(frames) * 2;
+    if (voice_) {
+        size_t take = std::min(n, voiceLen_ - voicePos_);
+        for (size_t i = 0; i < take; ++i) out[i] += kEffectGain * voice_[voicePos_ + i];
+        voicePos_ += take;
+        if (voicePos_ >= voiceLen_) voice_ = nullptr;
+    }
+    for (size_t i = 0; i < n; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void SdlAudio::Callback(void* self, uint8_t* stream, int len) {
+    static_cast<SdlAudio*>(self)->Render(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float)));
+}
+
+} // namespace kv

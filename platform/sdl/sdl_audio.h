@@ -1,0 +1,69 @@
+// The desktop's sound: one SDL audio device whose callback mixes the one
+// effect voice over the music of the MIDI sequencer (FluidSynth). Every
+// failure ends in silence; nothing here ever stops the frame loop.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/midi_synth.h"
+
+namespace kv {
+
+class SdlAudio {
+public:
+    SdlAudio();
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+    ~SdlAudio();
+
+    // Opens the audio device and loads the General MIDI soundfont. False when
+    // there is no audio device: everything then stays silent. A soundfont
+    // that cannot be loaded only silences the music.
+    bool Open(const std::string& soundfontPath = KORVANE_DEFAULT_SOUNDFONT);
+    // The same mixer with no device: the caller pulls the sound with Render.
+    // False when the soundfont cannot be loaded (the effects still mix).
+    bool OpenOffline(const std::string& soundfontPath, int sampleRate);
+    void Close();
+    bool IsOpen() const { return ready_; }
+
+    // Plays a whole RIFF WAVE image once, cutting off the effect still
+    // sounding. The image must stay in memory for the program's life: it is
+    // decoded once and kept by its address.
+    void PlayWave(const uint8_t* wave, size_t size);
+
+    // The sequencer's text commands: "open sequencer", "close sequencer",
+    // "play PATH" (a Standard MIDI File, from its beginning), "stop PATH".
+    // Returns 0 or an error number; kMciPortBusy when there is no device.
+    int Mci(const std::string& command);
+
+    // Mixes the next frames of interleaved stereo at the output's rate: the
+    // device's callback, or the caller's after OpenOffline.
+    void Render(float* out, int frames);
+    int SampleRate() const { return rate_; }
+
+private:
+    struct Decoded {
+        size_t size = 0;              // of the WAVE image it came from
+        std::vector<float> samples;   // interleaved stereo at the device's rate; empty if unreadable
+    };
+    const Decoded* Decode(const uint8_t* wave, size_t size);
+    int Play(const std::string& path);
+    static void Callback(void* self, uint8_t* stream, int len);
+
+    uint32_t device_ = 0;
+    bool ready_ = false;              // a device or an offline output is open
+    int rate_ = 44100;
+    bool subsystem_ = false;
+    MidiSynth midi_;
+    std::string playing_;             // the path of the music started last, "" when none
+    std::map<const uint8_t*, std::unique_ptr<Decoded>> waves_;
+    // The voice, read by the callback; changed only with the device locked.
+    const float* voice_ = nullptr;
+    size_t voiceLen_ = 0, voicePos_ = 0;
+};
+
+} // namespace kv

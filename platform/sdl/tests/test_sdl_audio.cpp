@@ -1,0 +1,216 @@
+// The desktop's sound under SDL's dummy driver and offline: device, effect
+// voice, the MIDI sequencer with the Debian soundfont, and every failure.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "assets/embedded.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace kv {
+namespace {
+
+constexpr int kRate = 22050;
+const char* const kTunes[] = {"stage1", "stage2", "stage3", "stage4", "stage5", "stage6",
+                              "boss", "boss2", "clear", "ending", "gameover"};
+
+std::string Tune(const std::string& name) { return std::string(KORVANE_DATA_DIR) + "/" + name + ".mid"; }
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+class TempFile {
+public:
+    TempFile(const std::string& name, const std::vector<uint8_t>& bytes)
+        : path_((std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string()) {
+        std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    ~TempFile() { std::filesystem::remove(path_); }
+    const std::string& path() const { return path_; }
+private:
+    std::string path_;
+};
+
+// Loudness of the next seconds of the mix (root mean square).
+double Rms(SdlAudio& a, double seconds) {
+    std::vector<float> buf(2 * 1024);
+    double sum = 0;
+    long n = 0;
+    for (long left = long(seconds * a.SampleRate()); left > 0; left -= 1024) {
+        int frames = int(std::min(left, 1024L));
+        a.Render(buf.data(), frames);
+        for (int i = 0; i < 2 * frames; ++i) sum += double(buf[i]) * buf[i];
+        n += 2 * frames;
+    }
+    return n ? std::sqrt(sum / double(n)) : 0;
+}
+
+constexpr double kAudible = 0.01;
+constexpr double kSilent = 1e-4;
+
+TEST(MidiFile, TheCheckerRefusesAnythingAPlayerCouldOverrun) {
+    std::vector<uint8_t> good = ReadAll(Tune("clear"));
+    ASSERT_GT(good.size(), 100u);
+    EXPECT_TRUE(IsMidiFile(good.data(), good.size()));
+    // A minimal file with one track: note on with running status, end of track.
+    std::vector<uint8_t> tiny = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                                 'M', 'T', 'r', 'k', 0, 0, 0, 11,
+                                 0, 0x90, 60, 100, 96, 60, 0, 0, 0xFF, 0x2F, 0};
+    EXPECT_TRUE(IsMidiFile(tiny.data(), tiny.size()));
+    struct Case {
+        const char* what;
+        size_t at;
+        std::vector<uint8_t> bytes;   // written over tiny at 'at'
+        size_t keep = 0;              // cut the file to this length (0: whole)
+    } cases[] = {
+        {"not a MIDI header", 0, {'R', 'I', 'F', 'F'}},
+        {"no tracks", 10, {0, 0}},
+        {"more tracks than the file holds", 10, {0, 2}},
+        {"track longer than the file", 18, {0, 0, 0, 40}},
+        {"cut in the middle", 0, {}, 25},
+        {"running status with no status", 22, {0, 60, 100, 0}},
+        {"a data byte with its top bit set", 24, {0x80}},
+        {"meta longer than its track", 30, {0xFF, 0x2F, 9}},
+        {"a realtime byte in the stream", 22, {0, 0xF8, 0, 0}},
+        {"an endless delta time", 22, {0xFF, 0xFF, 0xFF, 0xFF}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b = tiny;
+        std::copy(c.bytes.begin(), c.bytes.end(), b.begin() + long(c.at));
+        if (c.keep) b.resize(c.keep);
+        EXPECT_FALSE(IsMidiFile(b.data(), b.size())) << c.what;
+    }
+    EXPECT_FALSE(IsMidiFile(nullptr, 0));
+    for (size_t cut = 0; cut < good.size(); cut += 97) EXPECT_FALSE(IsMidiFile(good.data(), cut)) << cut;
+}
+
+TEST(SdlAudio, DeviceOpensUnderTheDummyDriverAndPlays) {
+    ASSERT_STREQ(SDL_getenv("SDL_AUDIODRIVER"), "dummy");
+    SdlAudio a;
+    ASSERT_TRUE(a.Open());
+    EXPECT_TRUE(a.IsOpen());
+    EXPECT_EQ(a.Mci("open sequencer"), 0);
+    EXPECT_EQ(a.Mci("play " + Tune("stage1")), 0);
+    const EmbeddedSound* s = FindEmbeddedSound(1003);
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i < 5; ++i) {   // effects over music, cutting each other, for a few frames
+        a.PlayWave(s->data, s->size);
+        SDL_Delay(50);
+    }
+    EXPECT_EQ(a.Mci("stop " + Tune("stage1")), 0);
+    EXPECT_NE(a.Mci("stop " + Tune("stage1")), 0) << "already stopped";
+    EXPECT_NE(a.Mci("stop "), 0);
+    EXPECT_EQ(a.Mci("close sequencer"), 0);
+    a.Close();
+    EXPECT_FALSE(a.IsOpen());
+    EXPECT_EQ(a.Mci("play " + Tune("stage1")), kMciPortBusy) << "no output: nothing can play";
+    a.PlayWave(s->data, s->size);   // and nothing happens
+}
+
+TEST(SdlAudio, EveryTuneLoadsAndSoundsFromStartToEnd) {
+    SdlAudio a;
+    ASSERT_TRUE(a.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kRate));
+    for (const char* name : kTunes) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(a.Mci("play " + Tune(name)), 0);
+        EXPECT_GT(Rms(a, 5), kAudible);
+        EXPECT_EQ(a.Mci("stop " + Tune(name)), 0);
+        // Every note stops at once; only the reverb's tail rings on a moment.
+        Rms(a, 1.5);
+        EXPECT_LT(Rms(a, 0.5), kSilent);
+    }
+}
+
+TEST(SdlAudio, NewEffectCutsTheOneStillSounding) {
+    SdlAudio a;
+    ASSERT_TRUE(a.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kRate));
+    const EmbeddedSound* boom = FindEmbeddedSound(1005);   // four seconds long
+    const EmbeddedSound* beep = FindEmbeddedSound(1006);   // under half a second
+    ASSERT_TRUE(boom && beep);
+    a.PlayWave(boom->data, boom->size);
+    EXPECT_GT(Rms(a, 0.2), kAudible);
+    a.PlayWave(beep->data, beep->size);
+    EXPECT_GT(Rms(a, 0.3), kAudible);
+    Rms(a, 0.25);
+    EXPECT_LT(Rms(a, 1.0), kSilent) << "the explosion went on under the beep";
+    // The same image again starts it from its beginning.
+    a.PlayWave(boom->data, boom->size);
+    EXPECT_GT(Rms(a, 0.2), kAudible);
+}
+
+TEST(SdlAudio, BrokenInputGivesSilenceAndAnError) {
+    SdlAudio a;
+    ASSERT_TRUE(a.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kRate));
+    std::vector<uint8_t> good = ReadAll(Tune("stage1"));
+    std::vector<uint8_t> half(good.begin(), good.begin() + long(good.size() / 2));
+    std::vector<uint8_t> junk = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 1, 224, 'M', 'T', 'r', 'k', 0x7F, 0xFF, 0, 0, 1, 2, 3};
+    TempFile cut("half.mid", half), bad("junk.mid", junk), empty("empty.mid", {});
+    struct Case {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"a file cut in half", cut.path()},
+        {"a header and junk", bad.path()},
+        {"an empty file", empty.path()},
+        {"no file at all", "/nonexistent/stage9.mid"},
+        {"a folder", std::filesystem::temp_directory_path().string()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(a.Mci("play " + c.path), 0) << c.what;
+        EXPECT_LT(Rms(a, 0.5), kSilent) << c.what;
+        EXPECT_NE(a.Mci("stop " + c.path), 0) << c.what;
+    }
+    // A broken WAVE image is silence too, and the next good one still plays.
+    std::vector<uint8_t> notWave(200, 0x55);
+    a.PlayWave(notWave.data(), notWave.size());
+    EXPECT_LT(Rms(a, 0.2), kSilent);
+    EXPECT_NE(a.Mci("bogus command"), 0);
+    EXPECT_EQ(a.Mci("play " + Tune("clear")), 0);
+    EXPECT_GT(Rms(a, 2), kAudible);
+}
+
+TEST(SdlAudio, MissingSoundfontSilencesOnlyTheMusic) {
+    const EmbeddedSound* s = FindEmbeddedSound(1002);
+    ASSERT_NE(s, nullptr);
+    SdlAudio off;
+    EXPECT_FALSE(off.OpenOffline("/nonexistent/none.sf2", kRate));
+    EXPECT_NE(off.Mci("play " + Tune("stage1")), 0);
+    EXPECT_LT(Rms(off, 1), kSilent);
+    off.PlayWave(s->data, s->size);
+    EXPECT_GT(Rms(off, 0.5), kAudible);
+
+    SdlAudio dev;   // with a device it opens all the same
+    ASSERT_TRUE(dev.Open("/nonexistent/none.sf2"));
+    EXPECT_NE(dev.Mci("play " + Tune("stage1")), 0);
+    dev.PlayWave(s->data, s->size);
+    SDL_Delay(60);
+}
+
+TEST(SdlAudio, EffectsDecodeWithSdlsOwnLoader) {
+    for (int id = 1000; id <= 1009; ++id) {
+        SCOPED_TRACE(id);
+        const EmbeddedSound* s = FindEmbeddedSound(id);
+        ASSERT_NE(s, nullptr);
+        SDL_AudioSpec spec{};
+        uint8_t* buf = nullptr;
+        uint32_t len = 0;
+        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(s->data, int(s->size)), 1, &spec, &buf, &len), nullptr);
+        EXPECT_EQ(spec.freq, 11025);
+        EXPECT_EQ(spec.format, AUDIO_U8);
+        EXPECT_EQ(spec.channels, 1);
+        EXPECT_EQ(len + 44 + (len & 1), s->size);
+        SDL_FreeWAV(buf);
+    }
+}
+
+} // namespace
+} // namespace kv

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The runner's command line: summary line, trace of a started game, errors.
+set -euo pipefail
+bin="$1"
+sim="$bin/korvane-sim"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+out=$("$sim" --seed 1 --frames 200 --folder "$tmp")
+echo "$out" | tail -1 | grep -Eq '^frames=200 game_ms=[0-9]+ wall_ms=[0-9]+ fps=[0-9.]+$' || fail "summary: $out"
+
+mkdir "$tmp/one"
+printf 'wait 10\r\n' > "$tmp/one/stage1.scb"
+echo "0 menu mnuStart" > "$tmp/in"
+"$sim" --folder "$tmp/one" --input "$tmp/in" --trace "$tmp/t" --frames 60 >/dev/null
+grep -q '^{"f":0,"ev":"mode","mode":1,"stage":1}$' "$tmp/t" || fail "mode 1 at frame 0: $(cat "$tmp/t")"
+grep -q '^{"f":41,"ev":"mode","mode":2,"stage":1}$' "$tmp/t" || fail "mode 2 at frame 41: $(cat "$tmp/t")"
+
+mkdir "$tmp/none"
+"$sim" --folder "$tmp/none" --input "$tmp/in" --trace "$tmp/t2" --frames 20 >/dev/null
+grep -q '"ev":"box","text":".*stage1.scb' "$tmp/t2" || fail "missing-script box: $(cat "$tmp/t2")"
+if grep -q '"mode":1' "$tmp/t2"; then fail "left the title without a script"; fi
+
+"$sim" --folder "$tmp/one" --frames 30 --shot 10:"$tmp/s.png" --state "$tmp/state.json" >/dev/null
+head -c 4 "$tmp/s.png" | grep -q 'PNG' || fail "shot is not a PNG"
+grep -q '"ScrollSpeed":3' "$tmp/state.json" || fail "state dump"
+
+for bad in "--bogus" "--seed x" "--frames -1" "--shot nope" "--input $tmp/missing" "--trace /nonexistent/dir/t"; do
+  set +e
+  # shellcheck disable=SC2086
+  err=$("$sim" --folder "$tmp/one" $bad 2>&1 >/dev/null); rc=$?
+  set -e
+  [ $rc -eq 2 ] || fail "$bad gave status $rc"
+done
+echo "3 press nowhere" > "$tmp/badin"
+set +e; err=$("$sim" --input "$tmp/badin" 2>&1); rc=$?; set -e
+[ $rc -eq 2 ] && echo "$err" | grep -q "line 1" || fail "bad input line: $err"
+echo ok

@@ -1,0 +1,165 @@
+// The built-in pictures: the table's sizes, the sheet masks, the frames, the palette.
+#include "assets/embedded.h"
+#include "render/palette.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Entry {
+    std::string name;
+    int w, h;
+    int frameW;   // frame width of a two-row sheet; 0 for a picture without a mask row
+};
+
+std::vector<Entry> Table() {
+    std::vector<Entry> t = {{"chrMychr", 160, 64, 32}, {"chrBomb", 384, 96, 48},     {"picMeterBar", 120, 12, 0},
+                            {"picMeterWaku", 128, 20, 0}, {"chrMytama", 8, 32, 8},  {"chrStar", 2, 8, 0}};
+    // kind: sheet size and frame width
+    const int enemy[30][3] = {{256, 64, 32},  {288, 64, 32},   {256, 96, 32},   {448, 140, 56},  {128, 146, 128},
+                              {384, 184, 48}, {512, 64, 32},   {128, 284, 128}, {256, 64, 32},   {320, 94, 40},
+                              {144, 272, 144}, {192, 100, 24}, {144, 366, 144}, {512, 64, 32},   {220, 602, 0},
+                              {256, 64, 32},  {32, 112, 32},   {104, 366, 52},  {512, 128, 64},  {172, 258, 172},
+                              {448, 132, 56}, {256, 64, 32},   {280, 78, 40},   {72, 154, 72},   {112, 186, 112},
+                              {40, 124, 40},  {768, 110, 96},  {333, 185, 0},   {256, 88, 32},   {172, 296, 172}};
+    for (int k = 0; k < 30; ++k)
+        t.push_back({"chrEnemy" + std::to_string(k), enemy[k][0], enemy[k][1], enemy[k][2]});
+    const int boss[6][2] = {{176, 320}, {160, 464}, {200, 424}, {256, 342}, {256, 400}, {160, 320}};
+    for (int k = 0; k < 6; ++k) t.push_back({"chrBoss" + std::to_string(k), boss[k][0], boss[k][1], boss[k][0]});
+    const int tama[5][3] = {{32, 16, 8}, {48, 24, 12}, {64, 96, 16}, {64, 32, 16}, {96, 48, 24}};
+    for (int k = 0; k < 5; ++k) t.push_back({"chrEntama" + std::to_string(k), tama[k][0], tama[k][1], tama[k][2]});
+    std::vector<Entry> rest = {{"chrHibana", 192, 48, 24}, {"picTitle", 256, 128, 0},  {"picOrlen", 174, 32, 0},
+                               {"picStage", 115, 32, 0},   {"picNumber", 192, 48, 0},  {"picReady", 96, 32, 0},
+                               {"picClear", 188, 48, 0},   {"picPaused", 85, 24, 0},   {"picWarn", 160, 45, 0},
+                               {"picOver", 128, 64, 0},    {"picCongratu", 190, 32, 0}, {"picEnd1", 360, 160, 0},
+                               {"picEnd2", 150, 144, 150}, {"picEnd3", 160, 144, 160}, {"picSplash", 256, 128, 0}};
+    t.insert(t.end(), rest.begin(), rest.end());
+    return t;
+}
+
+uint8_t At(const kv::EmbeddedPicture& p, int x, int y) { return p.px[static_cast<size_t>(y) * p.w + x]; }
+
+// Pixels of frame f of a two-row sheet (image row) that are not black.
+int LitPixels(const kv::EmbeddedPicture& p, int fw, int f) {
+    int n = 0;
+    for (int y = 0; y < p.h / 2; ++y)
+        for (int x = f * fw; x < (f + 1) * fw; ++x) n += At(p, x, y) != 0;
+    return n;
+}
+
+TEST(Pictures, EveryTablePictureIsBuiltInAtItsSize) {
+    for (const Entry& e : Table()) {
+        const kv::EmbeddedPicture* p = kv::FindEmbeddedPicture(e.name.c_str());
+        ASSERT_NE(p, nullptr) << e.name;
+        EXPECT_EQ(p->w, e.w) << e.name;
+        EXPECT_EQ(p->h, e.h) << e.name;
+        EXPECT_NE(p->px, nullptr) << e.name;
+    }
+    EXPECT_EQ(kv::FindEmbeddedPicture("chrEnemy30"), nullptr);
+    EXPECT_EQ(kv::FindEmbeddedPicture("chrBoss6"), nullptr);
+    EXPECT_EQ(kv::FindEmbeddedPicture(""), nullptr);
+}
+
+TEST(Pictures, MaskRowMatchesImageRowExactly) {
+    for (const Entry& e : Table()) {
+        if (e.frameW == 0) continue;
+        const kv::EmbeddedPicture* p = kv::FindEmbeddedPicture(e.name.c_str());
+        ASSERT_NE(p, nullptr) << e.name;
+        int half = p->h / 2;
+        int bad = 0;
+        for (int y = 0; y < half; ++y)
+            for (int x = 0; x < p->w; ++x) {
+                uint8_t img = At(*p, x, y), mask = At(*p, x, y + half);
+                // white mask exactly over black image, black mask under every coloured pixel
+                bool ok = (mask == 255 && img == 0) || (mask == 0);
+                bad += !ok;
+            }
+        EXPECT_EQ(bad, 0) << e.name << ": pixels breaking the mask convention";
+    }
+}
+
+TEST(Pictures, NoFrameOfASheetIsBlank) {
+    for (const Entry& e : Table()) {
+        if (e.frameW == 0) continue;
+        const kv::EmbeddedPicture* p = kv::FindEmbeddedPicture(e.name.c_str());
+        ASSERT_NE(p, nullptr) << e.name;
+        for (int f = 0; f < p->w / e.frameW; ++f) EXPECT_GT(LitPixels(*p, e.frameW, f), 0) << e.name << " frame " << f;
+    }
+}
+
+TEST(Pictures, OpaquePicturesAreNotBlank) {
+    for (const Entry& e : Table()) {
+        if (e.frameW != 0) continue;
+        const kv::EmbeddedPicture* p = kv::FindEmbeddedPicture(e.name.c_str());
+        ASSERT_NE(p, nullptr) << e.name;
+        int lit = 0;
+        for (int i = 0; i < p->w * p->h; ++i) lit += p->px[i] != 0;
+        EXPECT_GT(lit, p->w * p->h / 20) << e.name;
+    }
+}
+
+bool FramesDiffer(const kv::EmbeddedPicture& p, int fw, int a, int b) {
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < fw; ++x)
+            if (At(p, a * fw + x, y) != At(p, b * fw + x, y)) return true;
+    return false;
+}
+
+TEST(Pictures, AnimatedSheetsChangeFromFrameToFrame) {
+    // spinning and turning kinds, the banking ship, the bullets, the unfolding and flapping kinds
+    const std::vector<std::pair<std::string, int>> sheets = {
+        {"chrEnemy0", 32},  {"chrEnemy1", 32},  {"chrEnemy2", 32},  {"chrEnemy3", 56},  {"chrEnemy5", 48},
+        {"chrEnemy6", 32},  {"chrEnemy8", 32},  {"chrEnemy9", 40},  {"chrEnemy11", 24}, {"chrEnemy13", 32},
+        {"chrEnemy15", 32}, {"chrEnemy17", 52}, {"chrEnemy18", 64}, {"chrEnemy20", 56}, {"chrEnemy21", 32},
+        {"chrEnemy22", 40}, {"chrEnemy26", 96}, {"chrEnemy28", 32}, {"chrMychr", 32},   {"chrBomb", 48},
+        {"chrHibana", 24},  {"chrEntama0", 8},  {"chrEntama1", 12}, {"chrEntama2", 16}, {"chrEntama3", 16},
+        {"chrEntama4", 24}};
+    for (const auto& [name, fw] : sheets) {
+        const kv::EmbeddedPicture* p = kv::FindEmbeddedPicture(name.c_str());
+        ASSERT_NE(p, nullptr) << name;
+        int n = p->w / fw;
+        for (int f = 0; f < n; ++f) EXPECT_TRUE(FramesDiffer(*p, fw, f, (f + 1) % n)) << name << " frames " << f;
+    }
+}
+
+TEST(Pictures, SparksShrinkFromFirstToLastFrame) {
+    const kv::EmbeddedPicture* p = kv::FindEmbeddedPicture("chrHibana");
+    ASSERT_NE(p, nullptr);
+    for (int f = 0; f + 1 < 8; ++f) EXPECT_GT(LitPixels(*p, 24, f), LitPixels(*p, 24, f + 1)) << "frame " << f;
+}
+
+int Distance(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int s : {0, 8, 16}) d = std::max(d, std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)));
+    return d;
+}
+int NearestDistance(uint32_t rgb) {
+    int best = 1 << 30;
+    for (uint32_t c : kv::kPalette) best = std::min(best, Distance(c, rgb));
+    return best;
+}
+
+TEST(Palette, BlackAndWhiteAtTheEnds) {
+    EXPECT_EQ(kv::kPalette[0], 0x000000u);
+    EXPECT_EQ(kv::kPalette[255], 0xFFFFFFu);
+    for (int i = 1; i < 255; ++i) {
+        EXPECT_NE(kv::kPalette[i], 0x000000u) << i;
+        EXPECT_NE(kv::kPalette[i], 0xFFFFFFu) << i;
+    }
+}
+
+TEST(Palette, EffectColoursHaveNearNeighbours) {
+    // the colours the effects draw in: the final blast's yellows, the hit burst's
+    // reds, the fourth boss's grey scan lines, and the few fixed colours
+    for (int t = 1; t <= 85; ++t) EXPECT_LE(NearestDistance(static_cast<uint32_t>(3 * t * 0x010100)), 8) << "yellow " << t;
+    for (int r = 110; r <= 255; ++r) EXPECT_LE(NearestDistance(static_cast<uint32_t>(r * 0x010100)), 8) << "disc " << r;
+    for (int r = 120; r <= 255; r += 20) EXPECT_LE(NearestDistance(static_cast<uint32_t>(r << 16)), 10) << "red " << r;
+    for (int b = 0; b <= 84; ++b) EXPECT_LE(NearestDistance(static_cast<uint32_t>(3 * b * 0x010101)), 4) << "grey " << b;
+    for (uint32_t c : {0xFFFF00u, 0xFF0000u, 0x808080u, 0xC0C0C0u}) EXPECT_EQ(NearestDistance(c), 0) << std::hex << c;
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#pragma once
+#include <vector>
+#include "synth.h"
+namespace sfx {
+// Effects 1000..1009 in order.
+std::vector<Effect> AllEffects();
+}
