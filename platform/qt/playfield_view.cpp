@@ -19,14 +19,17 @@ QImage ToImage(const Picture& pic) {
 }
 
 PlayfieldView::PlayfieldView(const Picture& source, QWidget* parent)
-    : QWidget(parent), source_(source), image_(source.w, source.h, QImage::Format_RGB32) {
+    : QWidget(parent), source_(source), image_(1, 1, QImage::Format_RGB32) {
     image_.fill(Qt::black);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Capture();
 }
 
 void PlayfieldView::Capture() {
-    if (source_.w != image_.width() || source_.h != image_.height() || source_.px.empty()) return;
+    if (source_.px.size() < static_cast<size_t>(source_.w) * static_cast<size_t>(source_.h) || source_.w <= 0) return;
+    // Sized once, when the surface first exists (it is made after the window).
+    if (source_.w != image_.width() || source_.h != image_.height())
+        image_ = QImage(source_.w, source_.h, QImage::Format_RGB32);
     for (int y = 0; y < source_.h; ++y) {
         const uint8_t* in = source_.Row(y);
         auto* out = reinterpret_cast<uint32_t*>(image_.scanLine(y));

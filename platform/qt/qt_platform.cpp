@@ -152,7 +152,7 @@ void QtPlatform::PlaySound(int id, const uint8_t* wave, size_t size) {
 
 int QtPlatform::MciSendString(const std::string& command) {
 #ifdef KORVANE_HAVE_SDL_AUDIO
-    if (audio_->open) return audio_->audio.Mci(command);
+    return audio_->audio.Mci(command);
 #else
     (void)command;
 #endif
