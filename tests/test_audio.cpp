@@ -101,6 +101,19 @@ TEST_F(AudioTest, SoundSwitchIsCopiedToSoundOn) {
     }
 }
 
+TEST_F(AudioTest, VersionBoxPlaysItsEffectWhateverSoundOnSays) {
+    for (bool soundOn : {true, false}) {
+        SetChecked(Mnu::Sound, soundOn);
+        world.SoundOn = CheckFlag(Mnu::Sound);
+        plat->sounds.clear();
+        MenuCommand(Mnu::Version);
+        ASSERT_EQ(plat->sounds.size(), 1u) << soundOn;
+        EXPECT_EQ(plat->sounds[0].id, 1003);
+        EXPECT_GT(plat->sounds[0].size, 0u);
+    }
+    EXPECT_EQ(plat->versionDialogs, 2);
+}
+
 TEST_F(AudioTest, EffectsPlayTheirLoadedBuffers) {
     for (int id = 1000; id <= 1009; ++id) {
         const EmbeddedSound* s = FindEmbeddedSound(id);
