@@ -50,7 +50,17 @@ case "$what" in
   test)
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+    chmod 700 "$XDG_RUNTIME_DIR"
     ctest --test-dir build --output-on-failure -j"$(nproc)"
+    # The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_DESKTOP=OFF
+    cmake --build build-asan -j"$(nproc)"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+    # The fuzz targets, briefly (clang's libFuzzer).
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKORVANE_FUZZ=ON -DKORVANE_DESKTOP=OFF -DKORVANE_FUZZ_SECONDS=10
+    cmake --build build-fuzz -j"$(nproc)"
+    ctest --test-dir build-fuzz --output-on-failure -L fuzz
     ;;
   *)
     echo "usage: $0 play|test" >&2

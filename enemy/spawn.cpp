@@ -64,7 +64,15 @@ void WriteStartWords(int16_t kind, int16_t x, int16_t y, int16_t* wk) {
     case 9: wk[0] = R(4) + 4; break;
     case 10: wk[0] = 9; wk[1] = 0; break;
     case 11: wk[0] = R(8); wk[1] = R(3) + 5; wk[2] = S(); break;
-    case 12: wk[1] = 400; break;
+    case 12: {
+        wk[1] = 400;
+        // The catalogue leaves the battleship's sideways speed open; it starts
+        // at 2 or 3 either way, so it never hangs motionless in its column.
+        const int16_t speed = static_cast<int16_t>(R(2) + 2);
+        const int16_t dir = S();
+        wk[0] = static_cast<int16_t>(speed * dir);
+        break;
+    }
     case 13: wk[0] = 0; wk[1] = x0; wk[2] = y0; break;
     case 14: wk[0] = 0; wk[1] = 0; break;
     case 15: wk[0] = R(16); wk[1] = x0; wk[2] = y0; break;

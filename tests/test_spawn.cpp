@@ -177,7 +177,8 @@ const WordsCase kWords[] = {
     {9, 50, 1, [](const double* r, int16_t, int16_t, int16_t* w) { w[0] = R(r[0], 4) + 4; }},
     {10, 50, 0, [](const double*, int16_t, int16_t, int16_t* w) { w[0] = 9; w[1] = 0; }},
     {11, 50, 3, [](const double* r, int16_t, int16_t, int16_t* w) { w[0] = R(r[0], 8); w[1] = R(r[1], 3) + 5; w[2] = S(r[2]); }},
-    {12, 50, 0, [](const double*, int16_t, int16_t, int16_t* w) { w[1] = 400; }},
+    // Kind 12's sideways speed is left open by the catalogue: 2 or 3, either way.
+    {12, 50, 2, [](const double* r, int16_t, int16_t, int16_t* w) { w[0] = (R(r[0], 2) + 2) * S(r[1]); w[1] = 400; }},
     {13, 50, 0, [](const double*, int16_t, int16_t, int16_t* w) { w[0] = 0; w[1] = kX0; w[2] = kY0; }},
     {14, 50, 0, [](const double*, int16_t, int16_t, int16_t* w) { w[0] = 0; w[1] = 0; }},
     {15, 50, 1, [](const double* r, int16_t, int16_t, int16_t* w) { w[0] = R(r[0], 16); w[1] = kX0; w[2] = kY0; }},

@@ -1,5 +1,117 @@
-// Placeholder until this part is built.
+// Kind 131: materialises out of scan lines, then floats to random points.
+// Work(0) entrance counter 0..170, then 171; Work(1), Work(2) target; Work(3) attack cycle.
+#include "core/arith.h"
+#include "core/rnd.h"
+#include "core/world.h"
+#include "enemy/bosses/boss_late.h"
 #include "enemy/bosses/bosses.h"
+#include "enemy/bullets.h"
+#include "enemy/lasers.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+
 namespace kv {
-int16_t Boss131() { return -1; }
+namespace {
+
+// A band of grey scan lines widens and brightens around the middle row; once
+// it is wide enough the picture shows below it and the band shrinks again.
+// Whatever lies outside the boss's outline ends up black.
+void Entrance(Enemy& e) {
+    int16_t b = e.Work[0];
+    if (b == 20) BossEffect(1009);
+    b = Wrap16(b + 2);
+    e.Work[0] = b;
+    if (b > 85) {
+        BitBlt(Ksmap, e.X, e.Y, 256, 171, chrBoss[3], 0, 0, SRCCOPY);
+        b = Wrap16(170 - b);
+    }
+    const uint32_t oldColor = Ksmap.ForeColor;
+    Ksmap.ForeColor = RGB(3 * b, 3 * b, 3 * b);
+    for (int i = 85 - b; i <= 85 + b; ++i) {
+        const double r = Rnd();
+        if (b > Int(r * 85)) Line(Ksmap, e.X, e.Y + i, e.X + 255, e.Y + i);
+    }
+    Ksmap.ForeColor = oldColor;
+    // OR then XOR with the mask: inside the outline the drawing stays, outside turns black.
+    BitBlt(Ksmap, e.X, e.Y, 256, 171, chrBoss[3], 0, 171, SRCPAINT);
+    BitBlt(Ksmap, e.X, e.Y, 256, 171, chrBoss[3], 0, 171, SRCINVERT);
+}
+
+// While a part lives: one burst every 20 frames from a muzzle low on the hull.
+void ShortCycle(Enemy& e, int16_t x, int16_t y) {
+    const int16_t g = Wrap16(Mod(e.Work[3] + 1, 20));
+    e.Work[3] = g;
+    if (g != 0) return;
+    const double r = Rnd();
+    const int16_t a = AngleToPlayer(Wrap16(x + 64), Wrap16(y + 110));
+    const int16_t mx = Wrap16(x + 64);
+    const int16_t my = CInt16(y + 100 + Int(r * 35));
+    if (PartAlive(1) && PartAlive(2))
+        FireAimed(mx, my, a, 12, 20, 3);
+    else
+        FireRing(mx, my, Wrap16(a - 30), 12.5f, 5, 15, 3);
+}
+
+// Both parts gone: aimed streams, thrown lasers, then paired fans.
+void LongCycle(Enemy& e, int16_t x, int16_t y) {
+    const int16_t g = Wrap16(Mod(e.Work[3] + 1, 170));
+    e.Work[3] = g;
+    if (g <= 30) {
+        const int16_t ly = Wrap16(y + 160), rx = Wrap16(x + 127);
+        const int16_t a1 = AngleToPlayer(x, ly);
+        FireAimed(x, ly, a1, CInt16(8 + g / 5.0), 15, 0);
+        const int16_t a2 = AngleToPlayer(rx, ly);
+        FireAimed(rx, ly, a2, CInt16(7.5 + g / 4.0), 15, 0);
+    } else if (((g >= 40 && g <= 88) || (g >= 140 && g <= 160)) && Mod(g, 4) == 0) {
+        const double r1 = Rnd();
+        const double r2 = Rnd();
+        SpawnLaser(Wrap16(x + 64), Wrap16(y + 50), static_cast<float>(r1 * 20 - 10),
+                   static_cast<float>(-10 - r2 * 10));
+    } else if (g >= 100 && g <= 130 && Mod(g, 7) == 0) {
+        const double r = Rnd();
+        const int16_t t = CInt16(Int(r * 70) + 70 + y);
+        // Both fans are aimed from the centre point between the two guns.
+        const int16_t a = AngleToPlayer(Wrap16(x + 64), t);
+        FireRing(Wrap16(x + 32), t, Wrap16(a - 30), 12, 4, 20, 3);
+        FireRing(Wrap16(x + 96), t, Wrap16(a - 30), 12, 4, 20, 3);
+    }
+}
+
+} // namespace
+
+int16_t Boss131() {
+    Enemy& e = world.CurEnemy;
+    if (e.Work[0] < 170) {
+        Entrance(e);
+        return -1;
+    }
+    int16_t x = e.X, y = e.Y;
+    if (e.Work[0] == 170) {
+        // The hit box becomes the middle 128 pixels; the picture stays put.
+        e.W = 128;
+        x = Wrap16(x + 64);
+        e.Work[0] = 171;
+        BossEffect(1008);
+    }
+    const double r = Rnd();
+    if (r < 0.04) {
+        const double rx = Rnd();
+        const double ry = Rnd();
+        e.Work[1] = Wrap16(Int(rx * 141) + 32);
+        e.Work[2] = Wrap16(Int(ry * 60) + 10);
+    }
+    // Fix drops the last tenth, so the glide stops within 9 pixels of the target.
+    x = CInt16(x + Fix((e.Work[1] - x) * 0.1));
+    y = CInt16(y + Fix((e.Work[2] - y) * 0.1));
+    if (PartAlive(1) || PartAlive(2))
+        ShortCycle(e, x, y);
+    else
+        LongCycle(e, x, y);
+    e.X = x;
+    e.Y = y;
+    DrawBossSprite(chrBoss[3], Wrap16(x - 64), y, 256, 171);
+    UpdateLasersHoming();
+    return -1;
+}
+
 } // namespace kv

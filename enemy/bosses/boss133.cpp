@@ -1,5 +1,100 @@
-// Placeholder until this part is built.
+// Kind 133: the last boss, a fortress that wanders near the top with a
+// turning core. Work(0) core counter; Work(1), Work(2) speed in tenths of a
+// pixel per frame; Work(3) attack cycle 0..249.
+#include <cmath>
+
+#include "core/arith.h"
+#include "core/rnd.h"
+#include "core/world.h"
+#include "enemy/bosses/boss_late.h"
 #include "enemy/bosses/bosses.h"
+#include "enemy/bullets.h"
+#include "enemy/lasers.h"
+#include "render/pictures.h"
+
 namespace kv {
-int16_t Boss133() { return -1; }
+namespace {
+
+// The wander steers with the aiming word itself, pointed at a random spot
+// as if the ship stood there.
+int16_t AngleToSpot(int16_t x, int16_t y, int16_t p, int16_t q) {
+    const int16_t myX = world.MyX, myY = world.MyY;
+    world.MyX = p;
+    world.MyY = q;
+    const int16_t a = AngleToPlayer(x, y);
+    world.MyX = myX;
+    world.MyY = myY;
+    return a;
+}
+
+void Attacks(Enemy& e, int16_t x, int16_t y) {
+    const int16_t e3 = Wrap16(Mod(e.Work[3] + 1, 250));
+    e.Work[3] = e3;
+    const int16_t cx = Wrap16(x + 80), cy = Wrap16(y + 80);
+    if (e3 <= 40) {
+        if (Mod(e3, 4) != 0) return;
+        // Lasers thrown downward and sideways.
+        const double r1 = Rnd();
+        const double r2 = Rnd();
+        SpawnLaser(cx, cy, static_cast<float>(r1 * 20 - 10), static_cast<float>(r2 * 5 + 5));
+    } else if (e3 >= 60 && e3 <= 100) {
+        if (Mod(e3, 2) != 0) return;
+        const double r = Rnd();
+        FireRing(cx, cy, Wrap16(Int(r * 360)), 15, 8, 45, 4);
+    } else if (e3 >= 120 && e3 <= 150) {
+        const double r = Rnd();
+        const int16_t t = CInt16(y + 68 + Int(r * 24));
+        const int16_t lx = Wrap16(x + 24), rx = Wrap16(x + 136);
+        const int16_t a1 = AngleToPlayer(lx, t);
+        FireAimed(lx, t, a1, 10, 30, 3);
+        const int16_t a2 = AngleToPlayer(rx, t);
+        FireAimed(rx, t, a2, 10, 30, 3);
+    } else if (e3 == 164) {
+        // A star of eight lasers.
+        for (int k = 0; k <= 315; k += 45)
+            SpawnLaser(cx, cy, static_cast<float>(std::cos(k * kDeg) * 8), static_cast<float>(std::sin(k * kDeg) * 8));
+    } else if (e3 >= 185 && e3 <= 240) {
+        if (Mod(e3, 4) == 1) {
+            const int16_t a = AngleToPlayer(cx, cy);
+            FireRing(cx, cy, Wrap16(a - 45), 11.5f, 7, 15, 0);
+        } else if (Mod(e3, 4) == 3) {
+            const int16_t a = AngleToPlayer(cx, cy);
+            FireAimed(cx, cy, a, 12, 30, 1);
+        }
+    }
+}
+
+} // namespace
+
+int16_t Boss133() {
+    Enemy& e = world.CurEnemy;
+    int16_t x = e.X, y = e.Y, vx = e.Work[1], vy = e.Work[2];
+
+    const double rp = Rnd();
+    const int16_t p = Wrap16(Int(rp * 173));
+    const double rq = Rnd();
+    const int16_t q = Wrap16(Int(rq * 50) + 10);
+    const int16_t a = AngleToSpot(x, y, p, q);
+    vx = CInt16(vx + Int(std::cos(a * kDeg) * 10));
+    vy = CInt16(vy + Int(std::sin(a * kDeg) * 10));
+
+    // A step may carry it past a bound; the next frame puts it back and stops it.
+    if (y > 100) { vy = 0; y = 100; }
+    if (y < 0) { vy = 0; y = 0; }
+    if (x > 173) { vx = 0; x = 173; }
+    if (x < 0) { vx = 0; x = 0; }
+    e.Work[1] = vx;
+    e.Work[2] = vy;
+    x = Wrap16(x + IDiv(vx, 10));
+    y = Wrap16(y + IDiv(vy, 10));
+
+    Attacks(e, x, y);
+    DrawBossSprite(chrBoss[5], x, y, 160, 160);
+    DrawBossCore(Wrap16(x + 64), Wrap16(y + 58));
+    e.X = x;
+    e.Y = y;
+    UpdateLasersAimOnce();
+    return -1;
+}
+
 } // namespace kv

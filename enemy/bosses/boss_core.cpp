@@ -1,5 +1,20 @@
-// Placeholder until this part is built.
+// The turning core of the last boss (also drawn on the gate and, after the
+// boss has fallen, by the frame loop where the boss was).
+#include "core/arith.h"
+#include "core/world.h"
 #include "enemy/bosses/bosses.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+
 namespace kv {
-void DrawBossCore(int16_t, int16_t) {}
+
+void DrawBossCore(int16_t x, int16_t y) {
+    // The counter runs 1..15 then 0; each of the eight frames shows for two calls.
+    const int16_t c = And(world.CurEnemy.Work[0] + 1, 15);
+    world.CurEnemy.Work[0] = c;
+    const int16_t sx = static_cast<int16_t>(IDiv(c, 2) * 32);
+    BitBlt(Ksmap, x, y, 32, 44, chrEnemy[28], sx, 44, SRCAND);
+    BitBlt(Ksmap, x, y, 32, 44, chrEnemy[28], sx, 0, SRCPAINT);
+}
+
 } // namespace kv

@@ -1,5 +1,41 @@
-// Placeholder until this part is built.
+// Kind 10: gunship that comes in fast, brakes, hovers with its twin fans and
+// heavy shots, and once past y 150 speeds off downward.
+// Work(0) vertical speed (0 or less: hovering), Work(1) attack clock 0..29.
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+
 namespace kv {
-int16_t Kind10() { return 0; }
+
+int16_t Kind10() {
+    Enemy& e = world.CurEnemy;
+    if (e.Work[0] > 0) {
+        if (e.Y > 150) e.Work[0] = static_cast<int16_t>(e.Work[0] + 1);
+        else if (e.Y > 20) e.Work[0] = static_cast<int16_t>(e.Work[0] - 1);
+        e.Y = Wrap16(e.Y + e.Work[0]);
+        return 0;
+    }
+    // Sunk past 150 while hovering: it starts moving from the next frame.
+    if (e.Y > 150) e.Work[0] = 1;
+    const int16_t c = static_cast<int16_t>(Mod(e.Work[1] + 1, 30));
+    e.Work[1] = c;
+    e.Y = Wrap16(e.Y + And(c, 1));
+    if (c == 1 || c == 6) {
+        // Five-way fan centred on the ship, then a six-way one with the ship
+        // between its two middle bullets; left gun first.
+        const int16_t count = c == 1 ? 5 : 6;
+        const int16_t back = c == 1 ? 40 : 50;
+        for (int16_t gx : {static_cast<int16_t>(e.X + 48), static_cast<int16_t>(e.X + 96)}) {
+            const int16_t gy = static_cast<int16_t>(e.Y + 32);
+            const int16_t a = AngleToPlayer(gx, gy);
+            FireRing(gx, gy, static_cast<int16_t>(a - back), 11.5f, count, 20, 0);
+        }
+    }
+    if (c == 15 || c == 18 || c == 21) {
+        // Aimed from 20 pixels above the muzzle.
+        const int16_t a = AngleToPlayer(static_cast<int16_t>(e.X + 72), static_cast<int16_t>(e.Y + 50));
+        FireEntama(static_cast<int16_t>(e.X + 72), static_cast<int16_t>(e.Y + 70), a, 15, 4);
+    }
+    return 0;
+}
+
 } // namespace kv

@@ -1,5 +1,75 @@
-// Placeholder until this part is built.
+// Kind 12: battleship drifting sideways through 46-frame attack cycles:
+// three-way heavy shots, turning rings of nine, a glow growing in both cannon
+// mouths, then twin blasts straight down. Once its clock runs out it flies up
+// and removes itself. It draws itself: a 144 x 183 picture over a 144 x 143
+// hit box, so the cannon mouths below cannot be hit.
+// Work(0) sideways speed, Work(1) life clock (400 at spawn).
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+#include "render/effects.h"
+
 namespace kv {
-int16_t Kind12() { return 0; }
+
+namespace {
+
+void CannonGlow(const Enemy& e, int16_t r) {
+    Circle(Ksmap, e.X + 45, e.Y + 182, r);
+    Circle(Ksmap, e.X + 99, e.Y + 182, r);
+}
+
+void Attack(const Enemy& e, int16_t d) {
+    if (d >= 36 && d <= 45) {
+        // Left gun at d = 44, 40, 36, right gun at d = 42, 38.
+        const int16_t q = And(d, 3);
+        if (q == 0 || q == 2) {
+            const int16_t gx = static_cast<int16_t>(e.X + (q == 0 ? 32 : 111));
+            const int16_t gy = static_cast<int16_t>(e.Y + 120);
+            const int16_t a = AngleToPlayer(gx, gy);
+            FireRing(gx, gy, static_cast<int16_t>(a - 30), 18, 3, 30, 4);
+        }
+    } else if (d >= 20 && d <= 26) {
+        FireRing(static_cast<int16_t>(e.X + 72), static_cast<int16_t>(e.Y + 80),
+                 static_cast<int16_t>((d - 20) * 8), 13, 9, 40, 0);
+    } else if (d >= 11 && d <= 17) {
+        CannonGlow(e, static_cast<int16_t>(36 - 2 * d));
+    } else if (d >= 2 && d <= 10) {
+        const bool even = And(d, 1) == 0;
+        CannonGlow(e, even ? 13 : 15);
+        if (even) {
+            AddDots(static_cast<int16_t>(e.X + 45), static_cast<int16_t>(e.Y + 182), 8);
+            AddDots(static_cast<int16_t>(e.X + 99), static_cast<int16_t>(e.Y + 182), 8);
+            FireEntama(static_cast<int16_t>(e.X + 45), static_cast<int16_t>(e.Y + 170), 90, 28, 2);
+            FireEntama(static_cast<int16_t>(e.X + 99), static_cast<int16_t>(e.Y + 170), 90, 28, 2);
+        }
+    }
+}
+
+} // namespace
+
+int16_t Kind12() {
+    Enemy& e = world.CurEnemy;
+    const int16_t c = static_cast<int16_t>(e.Work[1] - 1);
+    e.Work[1] = c;
+    if (c <= 0) {
+        e.Y = Wrap16(e.Y + c);   // up 0, 1, 2, ... pixels on successive frames
+    } else {
+        const double rTurn = Rnd();
+        if (Int(rTurn * 30) == 0) {
+            // A reversal to speed 2 or 3; a speed of 0 stays 0.
+            const double rSpeed = Rnd();
+            e.Work[0] = static_cast<int16_t>(Sgn(-e.Work[0]) * (Int(rSpeed * 2) + 2));
+        }
+        if (e.X < 0) e.Work[0] = 4;
+        if (e.X > 189) e.Work[0] = -4;   // 333 - 144
+        e.X = Wrap16(e.X + e.Work[0]);
+        Attack(e, static_cast<int16_t>(Mod(c, 46)));   // within a cycle d runs 45 down to 0
+    }
+    if (e.Y < -183) {
+        e.Life = 0;
+        return -1;
+    }
+    DrawSelf(12, 0, 144, 183);
+    return -1;
+}
+
 } // namespace kv

@@ -1,5 +1,27 @@
-// Placeholder until this part is built.
+// Kind 15: rider on slot 0 that throws a cross of four bullets at a random
+// turn every 16 frames; it explodes when its carrier is gone.
+// Work(0) clock 0..15, Work(1)/Work(2) the carrier's last position.
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+#include "render/effects.h"
+
 namespace kv {
-int16_t Kind15() { return 0; }
+
+int16_t Kind15() {
+    Enemy& e = world.CurEnemy;
+    if (!RideCarrier()) {
+        AddBomb(static_cast<int16_t>(e.X - 8), static_cast<int16_t>(e.Y - 8), 0);
+        e.Life = 0;
+        return 0;
+    }
+    const int16_t g = And(e.Work[0] + 1, 15);
+    e.Work[0] = g;
+    if (g == 0) {
+        const int16_t first = RndInt(360);
+        FireRing(static_cast<int16_t>(e.X + 15), static_cast<int16_t>(e.Y + 15), first, 11.5f, 4, 90, 3);
+    }
+    DrawSelf(15, static_cast<int16_t>(And(g, 7) * 32), 32, 32);
+    return -1;
+}
+
 } // namespace kv

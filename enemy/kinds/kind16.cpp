@@ -1,5 +1,26 @@
-// Placeholder until this part is built.
+// Kind 16: gun riding on slot 0 with bursts of twelve jittered heavy shots in
+// every 40 frames; it vanishes without an explosion when its carrier is gone.
+// Work(0) clock 0..39, Work(1)/Work(2) the carrier's last position.
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+
 namespace kv {
-int16_t Kind16() { return 0; }
+
+int16_t Kind16() {
+    Enemy& e = world.CurEnemy;
+    if (!RideCarrier()) {
+        e.Life = 0;
+        return 0;
+    }
+    const int16_t g = static_cast<int16_t>(Mod(e.Work[0] + 1, 40));
+    e.Work[0] = g;
+    if (g < 12) {
+        const int16_t mx = static_cast<int16_t>(e.X + 15), my = static_cast<int16_t>(e.Y + 19);
+        const int16_t a = AngleToPlayer(mx, my);
+        FireAimed(mx, my, a, 10, 25, 4);
+    }
+    DrawSelf(16, 0, 32, 56);
+    return -1;
+}
+
 } // namespace kv

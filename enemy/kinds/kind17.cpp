@@ -1,5 +1,37 @@
-// Placeholder until this part is built.
+// Kind 17: tall side piece riding on slot 0, bobbing a pixel up and down,
+// firing bursts of ten jittered aimed shots from random points of its lower
+// part; it vanishes without an explosion when its carrier is gone.
+// Work(0) shot timer, Work(1)/Work(2) the carrier's last position, Work(3) bob phase 0..3.
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+
 namespace kv {
-int16_t Kind17() { return 0; }
+
+int16_t Kind17() {
+    Enemy& e = world.CurEnemy;
+    if (!RideCarrier()) {
+        e.Life = 0;
+        return 0;
+    }
+    // Right of the carrier's left edge it shows its second frame.
+    const int16_t s = e.X > world.Enemies[0].X ? 1 : 0;
+    const int16_t b = And(e.Work[3] + 1, 3);
+    e.Work[3] = b;
+    e.Y = Wrap16(e.Y + (b < 2 ? 1 : -1));
+    int16_t t = static_cast<int16_t>(e.Work[0] - 1);
+    if (t < 10) {
+        // The muzzle sits 10 pixels further in on the left piece than on the right.
+        const int16_t rx = RndInt(24);
+        const int16_t px = static_cast<int16_t>(e.X + rx + (1 - s) * 10 + 10);
+        const int16_t ry = RndInt(64);
+        const int16_t py = static_cast<int16_t>(e.Y + ry + 100);
+        const int16_t a = AngleToPlayer(px, py);
+        FireAimed(px, py, a, 12, 10, 3);
+        if (t == 0) t = static_cast<int16_t>(RndInt(15) + 30);
+    }
+    e.Work[0] = t;
+    DrawSelf(17, static_cast<int16_t>(s * 52), 52, 183);
+    return -1;
+}
+
 } // namespace kv

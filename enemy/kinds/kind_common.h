@@ -6,6 +6,8 @@
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bullets.h"
+#include "render/pictures.h"
+#include "render/surface.h"
 
 namespace kv {
 
@@ -31,6 +33,30 @@ inline bool CountdownDue(int16_t& timer) {
 inline void FireAtPlayer(int16_t x, int16_t y, float speed, int16_t sheet) {
     const int16_t a = AngleToPlayer(x, y);
     FireEntama(x, y, a, speed, sheet);
+}
+
+// A rider keeps its place on whatever enemy holds slot 0: it moves by that
+// slot's displacement since the last frame (not to an absolute place, so a
+// new occupant of slot 0 makes it jump). Work(1) and Work(2) hold slot 0's
+// X and Y as the rider last saw them. False, and no move, once slot 0 is free.
+inline bool RideCarrier() {
+    const Enemy& c = world.Enemies[0];
+    Enemy& e = world.CurEnemy;
+    if (c.Life <= 0) return false;
+    e.X = Wrap16(e.X + c.X - e.Work[1]);
+    e.Y = Wrap16(e.Y + c.Y - e.Work[2]);
+    e.Work[1] = c.X;
+    e.Work[2] = c.Y;
+    return true;
+}
+
+// A kind that draws itself: frame at x offset fx, w x h, mask then image from
+// its own sheet at its place. The mask is drawn whatever spflgEn says.
+inline void DrawSelf(int16_t kind, int16_t fx, int16_t w, int16_t h) {
+    const Enemy& e = world.CurEnemy;
+    const Picture& sheet = chrEnemy[kind];
+    BitBlt(Ksmap, e.X, e.Y, w, h, sheet, fx, h, SRCAND);
+    BitBlt(Ksmap, e.X, e.Y, w, h, sheet, fx, 0, SRCPAINT);
 }
 
 } // namespace kv

@@ -7,6 +7,8 @@ namespace {
 const C kSteel = Hex(0x8890a4);
 const C kGun = Hex(0x34363f);
 const C kAmber = C{1, 0.8, 0.25};
+// big plates show their gradients: dither them
+const Look kBig{true, false, true};
 
 void Barrel(cairo_t* cr, double x, double y0, double y1, double r, C col) {
     cairo_rectangle(cr, x - r, y0, 2 * r, y1 - y0);
@@ -85,7 +87,7 @@ Pic Boss0() {
         Bevel(cr, chin, kSteel, 74, 104, 102, 135, 1.2, 0.7);
         Muzzle(cr, 87.5, 130, 4, kSteel);
         for (double x : {64.0, 112.0}) Lamp(cr, x, 100, 2.2, C{1, 0.9, 0.3});
-    });
+    }, kBig);
 }
 
 // Boss 1: a tall walking tower. Beam emitter at (80, 190), leg cannons at
@@ -141,14 +143,14 @@ Pic Boss1() {
         Barrel(cr, 80, 30, 46, 2.6, kGun);
         Muzzle(cr, 80, 43, 2.4, kSteel);
         for (double x : {66.0, 94.0}) Glow(cr, x, 4, 4, C{1, 0.7, 0.3}, 0.9);
-    });
+    }, kBig);
 }
 
 // Boss 2: a wide green battleship. Its prow gun at (100, 180), fan gun at
 // (100, 90), cross guns at (70, 90) and (130, 90), edge guns at (0, 96) and (199, 96).
 Pic Boss2() {
     return MaskedSheet("chrBoss2", 200, 212, 1, [](cairo_t* cr, int) {
-        C green = Hex(0x3a7a48), pale = Hex(0x8ac090), dark = Hex(0x24402c);
+        C green = Hex(0x2c8a36), pale = Hex(0x8ccc70), dark = Hex(0x1c4a22);
         auto prow = [&] { MirrorPoly(cr, 100, {0, 110, 16, 114, 18, 170, 10, 186, 0, 190}); };
         Bevel(cr, prow, pale, 82, 110, 118, 190, 1.5, 0.7);
         for (double y : {130.0, 146.0, 162.0}) PanelLine(cr, 86, y, 114, y, pale);
@@ -183,7 +185,7 @@ Pic Boss2() {
         RoundRect(cr, 88, 36, 24, 22, 5);
         FillLit(cr, Hex(0x60d8f0), 88, 36, 112, 58, 0.8);
         Hazard(cr, 70, 118, 60, 6, 4);
-    });
+    }, kBig);
 }
 
 // Boss 3: a violet mothership with wide wings. Lasers leave from (128, 50),
@@ -220,7 +222,7 @@ Pic Boss3() {
         for (double y = 100; y <= 134; y += 8.5) Lamp(cr, 128, y, 2.4, C{1, 0.5, 0.9});
         for (double y : {76.0, 146.0}) PanelLine(cr, 108, y, 148, y, pale);
         for (double x : {112.0, 144.0}) Glow(cr, x, 6, 6, C{0.9, 0.6, 1}, 0.9);
-    });
+    }, kBig);
 }
 
 // Boss 4: a fortress wall. Its turrets at (60, 120) and (196, 120); the climbing
@@ -275,7 +277,7 @@ Pic Boss4() {
                 o[2] = o[3] * 0.06f;
             }
         });
-    });
+    }, kBig);
 }
 
 // Boss 5: the last fortress; its core sits in the socket at (64, 58) to (96, 102),
@@ -302,13 +304,33 @@ Pic Boss5() {
             cairo_close_path(cr);
         };
         Bevel(cr, ring, dark, 14, 14, 146, 146, 2, 0.75);
-        auto inner = [&] { cairo_arc(cr, 80, 80, 50, 0, 2 * kPi); };
-        Bevel(cr, inner, steel, 30, 30, 130, 130, 1.8, 0.7);
+        // glowing conduits between the outer ring and the inner shell
         for (int k = 0; k < 8; ++k) {
             double a = Rad(k * 45 + 22.5);
-            PanelLine(cr, 80 + std::cos(a) * 34, 80 + std::sin(a) * 34, 80 + std::cos(a) * 62, 80 + std::sin(a) * 62, dark);
-            Lamp(cr, 80 + std::cos(a) * 58, 80 + std::sin(a) * 58, 2.2, C{1, 0.25, 0.2});
+            cairo_move_to(cr, 80 + std::cos(a) * 44, 80 + std::sin(a) * 44);
+            cairo_line_to(cr, 80 + std::cos(a) * 64, 80 + std::sin(a) * 64);
+            Stroke(cr, C{0.5, 0.02, 0.04}, 4.5);
+            cairo_move_to(cr, 80 + std::cos(a) * 44, 80 + std::sin(a) * 44);
+            cairo_line_to(cr, 80 + std::cos(a) * 64, 80 + std::sin(a) * 64);
+            Stroke(cr, C{1, 0.3, 0.2}, 1.6);
         }
+        // the inner shell in eight armoured segments
+        for (int k = 0; k < 8; ++k) {
+            double a0 = Rad(k * 45 + 2), a1 = Rad(k * 45 + 43);
+            auto seg = [&] {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 80, 80, 50, a0, a1);
+                cairo_arc_negative(cr, 80, 80, 30, a1, a0);
+                cairo_close_path(cr);
+            };
+            Bevel(cr, seg, k % 2 ? steel : Lighten(steel, 0.1), 30, 30, 130, 130, 1.3, 0.7);
+            double am = (a0 + a1) / 2;
+            Rivets(cr, 80 + std::cos(a0 + 0.1) * 46, 80 + std::sin(a0 + 0.1) * 46, 80 + std::cos(a1 - 0.1) * 46,
+                   80 + std::sin(a1 - 0.1) * 46, 4, steel);
+            Lamp(cr, 80 + std::cos(am) * 58, 80 + std::sin(am) * 58, 2.2, C{1, 0.25, 0.2});
+        }
+        cairo_arc(cr, 80, 80, 30, 0, 2 * kPi);
+        FillLit(cr, dark, 50, 50, 110, 110, 0.7);
         // the side guns
         for (double x : {24.0, 136.0}) {
             RoundRect(cr, x - 9, 62, 18, 36, 5);
@@ -327,7 +349,7 @@ Pic Boss5() {
         }
         Rivets(cr, 40, 36, 120, 36, 9, steel);
         Rivets(cr, 40, 124, 120, 124, 9, steel);
-    });
+    }, kBig);
 }
 
 } // namespace

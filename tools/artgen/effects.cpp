@@ -41,10 +41,11 @@ Pic Bomb() {
                 double d = std::sqrt(dx * dx + dy * dy) / R;
                 // billows: noise that drifts outwards with the frames
                 double n = Fbm(x * 0.13 + f * 0.37, y * 0.13 - f * 0.29, 11, 4);
-                double body = 1.0 - d + (n - 0.5) * 0.9;
+                double body = 1.0 + 0.05 * std::max(0, f - 4) - d + (n - 0.5) * 0.9;
                 if (body <= 0) return;
-                // the late frames hollow out into a ring of smoke
-                double ring = f >= 5 ? std::clamp((d - 0.25 * (f - 4)) * 2.5, 0.0, 1.0) : 1.0;
+                // the late frames hollow out into a ring of thinning smoke
+                double ring = f >= 5 ? std::clamp((d - 0.16 * (f - 4)) * 3.0, 0.0, 1.0) : 1.0;
+                if (f == 7) ring *= 0.85 * (n > 0.45 ? 1.0 : 0.5);
                 double h = body * heat[f] * (0.6 + 0.6 * n);
                 double s = smoke[f];
                 if (h > 0.3 * s + 0.12) {
@@ -54,7 +55,7 @@ Pic Bomb() {
                     o[0] = static_cast<float>(g);
                     o[1] = static_cast<float>(g * 0.95);
                     o[2] = static_cast<float>(g * 0.92);
-                    o[3] = static_cast<float>(std::clamp(body * 3.0, 0.0, 1.0) * (0.35 + 0.65 * s));
+                    o[3] = static_cast<float>(std::clamp(body * 3.0, 0.0, 1.0) * (0.55 + 0.45 * s));
                 }
                 o[3] *= static_cast<float>(ring);
                 for (int c = 0; c < 3; ++c) o[c] *= o[3];
@@ -110,13 +111,26 @@ Pic Hibana() {
         Look{false, true, false, 0.1});
 }
 
+// A bullet's ball of light: white-hot centre, bright colour, barely darker rim.
+void Orb(cairo_t* cr, double cx, double cy, double r, C col, double core) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.2, cy - r * 0.2, 0, cx, cy, r);
+    C mid = Lighten(col, 0.45), rim = Darken(col, 0.2);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(p, core, mid.r, mid.g, mid.b);
+    cairo_pattern_add_color_stop_rgb(p, std::min(0.95, core + 0.35), col.r, col.g, col.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, rim.r, rim.g, rim.b);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 Pic Tama0() {
     return MaskedSheet(
         "chrEntama0", 8, 8, 4,
         [](cairo_t* cr, int f) {
-            const double pulse[4] = {0, 0.4, 0.7, 0.35};
-            Sphere(cr, 4, 4, 3.0, C{1, 0.2, 0.35});
-            Glow(cr, 3.6, 3.6, 1.6 + pulse[f] * 1.4, C{1, 0.85, 0.9}, 1);
+            const double pulse[4] = {0.25, 0.4, 0.55, 0.4};
+            Orb(cr, 4, 4, 3.1, C{1, 0.2, 0.4}, pulse[f]);
         },
         Look{true, true, false, 0.1});
 }
@@ -125,7 +139,7 @@ Pic Tama1() {
     return MaskedSheet(
         "chrEntama1", 12, 12, 4,
         [](cairo_t* cr, int f) {
-            Sphere(cr, 6, 6, 4.4, C{1, 0.55, 0.08});
+            Orb(cr, 6, 6, 4.5, C{1, 0.55, 0.05}, 0.3);
             // a bright band turning round the ball
             cairo_save(cr);
             cairo_translate(cr, 6, 6);
@@ -134,7 +148,6 @@ Pic Tama1() {
             cairo_arc(cr, 0, 0, 3.6, -kPi * 0.9, -kPi * 0.1);
             cairo_restore(cr);
             Stroke(cr, C{1, 0.95, 0.6}, 1.1);
-            Glow(cr, 4.8, 4.8, 1.8, C{1, 1, 0.85}, 1);
         },
         Look{true, true, false, 0.1});
 }
@@ -195,7 +208,7 @@ Pic Tama4() {
         [](cairo_t* cr, int f) {
             const double pulse[4] = {0, 0.5, 1, 0.5};
             Glow(cr, 12, 12, 11, C{0.85, 0.25, 1.0}, 0.8);
-            Sphere(cr, 12, 12, 6.5 + pulse[f] * 0.8, C{0.8, 0.25, 0.95});
+            Orb(cr, 12, 12, 6.5 + pulse[f] * 0.8, C{0.85, 0.3, 1.0}, 0.2 + 0.15 * pulse[f]);
             cairo_save(cr);
             cairo_translate(cr, 12, 12);
             cairo_rotate(cr, f * kPi / 4);
@@ -203,7 +216,6 @@ Pic Tama4() {
             cairo_arc(cr, 0, 0, 9.5, 0, 2 * kPi);
             cairo_restore(cr);
             Stroke(cr, C{1, 0.75, 1}, 1.2);
-            Glow(cr, 10, 10, 2.6 + pulse[f], C{1, 0.95, 1}, 1);
         },
         Look{true, true, false, 0.12});
 }

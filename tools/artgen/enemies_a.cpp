@@ -51,6 +51,8 @@ Mesh SmallFighter(C body, C wing, C glass) {
 namespace {
 
 const C kSteel = Hex(0x8890a4);
+// big plates show their gradients: dither them
+const Look kBig{true, false, true};
 const C kDark = Hex(0x3a3c48);
 
 // Kind 0: a three-bladed drone; spins in the plane (3-fold, so 15 degrees a frame loops in 8).
@@ -125,7 +127,7 @@ Pic Kind4() {
         cairo_fill(cr);
         Muzzle(cr, 63.5, 63, 2.4, kSteel);
         for (double x : {40.0, 52.0, 76.0, 88.0}) Lamp(cr, x, 26, 1.3, C{0.4, 1, 0.4});
-    });
+    }, kBig);
 }
 
 // Kind 5: a long gold carrier with four side pods, rolling; its muzzle is at (23, 90).
@@ -196,7 +198,7 @@ Pic Kind7() {
             Lamp(cr, x, 24, 3, trim);
         }
         for (double x : {10.0, 118.0}) Lamp(cr, x, 30, 2, C{1, 0.8, 0.2});
-    });
+    }, kBig);
 }
 
 // Kind 8: a saucer whose rim lights turn (4-fold, 11.25 degrees a frame).

@@ -6,6 +6,8 @@ namespace art {
 namespace {
 
 const C kSteel = Hex(0x8890a4);
+// big plates show their gradients: dither them
+const Look kBig{true, false, true};
 const C kGun = Hex(0x34363f);
 
 // A barrel pointing down from (x, y0) to its mouth at (x, y1).
@@ -47,7 +49,7 @@ Pic Kind10() {
         RoundRect(cr, 64, 96, 16, 14, 4);
         FillLit(cr, Hex(0x60d0f0), 64, 96, 80, 110, 0.8);
         for (double x : {8.0, 136.0}) Lamp(cr, x, 92, 2, C{1, 0.85, 0.2});
-    });
+    }, kBig);
 }
 
 // Kind 11: a slim orange needle, rolling as it dives.
@@ -84,6 +86,19 @@ Pic Kind12() {
         Bevel(cr, top, deck, 18, 12, 126, 136, 1.4, 0.6);
         for (double y : {40.0, 64.0, 100.0, 120.0}) PanelLine(cr, 24, y, 120, y, deck);
         PanelLine(cr, 72, 16, 72, 60, deck);
+        // armour belts along both sides, with small flak turrets
+        for (int s : {-1, 1}) {
+            auto belt = [&] {
+                PolyV(cr, {72 + s * 58.0, 40, 72 + s * 66.0, 58, 72 + s * 66.0, 110, 72 + s * 56.0, 128, 72 + s * 52.0, 110,
+                           72 + s * 52.0, 56});
+            };
+            Bevel(cr, belt, Darken(hull, 0.15), 4, 40, 140, 128, 1.0, 0.7);
+            for (double y : {64.0, 84.0, 104.0}) {
+                Sphere(cr, 72 + s * 59.0, y, 3.2, kSteel);
+                Lamp(cr, 72 + s * 59.0, y, 1, C{1, 0.5, 0.3});
+            }
+        }
+        Hazard(cr, 52, 140, 40, 5, 3.5);
         // the ring launcher at (72, 80)
         cairo_arc(cr, 72, 80, 17, 0, 2 * kPi);
         FillLit(cr, Darken(hull, 0.2), 55, 63, 89, 97, 0.8);
@@ -102,7 +117,7 @@ Pic Kind12() {
             Lamp(cr, 12, y, 1.6, C{1, 0.85, 0.3});
             Lamp(cr, 132, y, 1.6, C{1, 0.85, 0.3});
         }
-    });
+    }, kBig);
 }
 
 // A turret seen from above, its barrel along the screen heading (0 right, 90 down).
@@ -342,7 +357,7 @@ Pic Kind19() {
         FillLit(cr, Hex(0x70e0ff), 78, 50, 94, 70, 0.8);
         for (double x : {74.0, 98.0}) Glow(cr, x, 6, 6, C{0.9, 0.6, 1.0}, 0.9);
         Lamp(cr, 86, 100, 4, C{1, 0.4, 0.9});
-    });
+    }, kBig);
 }
 
 } // namespace

@@ -6,6 +6,8 @@ namespace art {
 namespace {
 
 const C kSteel = Hex(0x8890a4);
+// big plates show their gradients: dither them
+const Look kBig{true, false, true};
 const C kGun = Hex(0x34363f);
 
 void Barrel(cairo_t* cr, double x, double y0, double y1, double r, C col) {
@@ -76,7 +78,7 @@ Pic Kind23() {
         Lamp(cr, 36, 38, 4, C{1, 0.4, 0.2});
         for (double y : {52.0, 58.0}) PanelLine(cr, 26, y, 46, y, pale);
         Lamp(cr, 36, 68, 2, C{1, 0.9, 0.3});
-    });
+    }, kBig);
 }
 
 // Kind 24: a wide gunship (it unfolds by being stretched); guns at (20, 80) and (92, 80), fan at (56, 30).
@@ -100,7 +102,7 @@ Pic Kind24() {
         Lamp(cr, 56, 30, 3, C{1, 0.9, 0.3});
         RoundRect(cr, 50, 50, 12, 14, 4);
         FillLit(cr, Hex(0x60d0f0), 50, 50, 62, 64, 0.8);
-    });
+    }, kBig);
 }
 
 // Kind 25: a laser turret; the lens at (20, 56).
@@ -213,7 +215,7 @@ Pic Kind28() {
 // the beam cannon with their mouths at (46, 148) and (126, 148); guns at (8, 60) and (164, 60).
 Pic Kind29() {
     return MaskedSheet("chrEnemy29", 172, 148, 1, [](cairo_t* cr, int) {
-        C hull = Hex(0x6e7488), crim = Hex(0xa02834);
+        C hull = Hex(0x5e6478), crim = Hex(0xc8641e);
         for (double x : {46.0, 126.0}) {
             auto housing = [&] { RoundRect(cr, x - 13, 80, 26, 44, 6); };
             Bevel(cr, housing, hull, x - 13, 80, x + 13, 124, 1.5, 0.7);
@@ -241,7 +243,7 @@ Pic Kind29() {
         RoundRect(cr, 78, 20, 16, 16, 4);
         FillLit(cr, Hex(0x5ad0f0), 78, 20, 94, 36, 0.8);
         for (double x : {56.0, 86.0, 116.0}) Glow(cr, x, 5, 5, C{1, 0.6, 0.4}, 0.9);
-    });
+    }, kBig);
 }
 
 } // namespace

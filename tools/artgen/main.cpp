@@ -212,6 +212,55 @@ void WritePngs(const std::string& dir, const std::vector<Pic>& pics, int zoom) {
     cairo_surface_destroy(sheet);
 }
 
+// A made-up moment of play, drawn the way the game draws (mask AND, image OR on
+// indices), to judge the sprites against the stars and each other.
+void WriteScene(const std::string& dir, const std::vector<Pic>& pics) {
+    std::map<std::string, const Pic*> by;
+    for (const Pic& p : pics) by[p.name] = &p;
+    const int W = 333, H = 461;
+    std::vector<uint8_t> field(W * H, 0);
+    auto blit = [&](const char* name, int frame, int fw, int fh, int x, int y, bool mask) {
+        const Pic& p = *by.at(name);
+        for (int yy = 0; yy < fh; ++yy)
+            for (int xx = 0; xx < fw; ++xx) {
+                int tx = x + xx, ty = y + yy;
+                if (tx < 0 || ty < 0 || tx >= W || ty >= H) continue;
+                uint8_t& d = field[ty * W + tx];
+                int sx = frame * fw + xx;
+                if (mask) d &= p.px[static_cast<size_t>(yy + fh) * p.w + sx];
+                d |= p.px[static_cast<size_t>(yy) * p.w + sx];
+            }
+    };
+    for (int i = 0; i < 20; ++i) {
+        int x = static_cast<int>(Noise(i * 3.7, 1, 5) * 333), y = static_cast<int>(Noise(1, i * 2.9, 6) * 453);
+        blit("chrStar", 0, 1, 8, x, y, false);
+    }
+    blit("chrEnemy14", 0, 220, 602, 56, -300, false);
+    blit("chrBoss0", 0, 176, 160, 78, 20, true);
+    blit("chrEnemy3", 2, 56, 70, 20, 190, true);
+    blit("chrEnemy4", 0, 128, 73, 190, 200, true);
+    for (int k = 0; k < 8; ++k) blit("chrEnemy0", k, 32, 32, 10 + k * 38, 290, true);
+    for (int k = 0; k < 5; ++k) blit("chrEntama0", k % 4, 8, 8, 60 + k * 22, 330, true);
+    for (int k = 0; k < 5; ++k) blit("chrEntama1", k % 4, 12, 12, 60 + k * 22, 345, true);
+    blit("chrEntama2", 0, 16, 48, 180, 320, true);
+    for (int k = 0; k < 4; ++k) blit("chrEntama3", k, 16, 16, 210 + k * 22, 330, true);
+    for (int k = 0; k < 3; ++k) blit("chrEntama4", k, 24, 24, 210 + k * 30, 355, true);
+    blit("chrBomb", 2, 48, 48, 120, 240, true);
+    blit("chrBomb", 5, 48, 48, 260, 120, true);
+    for (int k = 0; k < 4; ++k) blit("chrMytama", 0, 8, 16, 150 + (k & 1) * 12, 360 - k * 20, true);
+    blit("chrMychr", 2, 32, 32, 150, 400, true);
+    blit("chrMychr", 0, 32, 32, 90, 410, true);
+    blit("chrMychr", 4, 32, 32, 210, 410, true);
+    Pic scene;
+    scene.name = "scene";
+    scene.w = W;
+    scene.h = H;
+    scene.px = field;
+    cairo_surface_t* s = ToSurface(scene, false, 2);
+    cairo_surface_write_to_png(s, (dir + "/scene.png").c_str());
+    cairo_surface_destroy(s);
+}
+
 int Run(int argc, char** argv) {
     std::string cpp, icons, png;
     int zoom = 1;
@@ -271,7 +320,10 @@ int Run(int argc, char** argv) {
     }
     if (!ok) return 1;
 
-    if (!png.empty()) WritePngs(png, ordered, zoom);
+    if (!png.empty()) {
+        WritePngs(png, ordered, zoom);
+        WriteScene(png, ordered);
+    }
     if (!icons.empty()) {
         for (int size : {256, 48}) {
             std::string d = icons + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";

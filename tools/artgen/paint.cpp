@@ -10,6 +10,12 @@ C Hex(uint32_t rgb) { return C{((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) /
 C Mix(C a, C b, double t) { return C{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 C Mul(C a, double k) { return C{a.r * k, a.g * k, a.b * k}; }
 
+// Lighter but still saturated: the colour scaled up, then a little white.
+static C Brighten(C c, double t) {
+    C s{std::min(1.0, c.r * (1 + 1.4 * t)), std::min(1.0, c.g * (1 + 1.4 * t)), std::min(1.0, c.b * (1 + 1.4 * t))};
+    return Mix(s, C{1, 1, 1}, t * 0.45);
+}
+
 void Src(cairo_t* cr, C c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
 void Poly(cairo_t* cr, std::initializer_list<double> xy) { PolyV(cr, std::vector<double>(xy)); }
@@ -53,7 +59,7 @@ static cairo_pattern_t* LitPattern(C base, double x0, double y0, double x1, doub
     double ux = (dx * 0.45 + dy * 0.55) / len, uy = (dy * 0.9 + dx * 0.1) / len;
     double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, half = len / 2;
     cairo_pattern_t* p = cairo_pattern_create_linear(cx - ux * half, cy - uy * half, cx + ux * half, cy + uy * half);
-    C hi = Lighten(base, 0.55 * k), mid = base, lo = Darken(base, 0.75 * k);
+    C hi = Brighten(base, 0.6 * k), mid = base, lo = Darken(base, 0.75 * k);
     cairo_pattern_add_color_stop_rgb(p, 0.0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(p, 0.35, mid.r, mid.g, mid.b);
     cairo_pattern_add_color_stop_rgb(p, 1.0, lo.r, lo.g, lo.b);
@@ -74,7 +80,7 @@ void FillLit(cairo_t* cr, C base, double x0, double y0, double x1, double y1, do
 
 void Sphere(cairo_t* cr, double cx, double cy, double r, C base) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.45, r * 0.05, cx, cy, r);
-    C hi = Lighten(base, 0.75), lo = Darken(base, 0.7);
+    C hi = Lighten(Brighten(base, 0.5), 0.45), lo = Darken(base, 0.7);
     cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(p, 0.45, base.r, base.g, base.b);
     cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
@@ -156,7 +162,7 @@ void Bevel(cairo_t* cr, const std::function<void()>& path, C base, double x0, do
     cairo_translate(cr, depth, depth);
     path();
     cairo_restore(cr);
-    Src(cr, Lighten(base, 0.55), 0.9);
+    Src(cr, Brighten(base, 0.7), 0.9);
     cairo_set_line_width(cr, std::fabs(depth) * 1.4);
     cairo_stroke(cr);
     cairo_save(cr);

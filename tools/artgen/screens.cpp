@@ -171,9 +171,9 @@ Pic End1() {
             o[2] = static_cast<float>(c.b);
             o[3] = 1;
         });
-        // sunrise
-        Glow(cr, 300, 82, 46, C{1, 0.8, 0.5}, 0.8);
-        Glow(cr, 300, 82, 14, C{1, 1, 0.9}, 1);
+        // sunrise on the rim
+        Glow(cr, 300, 84, 40, C{1, 0.95, 0.75}, 0.55);
+        Glow(cr, 300, 84, 16, C{1, 1, 0.92}, 1);
         cairo_move_to(cr, 220, 82);
         cairo_line_to(cr, 360, 82);
         Stroke(cr, C{1, 0.95, 0.8}, 1.2, 0.8);
@@ -207,20 +207,19 @@ Pic End2() {
 }
 
 Pic End3() {
-    // the player's ship seen large, flying to the right with a low view of its wings
-    Pic p = MaskedSheet("picEnd3", 160, 72, 1, [](cairo_t* cr, int) {
-        M3 rot = RotX(-62) * RotZ(90);
+    // the player's ship seen large, flying to the right, rolled so that we see its back
+    return MaskedSheet("picEnd3", 160, 72, 1, [](cairo_t* cr, int) {
+        M3 rot = RotZ(90) * RotY(-60);
         cairo_save(cr);
-        cairo_translate(cr, 86, 37);
-        cairo_scale(cr, 4.7, 4.7);
+        cairo_translate(cr, 84, 36);
+        cairo_scale(cr, 4.6, 4.6);
         for (const V3& e : kShipEngines) {
-            V3 q = Project(e, rot, 0, 0);
-            Glow(cr, q.x - 2.2, q.y, 3.4, C{0.3, 0.75, 1.0}, 0.95);
+            V3 q = Project(e + V3{0, 1.2, 0}, rot, 0, 0);
+            Glow(cr, q.x, q.y, 2.6, C{0.3, 0.75, 1.0}, 0.95);
         }
         DrawMesh(cr, PlayerShip(), rot, 0, 0);
         cairo_restore(cr);
     }, Look{true, true, false, 0.1});
-    return p;
 }
 
 Pic Splash() {

@@ -1,0 +1,24 @@
+// Small words bosses 128 to 130 share, so each behaviour reads like its rule.
+#pragma once
+#include <cstdint>
+
+#include "audio/audio.h"
+#include "core/world.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+
+namespace kv {
+
+// A boss always draws its own sprite with its mask, whatever spflgEn says:
+// the w x h frame of chrBoss(k) at (0, 0) with its mask below it at (0, h).
+inline void DrawBossSprite(int k, int16_t x, int16_t y, int16_t w, int16_t h) {
+    BitBlt(Ksmap, x, y, w, h, chrBoss[k], 0, h, SRCAND);
+    BitBlt(Ksmap, x, y, w, h, chrBoss[k], 0, 0, SRCPAINT);
+}
+
+// Effects are heard only while sound is on.
+inline void BossEffect(int16_t n) {
+    if (world.SoundOn) PlayEffect(n);
+}
+
+} // namespace kv

@@ -1,0 +1,77 @@
+// Stage scripts from arbitrary bytes: the line splitter and the value
+// grammar on their own, then the whole file played for a few hundred frames.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/files.h"
+#include "core/frame_loop.h"
+#include "core/menu.h"
+#include "core/world.h"
+#include "platform/headless/headless.h"
+#include "script/line.h"
+#include "script/script.h"
+#include "shell/shell.h"
+
+using namespace kv;
+
+namespace {
+std::string Folder() {
+    static std::string dir = [] {
+        char tmpl[] = "/tmp/korvane-fuzz-XXXXXX";
+        const char* d = mkdtemp(tmpl);
+        return std::string(d ? d : "/tmp") + "/";
+    }();
+    return dir;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // One line through the splitter and the value reader.
+    char line[kScriptLineMax + 1];
+    size_t n = size < kScriptLineMax ? size : kScriptLineMax;
+    std::memcpy(line, data, n);
+    line[n] = '\0';
+    char copy[kScriptLineMax + 1];
+    std::memcpy(copy, line, n + 1);
+    ScriptLineParts parts = ParseScriptLine(copy);
+    (void)parts;
+    std::memcpy(copy, line, n + 1);
+    for (int i = 0; i < 4 && copy[0]; ++i) EvalScriptValue(copy);
+    ParseScriptNumber(line, line + n);
+
+    // The whole input as stage 1, played.
+    std::string folder = Folder();
+    FILE* f = std::fopen((folder + "stage1.scb").c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    HeadlessPlatform plat(folder);
+    SetPlatform(&plat);
+    static bool started = false;
+    if (!started) {
+        ResetProgramState();
+        StartUp(1);   // pictures and sounds load once
+        started = true;
+    }
+    world = World{};
+    ResetMenus();
+    CloseAllFiles();
+    ResetWorld();
+    world.SoundOn = -1;
+    world.GameMode = Title;
+    MenuCommand(Mnu::Nowait);
+    plat.QueueMenu(0, Mnu::Start);
+    for (int i = 0; i < 150 && !plat.Quitting(); ++i) {
+        plat.BeginFrame();
+        world.Shield = 100;
+        RunFrame();
+        plat.EndFrame();
+    }
+    CloseAllFiles();
+    SetPlatform(nullptr);
+    return 0;
+}
