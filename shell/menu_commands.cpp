@@ -49,7 +49,11 @@ void MenuCommand(Mnu m) {
         break;
     case Mnu::Nowait: Toggle(m); break;
     case Mnu::Context: Plat().HelpOpen(); break;
-    case Mnu::Version: Plat().ShowVersionDialog(); break;
+    case Mnu::Version:
+        // The version box sounds its crackle even with the effects switched off.
+        PlayEffect(1003);
+        Plat().ShowVersionDialog();
+        break;
     case Mnu::Zoom1: case Mnu::Zoom2: case Mnu::Zoom3:
         SetChecked(Mnu::Zoom1, m == Mnu::Zoom1);
         SetChecked(Mnu::Zoom2, m == Mnu::Zoom2);

@@ -1,7 +1,10 @@
 // Effects from memory and music by sequencer commands, through the headless platform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,19 @@ TEST_F(AudioTest, SoundSwitchIsCopiedToSoundOn) {
     }
 }
 
+TEST_F(AudioTest, VersionBoxPlaysItsEffectWhateverSoundOnSays) {
+    for (bool soundOn : {true, false}) {
+        SetChecked(Mnu::Sound, soundOn);
+        world.SoundOn = CheckFlag(Mnu::Sound);
+        plat->sounds.clear();
+        MenuCommand(Mnu::Version);
+        ASSERT_EQ(plat->sounds.size(), 1u) << soundOn;
+        EXPECT_EQ(plat->sounds[0].id, 1003);
+        EXPECT_GT(plat->sounds[0].size, 0u);
+    }
+    EXPECT_EQ(plat->versionDialogs, 2);
+}
+
 TEST_F(AudioTest, EffectsPlayTheirLoadedBuffers) {
     for (int id = 1000; id <= 1009; ++id) {
         const EmbeddedSound* s = FindEmbeddedSound(id);
@@ -196,6 +212,78 @@ TEST(EmbeddedEffects, WarningBeepIsOverBeforeItRepeats) {
     Wave w = ReadWave(s->data, s->size);
     ASSERT_EQ(w.error, "");
     for (size_t i = 11025 * 4 / 10; i < w.count; ++i) ASSERT_LE(std::abs(w.samples[i] - 128), 2) << i;
+}
+
+// --- the tunes in the program folder ---
+
+uint32_t BE(const std::vector<uint8_t>& d, size_t at, int n) {
+    uint32_t v = 0;
+    for (int k = 0; k < n; ++k) v = (v << 8) | d.at(at + k);
+    return v;
+}
+
+// Playing time of a Standard MIDI File by its tempo map, up to the last track's end.
+double MidiSeconds(const std::vector<uint8_t>& d) {
+    if (d.size() < 14 || std::memcmp(d.data(), "MThd", 4)) return -1;
+    const int tracks = int(BE(d, 10, 2)), ppq = int(BE(d, 12, 2));
+    std::vector<std::pair<uint64_t, uint32_t>> tempos;   // tick, microseconds a beat
+    uint64_t end = 0;
+    size_t p = 8 + BE(d, 4, 4);
+    for (int t = 0; t < tracks; ++t) {
+        size_t stop = p + 8 + BE(d, p + 4, 4);
+        p += 8;
+        uint64_t tick = 0;
+        uint8_t running = 0;
+        while (p < stop) {
+            uint32_t dt = 0;
+            uint8_t b;
+            do dt = (dt << 7) | ((b = d.at(p++)) & 0x7F); while (b & 0x80);
+            tick += dt;
+            uint8_t st = d.at(p);
+            if (st == 0xFF) {
+                uint8_t type = d.at(p + 1), len = d.at(p + 2);
+                if (type == 0x51) tempos.push_back({tick, BE(d, p + 3, 3)});
+                p += 3 + len;
+            } else {
+                if (st & 0x80) running = st, ++p;
+                p += (running & 0xE0) == 0xC0 ? 1 : 2;
+            }
+        }
+        end = std::max(end, tick);
+    }
+    std::sort(tempos.begin(), tempos.end());
+    double seconds = 0;
+    uint64_t at = 0;
+    uint32_t us = 500000;
+    for (auto [tick, t] : tempos) {
+        seconds += double(tick - at) / ppq * us / 1e6;
+        at = tick;
+        us = t;
+    }
+    return seconds + double(end - at) / ppq * us / 1e6;
+}
+
+TEST(Tunes, LastAsLongAsWhatTheyAccompany) {
+    struct Case {
+        const char* file;
+        double min, max;   // seconds
+    } cases[] = {
+        // Stage music plays once and is not restarted.
+        {"stage1.mid", 120, 180}, {"stage2.mid", 120, 180}, {"stage3.mid", 120, 180},
+        {"stage4.mid", 120, 180}, {"stage5.mid", 120, 180}, {"stage6.mid", 120, 180},
+        {"boss.mid", 60, 120}, {"boss2.mid", 60, 120},
+        {"clear.mid", 6, 8},          // the results show for 131 frames
+        {"gameover.mid", 13, 17},     // the game-over display lasts 300 frames
+        {"ending.mid", 60, 150},      // the final blast and the ending last about 57 s
+    };
+    for (const Case& c : cases) {
+        std::ifstream in(std::string(KORVANE_DATA_DIR) + "/" + c.file, std::ios::binary);
+        ASSERT_TRUE(in) << c.file;
+        std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), {});
+        double s = MidiSeconds(d);
+        EXPECT_GE(s, c.min) << c.file;
+        EXPECT_LE(s, c.max) << c.file;
+    }
 }
 
 } // namespace

@@ -88,6 +88,7 @@ public:
             case 'v': vel_ = Number(s, i, e, 1, 127); break;
             case 'q': gate_ = Number(s, i, e, 1, 8); break;
             case 'K': transpose_ = Number(s, i, e, -48, 48); break;
+            case 'X': shift_ = Number(s, i, e, -24, 24); break;
             case 'T': song_.tempos.push_back({tick_, double(Number(s, i, e, 20, 400))}); break;
             case '@': Emit(1, {uint8_t(0xC0 | ch_), uint8_t(Number(s, i, e, 0, 127))}); break;
             case 'V': Control(7, Number(s, i, e, 0, 127)); break;
@@ -165,7 +166,7 @@ private:
 
     int Pitch(const Src& s, size_t at, char letter, int acc, int octave) const {
         static const int kSemis[] = {9, 11, 0, 2, 4, 5, 7};   // a b c d e f g
-        int p = 12 * (octave + 1) + kSemis[letter - 'a'] + acc + transpose_;
+        int p = 12 * (octave + 1) + kSemis[letter - 'a'] + acc + transpose_ + shift_;
         if (p < 0 || p > 127) Fail(s, at, "note outside the MIDI range");
         return p;
     }
@@ -259,7 +260,7 @@ private:
     bool drums_;
     std::vector<Event>& out_;
     int64_t tick_ = 0;
-    int octave_ = 4, len_ = kPpq, vel_ = 100, gate_ = 7, transpose_ = 0;
+    int octave_ = 4, len_ = kPpq, vel_ = 100, gate_ = 7, transpose_ = 0, shift_ = 0;
 };
 
 void Split(const std::string& source, Song& song) {

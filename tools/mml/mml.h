@@ -20,6 +20,8 @@
 //   o4 < >          octave (o4 holds middle C), down, up
 //   l8              default length;  v100  velocity;  q7  gate in eighths
 //   K-2             transpose in semitones from here on
+//   X2              a key change: a further shift on top of K (sections that
+//                   set K themselves move with it)
 //   T150            tempo in beats per minute (any track; one tempo map)
 //   @81             GM program, 0..127;  V100 volume;  P64 pan
 //   Y91,40          any control change
