@@ -1,15 +1,107 @@
-// Placeholder until this part is built.
+// The screens before and between stages: the game-over display, the maker's
+// logo, the title, the stage intro, the stage results and the digest prompt.
 #include "core/screens.h"
+
+#include <string>
+
+#include "core/arith.h"
+#include "core/score.h"
+#include "core/world.h"
 #include "platform/platform.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+
 namespace kv {
-void DrawGameOverScreen() {}
-void DrawLogoZoom() {}
-void DrawTitleScreen() {}
-void DrawStageIntro() {}
-void DrawResultsScreen() {}
-int DigestPrompt() { return Plat().MsgBox("digest", vbYesNo | vbQuestion | vbDefaultButton2, "Korvane(仮)"); }
-void DrawFinalGlow(int16_t) {}
-void DrawFinalFlash(int16_t) {}
-void MoveDebris() {}
-void DrawEnding(int16_t) {}
+namespace {
+
+// Left edge of digit n (1..6) in picNumber. Other stage numbers never reach
+// these screens; they are held to the sheet so nothing is read beside it.
+int DigitX(int16_t n) {
+    if (n < 1) n = 1;
+    if (n > 6) n = 6;
+    return 32 * (n - 1);
+}
+
+// The still "STAGE n" caption shared by the intro and the results.
+void DrawStageCaption() {
+    BitBlt(Ksmap, 208, 158, 32, 48, picNumber, DigitX(world.StageNo), 0, SRCCOPY);
+    BitBlt(Ksmap, 93, 174, 115, 32, picStage, 0, 0, SRCCOPY);
+}
+
+// Width of the maker's logo in frame t of its zoom: it grows for 18 frames.
+int16_t LogoWidth(int16_t t) {
+    if (t > 18) return 172;
+    return static_cast<int16_t>(CInt((t + 1) * (t + 1) * 0.425));
+}
+
+} // namespace
+
+void DrawGameOverScreen() {
+    World& w = world;
+    int16_t a = w.ModeTimer;
+    int16_t& y = w.FrameStatics.TitleY;
+    if (a == -240) y = 461;
+    if (a >= -239) {
+        if (y > 286) y = static_cast<int16_t>(y - 3);
+        PrintHighScores(y);
+    }
+    BitBlt(Ksmap, 102, 198, 128, 64, picOver, 0, 0, SRCCOPY);
+}
+
+void DrawLogoZoom() {
+    int16_t wd = LogoWidth(world.ModeTimer);
+    PaintPicture(Ksmap, picOrlen, IDiv(333 - wd, 2), 214, wd, 32, 0, 0, 172, 32, SRCPAINT);
+}
+
+void DrawTitleScreen() {
+    World& w = world;
+    // The loop has already counted this frame; the title runs on the count it started with.
+    int16_t a = static_cast<int16_t>(w.ModeTimer - 1);
+    int16_t& y = w.FrameStatics.TitleY;
+    if (a >= 70 && a <= 78) y = static_cast<int16_t>(y - 5);
+    BitBlt(Ksmap, 38, y, 256, 128, picTitle, 0, 0, SRCPAINT);
+    if (a >= 70) PrintHighScores(static_cast<int16_t>(y * 4 - 224));
+}
+
+void DrawStageIntro() {
+    int16_t t = world.ModeTimer;
+    int16_t n = world.StageNo;
+    if (t < 2) return;
+    if (t <= 7) {
+        // Each caption grows about its final centre.
+        int32_t h = IDiv(t * t, 2);
+        PaintPicture(Ksmap, picStage, 93, 190 - IDiv(h, 2), 115, h, 0, 0, 115, 32, SRCCOPY);
+        h = IDiv(3 * t * t, 4);
+        PaintPicture(Ksmap, picNumber, 208, 182 - IDiv(h, 2), 32, h, DigitX(n), 0, 32, 48, SRCCOPY);
+        int32_t wd = IDiv(3 * t * t, 2);
+        PaintPicture(Ksmap, picReady, 166 - IDiv(wd, 2), 214, wd, 32, 0, 0, 96, 32, SRCCOPY);
+        return;
+    }
+    DrawStageCaption();
+    BitBlt(Ksmap, 118, 214, 96, 32, picReady, 0, 0, SRCCOPY);
+}
+
+void DrawResultsScreen() {
+    const FrameStaticsBlock& f = world.FrameStatics;
+    DrawStageCaption();
+    BitBlt(Ksmap, 72, 220, 188, 48, picClear, 0, 0, SRCCOPY);
+    // Plain decimal: a ratio above 100 (kills of uncounted kinds) shows as it is.
+    PrintAt(70, 270, "Shooting Ratio:" + std::to_string(f.HitRatio) + "%");
+    PrintAt(70, 290, "Shooting Bonus:" + std::to_string(f.ShotBonus));
+    PrintAt(70, 320, " SHIELD Bonus:" + std::to_string(f.ShieldBonus));
+}
+
+namespace {
+const char* const kDigestTitle = "Korvane(仮) : ﾀﾞｲｼﾞｪｽﾄﾌﾟﾚｲ";
+const char* const kDigestText =
+    "ダイジェストプレイ機能がＯＮになっているため、\r"
+    "ここでゲームを終了します。この面のみをもう一度\r"
+    "プレイする場合は [はい] を、ダイジェストプレイ機能を\r"
+    "無効にする場合は [いいえ] をクリックしてください。";
+} // namespace
+
+int DigestPrompt() {
+    return Plat().MsgBox(kDigestText, vbYesNo | vbQuestion | vbDefaultButton2, kDigestTitle);
+}
+
 } // namespace kv

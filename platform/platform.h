@@ -72,6 +72,18 @@ public:
     virtual void ShowVersionDialog() = 0;
     // Ends the program after the shut-down sequence has run.
     virtual void Quit() = 0;
+
+    // The desktop keeps "kavrin.ini" and places its window; the headless
+    // runner does neither, so a player's settings never change a replay.
+    virtual bool KeepsSettingsFile() { return false; }
+    // Places the main window's top-left corner, in twips (15 per pixel).
+    virtual void MoveWindow(int32_t leftTwips, int32_t topTwips) { (void)leftTwips; (void)topTwips; }
+    // The main window's top-left corner in twips; false when there is no window.
+    virtual bool WindowPosition(int32_t& leftTwips, int32_t& topTwips) {
+        (void)leftTwips;
+        (void)topTwips;
+        return false;
+    }
 };
 
 // The one platform the game runs on; set by main before anything else.

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include "core/menu.h"
+#include "shell/settings_file.h"
 namespace kv {
 // Runs a menu item's command (between two frames, in the event step).
 void MenuCommand(Mnu m);
@@ -9,4 +10,15 @@ void MenuCommand(Mnu m);
 void StartUp(unsigned long long seed);
 // The shut-down sequence: settings written, music stopped, sequencer closed, help closed.
 void ShutDown();
+// True once the shut-down sequence has begun (it runs only once).
+bool ShuttingDown();
+
+// Puts a settings line into the program: settings, high scores, window place
+// and the difficulty, shot-mode and audio checks.
+void ApplySettings(const SettingsRecord& r);
+// The settings line as the program stands now.
+SettingsRecord CurrentSettings();
+// Writes "kavrin.ini" (and the view file) now, if this platform keeps them:
+// at exit, and when the program is told to end or the desktop session closes.
+bool SaveSettings();
 } // namespace kv

@@ -1,31 +1,138 @@
-// Placeholder start-up and shut-down until the settings file lands.
+// Start-up and shut-down, and the settings line they read and write.
 #include "audio/audio.h"
+#include "core/files.h"
 #include "core/menu.h"
+#include "core/rnd.h"
 #include "core/world.h"
 #include "platform/platform.h"
 #include "player/input.h"
 #include "render/pictures.h"
+#include "render/surface.h"
 #include "shell/shell.h"
-#include "core/rnd.h"
 
 namespace kv {
+namespace {
+
+// The window place as read, written back unchanged by a platform without a window.
+int32_t readLeft = 1740, readTop = 1800;
+bool shuttingDown = false;
+
+int ZoomChecked() {
+    if (Checked(Mnu::Zoom3)) return 3;
+    if (Checked(Mnu::Zoom2)) return 2;
+    return 1;
+}
+
+std::string ColorDepthText(int bits) {
+    return std::string("このプログラムは 256色モードで") + "\r" + "ベストパフォーマンスを発揮します。" + "\r" + "現在の" +
+           std::to_string(bits) + "bit colorモードでは満足できる" + "\r" + "スピードが得られないかもしれません。";
+}
+
+} // namespace
+
+void ApplySettings(const SettingsRecord& r) {
+    readLeft = r.Left;
+    readTop = r.Top;
+    Plat().MoveWindow(r.Left, r.Top);
+    settings.spflgEt = r.spflgEt;
+    settings.spflgMt = r.spflgMt;
+    settings.spflgBm = r.spflgBm;
+    settings.spflgEn = r.spflgEn;
+    settings.dsflgDots = r.dsflgDots;
+    settings.dsflgStar = r.dsflgStar;
+    settings.scrStars = r.scrStars;
+    settings.flgDigest = r.flgDigest;
+    settings.DigestStage = r.DigestStage;
+    settings.HiScoreEasy = r.HiScoreEasy;
+    settings.HiScoreNormal = r.HiScoreNormal;
+    settings.HiScoreHard = r.HiScoreHard;
+    settings.flgJoystick = r.flgJoystick;
+    // Any difficulty other than 1 or 4 leaves the designed NORMAL.
+    MenuCommand(r.Difficulty == 1 ? Mnu::Easy : r.Difficulty == 4 ? Mnu::Hard : Mnu::Normal);
+    // Any shot mode other than 1, 0 included, is Manual.
+    MenuCommand(r.ShotMode == 1 ? Mnu::Auto : Mnu::Manual);
+    SetChecked(Mnu::Music, (r.Audio & 1) != 0);
+    SetChecked(Mnu::Sound, (r.Audio & 2) != 0);
+}
+
+SettingsRecord CurrentSettings() {
+    SettingsRecord r;
+    r.Left = readLeft;
+    r.Top = readTop;
+    int32_t l, t;
+    if (Plat().WindowPosition(l, t)) {
+        r.Left = l;
+        r.Top = t;
+    }
+    r.spflgEt = settings.spflgEt;
+    r.spflgMt = settings.spflgMt;
+    r.spflgBm = settings.spflgBm;
+    r.spflgEn = settings.spflgEn;
+    r.dsflgDots = settings.dsflgDots;
+    r.dsflgStar = settings.dsflgStar;
+    r.scrStars = settings.scrStars;
+    r.flgDigest = settings.flgDigest;
+    r.DigestStage = settings.DigestStage;
+    r.HiScoreEasy = settings.HiScoreEasy;
+    r.HiScoreNormal = settings.HiScoreNormal;
+    r.HiScoreHard = settings.HiScoreHard;
+    // Built from the checks as flags (-1 or 0).
+    r.Audio = static_cast<int16_t>(-CheckFlag(Mnu::Music) - 2 * CheckFlag(Mnu::Sound));
+    r.Difficulty = static_cast<int16_t>(-CheckFlag(Mnu::Easy) - 2 * CheckFlag(Mnu::Normal) - 4 * CheckFlag(Mnu::Hard));
+    r.ShotMode = static_cast<int16_t>(-CheckFlag(Mnu::Auto) - 2 * CheckFlag(Mnu::Manual));
+    r.flgJoystick = settings.flgJoystick;
+    return r;
+}
+
+bool SaveSettings() {
+    Platform& p = Plat();
+    if (!p.KeepsSettingsFile()) return false;
+    bool ok = WriteSettingsFile(p.AppPath(), CurrentSettings());
+    WriteViewZoom(p.AppPath(), ZoomChecked());
+    return ok;
+}
 
 void StartUp(unsigned long long seed) {
+    Platform& p = Plat();
+    shuttingDown = false;
     SetJoystickThresholds();
+    SettingsRecord r = p.KeepsSettingsFile() ? ReadSettingsFile(p.AppPath()) : SettingsRecord{};
+    ApplySettings(r);
+    if (p.KeepsSettingsFile()) {
+        Mnu zoom = Mnu::Zoom1;
+        switch (ReadViewZoom(p.AppPath())) {
+        case 2: zoom = Mnu::Zoom2; break;
+        case 3: zoom = Mnu::Zoom3; break;
+        default: break;
+        }
+        MenuCommand(zoom);
+    }
+    int bits = p.ColorDepth();
+    if (bits != 8) p.MsgBox(ColorDepthText(bits), vbOKOnly | vbExclamation, "Korvane(仮)");
     SeedRnd(seed);
-    world.SoundOn = CheckFlag(Mnu::Sound);
     InitSurfaces();
     LoadPictures();
     LoadEffects();
-    Plat().MciSendString("open sequencer");
+    world.SoundOn = CheckFlag(Mnu::Sound);
+    p.MciSendString("open sequencer");
+    // The help file is the program folder's kavrin.html, found by the platform when asked.
     ResetWorld();
 }
 
+bool ShuttingDown() { return shuttingDown; }
+
 void ShutDown() {
+    // Runs once: the close box arriving after the Exit item (or a signal
+    // during either) finds it done.
+    if (shuttingDown) return;
+    shuttingDown = true;
+    Platform& p = Plat();
+    SaveSettings();
+    CloseAllFiles();
     StopMusic();
-    Plat().MciSendString("close sequencer");
-    Plat().HelpClose();
-    Plat().Quit();
+    p.MciSendString("close sequencer");
+    p.HelpClose();
+    p.Quit();
 }
 
 } // namespace kv

@@ -516,5 +516,44 @@ TEST_F(LateBossTest, FallenCoreKeepsTurningThroughTheCountdown) {
     EXPECT_EQ(world.Enemies[0].X, 90);
 }
 
+// ---- Each boss drives its own laser rule, every frame ----
+
+TEST_F(LateBossTest, EachBossRunsItsLaserRule) {
+    struct Case {
+        int16_t kind;
+        int16_t entrance;   // Work(0) to start from (131: still materialising or not)
+        bool moved;         // whether the laser is updated at all
+        int16_t state;      // State after one frame
+        float vx;           // VX after one frame (NAN: just not 0)
+    };
+    const Case cases[] = {
+        {131, 0, false, 1, 0.0f},       // no lasers while it materialises
+        {131, 171, true, 1, NAN},       // homing: pulled toward the ship
+        {132, 0, true, 1, 11.0f},       // right angle: below the ship's row, turns toward it (to the right)
+        {133, 0, true, 2, 0.0f},        // aim once: counts its updates
+    };
+    for (const Case& c : cases) {
+        SpawnBoss(c.kind);
+        world.CurEnemy.Work[0] = c.entrance;
+        if (c.kind == 131 && c.entrance > 170) world.CurEnemy.W = 128;
+        if (c.kind == 133) world.CurEnemy.Work[3] = 45;   // quiet: no lasers of its own
+        for (Laser& l : world.Lasers) l.State = 0;
+        world.Lasers[7].State = 1;
+        world.Lasers[7].X = 120;
+        world.Lasers[7].Y = 440;
+        world.Lasers[7].VX = 0;
+        world.Lasers[7].VY = 0;
+        BehaviourOf(c.kind)();
+        const Laser& l = world.Lasers[7];
+        EXPECT_EQ(l.State, c.state) << c.kind;
+        if (std::isnan(c.vx)) {
+            EXPECT_NE(l.VX, 0.0f) << c.kind;
+        } else {
+            EXPECT_EQ(l.VX, c.vx) << c.kind;
+        }
+        EXPECT_EQ(l.TrailX[5] != 0, c.moved) << c.kind;
+    }
+}
+
 } // namespace
 } // namespace kv::test

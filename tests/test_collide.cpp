@@ -36,6 +36,7 @@ protected:
         world.Score = 0;
         world.MyX = 150;
         world.MyY = 397;
+        settings.dsflgDots = 0;   // sparks draw random numbers of their own; only the bursts are counted
         tracer = &trace;
     }
     static Enemy& Put(int j, int16_t x, int16_t y, int16_t w, int16_t h, int16_t life, int16_t kind = 3) {

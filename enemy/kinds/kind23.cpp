@@ -1,5 +1,56 @@
-// Placeholder until this part is built.
+// Kind 23: escort of the enemy in slot 0. It holds a post 100 pixels below
+// its carrier, streams aimed shots, darts to a random point for three aimed
+// rings and comes back; it vanishes with its carrier.
+// Work(0) sideways offset of the post, Work(1) phase counter, Work(2)/Work(3) attack point.
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+
 namespace kv {
-int16_t Kind23() { return 0; }
+
+int16_t Kind23() {
+    Enemy& e = world.CurEnemy;
+    const Enemy& carrier = world.Enemies[0];
+    if (carrier.Life == 0) {
+        e.Life = 0;   // no explosion; the table still draws it this once
+        return 0;
+    }
+    int16_t d = static_cast<int16_t>(e.Work[1] - 1);
+    int32_t tx, ty;
+    if (d > 0) {
+        // The post follows whatever holds slot 0 now.
+        tx = carrier.X + e.Work[0];
+        ty = carrier.Y + 100;
+        if (d == 40 || d == 42) {
+            const int16_t mx = static_cast<int16_t>(e.X + 36), my = static_cast<int16_t>(e.Y + 38);
+            const int16_t a = AngleToPlayer(mx, my);
+            FireRing(mx, my, a, 15, 18, 20, 4);
+        }
+        if (d >= 15 && d <= 30) {
+            const int16_t rx = RndInt(20);
+            const int16_t px = CInt16(e.X + 26 + rx);
+            const int16_t ry = RndInt(20);
+            const int16_t py = CInt16(e.Y + 28 + ry);
+            FireAtPlayer(px, py, static_cast<float>(28 - d / 1.5), 1);   // 8 at d = 30 up to 18 at d = 15
+        }
+    } else {
+        if (d == 0) {
+            e.Work[2] = RndInt(261);   // 333 - 72: anywhere across the field
+            e.Work[3] = static_cast<int16_t>(RndInt(150) + 150);
+        }
+        tx = e.Work[2];
+        ty = e.Work[3];
+        if (d == -17 || d == -21 || d == -25) {
+            const int16_t mx = static_cast<int16_t>(e.X + 36), my = static_cast<int16_t>(e.Y + 38);
+            const int16_t a = AngleToPlayer(mx, my);
+            FireRing(mx, my, a, static_cast<float>(-d / 2.0), 8, 45, 3);
+        }
+        if (d < -30) d = static_cast<int16_t>(RndInt(30) + 50);   // back to its post
+    }
+    e.Work[1] = d;
+    // A fifth of the way, toward zero: it halts up to 4 pixels short.
+    e.X = CInt16(e.X + Fix((tx - e.X) * 0.2));
+    e.Y = CInt16(e.Y + Fix((ty - e.Y) * 0.2));
+    return 0;
+}
+
 } // namespace kv

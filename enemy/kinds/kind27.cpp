@@ -1,5 +1,74 @@
-// Placeholder until this part is built.
+// Kind 27: the gate of the last boss. It stands closed over the top of the
+// field while anything else lives in slots 1 to 31; then it bursts, the boss
+// music starts, its halves slide apart over the boss's picture and sinking
+// core, and it hands over to boss 133.
+// Work(0) core animation clock, Work(1) core y, Work(2) burst countdown.
+#include "audio/audio.h"
+#include "core/menu.h"
+#include "enemy/bosses/bosses.h"
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+#include "enemy/spawn.h"
+#include "platform/platform.h"
+#include "render/effects.h"
+#include "render/pictures.h"
+#include "render/surface.h"
+
 namespace kv {
-int16_t Kind27() { return 0; }
+namespace {
+
+// Slot 0 is never looked at; the gate's own slot is, when it is not slot 0,
+// and then keeps it closed for good.
+bool AnyOtherSlotAlive() {
+    for (int i = 1; i < 32; ++i)
+        if (world.Enemies[i].Life > 0) return true;
+    return false;
+}
+
+void Effect(int16_t n) {
+    if (world.SoundOn) PlayEffect(n);
+}
+
+} // namespace
+
+int16_t Kind27() {
+    Enemy& e = world.CurEnemy;
+    if (e.Y >= 20) e.Y = 20;
+    else e.Y += 2;
+    if (AnyOtherSlotAlive()) {
+        BitBlt(Ksmap, e.X, e.Y, 333, 185, chrEnemy[27], 0, 0, SRCCOPY);
+        return -1;
+    }
+    if (e.Work[2] > 0) {
+        const int16_t b = e.Work[2];
+        if (b == 38) Effect(1005);
+        if (b == 20 && Checked(Mnu::Music)) PlayMusic(Plat().AppPath() + "boss2.mid");
+        e.Work[2] = static_cast<int16_t>(b - 1);
+        const double r1 = Rnd();
+        const double r2 = Rnd();
+        AddBomb(static_cast<int16_t>(Int(r1 * 60) + 112), static_cast<int16_t>(Int(r2 * 180) - 8), 0);
+    } else {
+        // The opening sound needs the gate exactly at x 0 as it starts to open.
+        if (e.X == 0) Effect(1009);
+        e.X -= 3;
+    }
+    BitBlt(Ksmap, 86, 24, 160, 160, chrBoss[5], 0, 0, SRCCOPY);
+    BitBlt(Ksmap, e.X, e.Y, 166, 185, chrEnemy[27], 0, 0, SRCCOPY);
+    BitBlt(Ksmap, 167 - e.X, e.Y, 166, 185, chrEnemy[27], 167, 0, SRCCOPY);
+
+    // The core sinks one pixel on frames 0 and 4 of its turn until y 82;
+    // DrawBossCore advances the same clock and draws the frame.
+    const int16_t c = And(e.Work[0] + 1, 15);
+    const int16_t f = static_cast<int16_t>(IDiv(c, 2) * 32);
+    if (e.Work[1] < 82 && And(f, 127) == 0) e.Work[1] = static_cast<int16_t>(e.Work[1] + 1);
+    DrawBossCore(150, e.Work[1]);
+
+    if (e.X < -166) {
+        e.Life = 0;
+        SpawnEnemy(133, 0, 0);
+        Effect(1008);
+    }
+    return -1;
+}
+
 } // namespace kv

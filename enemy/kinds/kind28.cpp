@@ -1,5 +1,54 @@
-// Placeholder until this part is built.
+// Kind 28: shielded core. It rises to y 70 and cannot be worn down while any
+// other kind lives in slots 1 to 31; alone, it attacks in a 120-frame cycle.
+// Work(0) animation clock, Work(1) attack clock.
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+
 namespace kv {
-int16_t Kind28() { return 0; }
+namespace {
+
+// Another kind-28 core does not count as a guard.
+bool Guarded() {
+    for (int i = 1; i < 32; ++i) {
+        const Enemy& s = world.Enemies[i];
+        if (s.Kind != 28 && s.Life > 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int16_t Kind28() {
+    Enemy& e = world.CurEnemy;
+    const int16_t c = And(e.Work[0] + 1, 15);
+    e.Work[0] = c;
+    const int16_t frame = static_cast<int16_t>(IDiv(c, 2) * 32);
+    if (e.Y > 70) {
+        e.Y = static_cast<int16_t>(e.Y - IDiv(e.Y - 70, 30) - 1);   // faster the further below
+        return frame;
+    }
+    e.Y = 70;
+    if (Guarded()) {
+        e.Life = 160;   // also brings HARD's 240 down to 160
+        return frame;
+    }
+    const int16_t f = static_cast<int16_t>(Mod(e.Work[1] + 1, 120));
+    e.Work[1] = f;
+    const int16_t mx = static_cast<int16_t>(e.X + 16), my = static_cast<int16_t>(e.Y + 22);
+    if (f <= 35) {
+        // Two pairs sweeping across the lower half in opposite directions.
+        const float speed = static_cast<float>(10 + f / 20.0);
+        const int16_t first = static_cast<int16_t>(f % 2 == 0 ? 4 * f + 10 : 150 - 4 * f);
+        FireRing(mx, my, first, speed, 2, 20, 1);
+    } else if (f >= 40 && f <= 80) {
+        if (Mod(f, 4) == 0) FireAtPlayer(mx, my, 15, 4);
+    } else if (f >= 81) {
+        if (Mod(f, 5) == 0) {
+            const int16_t a = AngleToPlayer(mx, my);
+            FireRing(mx, my, a, 12, 18, 20, 3);
+        }
+    }
+    return frame;
+}
+
 } // namespace kv

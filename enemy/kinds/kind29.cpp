@@ -1,5 +1,102 @@
-// Placeholder until this part is built.
+// Kind 29: twin-beam cruiser. It settles at y 30 and drifts sideways; its
+// 160-frame cycle is turned fans, six twin beams down to the bottom edge
+// that hit the ship directly, then aimed and sweeping gun fire.
+// Work(0) sideways speed (-2/+2), Work(1) attack clock.
+// Cannons at x offsets 46 and 126, guns at 8 and 164.
+#include "audio/audio.h"
+#include "core/score.h"
+#include "core/trace.h"
+#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+#include "render/surface.h"
+
 namespace kv {
-int16_t Kind29() { return 0; }
+namespace {
+
+void Effect(int16_t n) {
+    if (world.SoundOn) PlayEffect(n);
+}
+
+// The ship's centre column strictly inside one of the two beams' columns.
+void BeamHitTest(const Enemy& e) {
+    World& w = world;
+    if (w.MyHit != 0) return;
+    const int32_t col = w.MyX + 16;
+    const bool left = col > e.X + 32 && col < e.X + 60;
+    const bool right = col > e.X + 112 && col < e.X + 140;
+    if (!(left || right) || !(w.MyY > e.Y + 132)) return;
+    w.Shield = Wrap16(w.Shield - 8);
+    DrawShieldMeter();
+    w.MyHit = 17;   // the ship update lowers it to 16 in this same frame
+    Effect(1003);
+    if (tracer) tracer->Hit(w.Shield);
+}
+
+void Beams(const Enemy& e, int16_t c) {
+    if (c <= 7) {   // charging
+        Circle(Ksmap, e.X + 46, e.Y + 148, 2 * c);
+        Circle(Ksmap, e.X + 126, e.Y + 148, 2 * c);
+    } else if (c == 8) {
+        LineBoxFilled(Ksmap, e.X + 38, e.Y + 146, e.X + 53, 461);
+        LineBoxFilled(Ksmap, e.X + 119, e.Y + 146, e.X + 134, 461);
+        Effect(1008);
+        BeamHitTest(e);
+    } else {        // fading: half-widths 7, 3, 1, 1, 0, 0, 0
+        const int32_t hw = IDiv(8, c - 8) - 1;
+        LineBoxFilled(Ksmap, e.X + 46 - hw, e.Y + 146, e.X + 46 + hw, 461);
+        LineBoxFilled(Ksmap, e.X + 126 - hw, e.Y + 146, e.X + 126 + hw, 461);
+    }
+}
+
+void Guns(const Enemy& e, int16_t t) {
+    const int16_t lx = static_cast<int16_t>(e.X + 8), rx = static_cast<int16_t>(e.X + 164);
+    const int16_t gy = static_cast<int16_t>(e.Y + 60);
+    const int16_t aL = AngleToPlayer(lx, gy);
+    const int16_t aR = AngleToPlayer(rx, gy);
+    if (t % 2 == 1) {
+        FireAimed(lx, gy, aL, 12, 40, 3);
+        FireAimed(rx, gy, aR, 12, 40, 3);
+    } else {
+        // The left gun sweeps from 35 degrees one side of the ship to 75 the other; the right mirrors it.
+        FireEntama(lx, gy, static_cast<int16_t>(aL - 5 * t + 675), 11.5f, 3);
+        FireEntama(rx, gy, static_cast<int16_t>(aR + 5 * t - 675), 11.5f, 3);
+    }
+}
+
+} // namespace
+
+int16_t Kind29() {
+    Enemy& e = world.CurEnemy;
+    if (e.Y < 30) {
+        e.Y = static_cast<int16_t>(e.Y + IDiv(40 - e.Y, 10));   // always ends exactly at 30
+    } else {
+        int16_t b = e.Work[0];
+        e.X = static_cast<int16_t>(e.X + b);
+        // The edges are tested before the random reversal, which can undo the
+        // turn: the cruiser may stray a few pixels past an edge.
+        if (e.X < 0) b = static_cast<int16_t>(Abs(b));
+        if (e.X > 161) b = static_cast<int16_t>(-Abs(b));   // 333 - 172
+        const double r = Rnd();
+        if (r < 0.02) b = static_cast<int16_t>(-b);
+        e.Work[0] = b;
+
+        const int16_t t = static_cast<int16_t>(Mod(e.Work[1] + 1, 160));
+        e.Work[1] = t;
+        if (t <= 30) {
+            if (t % 3 == 0) {
+                const int16_t mx = static_cast<int16_t>(e.X + 86), my = static_cast<int16_t>(e.Y + 70);
+                const int16_t a = AngleToPlayer(mx, my);
+                const int16_t turn = RndInt(50);
+                FireRing(mx, my, CInt16(a - 65 + turn), 12.5f, 5, 20, 1);
+            }
+        } else if (t >= 40 && t <= 127) {
+            Beams(e, And(t, 15));
+        } else if (t >= 128 && t <= 150) {
+            Guns(e, t);
+        }
+    }
+    DrawSelf(29, 0, 172, 148);   // never culled: it leaves only when destroyed
+    return -1;
+}
+
 } // namespace kv

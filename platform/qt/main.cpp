@@ -1,0 +1,68 @@
+// korvane: the game on the desktop.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <chrono>
+#include <string>
+#include <sys/stat.h>
+
+#include "core/frame_loop.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/splash_form.h"
+#include "shell/shell.h"
+
+namespace {
+
+bool IsFolder(const std::string& p) {
+    struct stat st {};
+    return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The program folder: share/korvane beside bin/ (the build tree and an
+// installed copy alike), else the binary's own folder.
+std::string ProgramFolder() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./";
+    buf[n] = 0;
+    std::string exe(buf);
+    std::string dir = exe.substr(0, exe.find_last_of('/'));
+    std::string share = dir + "/../share/korvane/";
+    return IsFolder(share) ? share : dir + "/";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle("Windows");
+    QFont font("IPAPGothic");
+    font.setPixelSize(12);   // 9 points, the dialogs' face
+    QApplication::setFont(font);
+    // Standard buttons in Japanese: はい / いいえ / キャンセル.
+    QTranslator qtbase;
+    if (qtbase.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtbase);
+
+    kv::SplashForm splash;
+    splash.ShowCentred();
+    QApplication::processEvents();
+
+    kv::QtPlatform plat(ProgramFolder());
+    kv::SetPlatform(&plat);
+    plat.CatchEndSignals();
+    plat.OpenDevices(KORVANE_DEFAULT_SOUNDFONT);
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    kv::StartUp(static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    plat.Window().show();
+    plat.Window().activateWindow();
+    plat.Window().setFocus();
+    splash.hide();
+    kv::RunFrameLoop();
+    kv::SetPlatform(nullptr);
+    return 0;
+}

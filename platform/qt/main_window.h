@@ -1,0 +1,61 @@
+// Form1: the main window. The menu bar mirrors the menu model (core/menu.h),
+// the playfield and the score line sit in the client area, 333 x 482 pixels
+// at 1x and enlarged in whole steps by the View menu.
+#pragma once
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <string>
+
+#include "core/menu.h"
+
+class QAction;
+
+namespace kv {
+
+class QtPlatform;
+class PlayfieldView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QtPlatform& platform);
+
+    // Menu model -> menu bar: captions stay, checks and enabled states follow.
+    void SyncMenus();
+    // Copies the playfield, the meter and the score-line texts to the window.
+    void Present();
+    int Zoom() const { return zoom_; }
+    QAction* Action(Mnu m) { return actions_[static_cast<int>(m)]; }
+    QMenu* MenuOf(Mnu m) { return menus_[static_cast<int>(m)]; }
+    QLabel* Label(int i) { return labels_[i]; }   // 0 lblShotmode, 1 lblLevel, 2 lblPlus, 3 lblScore
+    PlayfieldView* Playfield() { return playfield_; }
+    PlayfieldView* Meter() { return meter_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void BuildMenus();
+    QMenu* AddMenu(QWidget* parent, Mnu m);
+    void AddItem(QMenu* menu, Mnu m);
+    void ApplyZoom(int zoom);
+    bool KeyEvent(QKeyEvent* e, bool down);
+
+    QtPlatform& platform_;
+    QWidget* client_ = nullptr;
+    PlayfieldView* playfield_ = nullptr;
+    PlayfieldView* meter_ = nullptr;
+    QFrame* meterFrame_ = nullptr;
+    QLabel* labels_[4] = {};
+    std::string shown_[4];
+    QAction* actions_[static_cast<int>(Mnu::Count)] = {};
+    QMenu* menus_[static_cast<int>(Mnu::Count)] = {};
+    int zoom_ = 0;
+};
+
+} // namespace kv

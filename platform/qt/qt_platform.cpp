@@ -1,0 +1,238 @@
+#include "platform/qt/qt_platform.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <chrono>
+#include <thread>
+
+#include "core/arith.h"
+#include "platform/qt/help_window.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/settings_form.h"
+#include "platform/qt/version_form.h"
+#include "shell/shell.h"
+
+#if __has_include("platform/sdl/sdl_audio.h")
+#include "platform/sdl/sdl_audio.h"
+#define KORVANE_HAVE_SDL_AUDIO 1
+#endif
+
+namespace kv {
+
+// The effect voice and the sequencer; silent when there is no sound device.
+class SdlAudioBox {
+public:
+#ifdef KORVANE_HAVE_SDL_AUDIO
+    SdlAudio audio;
+#endif
+    bool open = false;
+};
+
+namespace {
+int endPipe[2] = {-1, -1};
+void OnEndSignalRaw(int) {
+    char c = 1;
+    // Only async-signal-safe work here; the event loop does the rest.
+    ssize_t r = write(endPipe[1], &c, 1);
+    (void)r;
+}
+} // namespace
+
+QtPlatform::QtPlatform(std::string folder) : folder_(std::move(folder)), audio_(std::make_unique<SdlAudioBox>()) {
+    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+    clock_.start();
+    window_ = std::make_unique<MainWindow>(*this);
+}
+
+QtPlatform::~QtPlatform() {
+    HelpClose();
+#ifdef KORVANE_HAVE_SDL_AUDIO
+    if (audio_->open) audio_->audio.Close();
+#endif
+    joystick_.Close();
+    delete signalNotifier_;
+    window_.reset();
+}
+
+void QtPlatform::CatchEndSignals() {
+    if (endPipe[0] < 0 && pipe2(endPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    struct sigaction sa {};
+    sa.sa_handler = OnEndSignalRaw;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+    signalNotifier_ = new QSocketNotifier(endPipe[0], QSocketNotifier::Read);
+    QObject::connect(signalNotifier_, &QSocketNotifier::activated, [this] { OnEndSignal(); });
+    // The desktop session closing: save now; the session then closes the window.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager&) { SaveSettings(); });
+}
+
+void QtPlatform::OnEndSignal() {
+    char buf[16];
+    while (read(endPipe[0], buf, sizeof buf) > 0) {}
+    if (!ShuttingDown()) ShutDown();
+}
+
+void QtPlatform::OpenDevices(const std::string& soundfont) {
+    joystick_.Open();
+#ifdef KORVANE_HAVE_SDL_AUDIO
+    audio_->open = audio_->audio.Open(soundfont);
+#else
+    (void)soundfont;
+#endif
+}
+
+void QtPlatform::MenuShown() { ReleaseAllKeys(); }
+void QtPlatform::MenuHidden() {}
+
+void QtPlatform::ReleaseAllKeys() {
+    for (bool& k : keys_) k = false;
+}
+
+uint32_t QtPlatform::Ticks() { return static_cast<uint32_t>(clock_.elapsed()); }
+
+void QtPlatform::WaitUntil(uint32_t deadline) {
+    // Sleep until about a millisecond before the deadline, then spin: a sleep
+    // alone overshoots by up to a millisecond, a spin alone burns a core.
+    for (;;) {
+        int32_t left = static_cast<int32_t>(deadline - Ticks());
+        if (left <= 0) return;
+        if (left > 1) std::this_thread::sleep_for(std::chrono::microseconds((left - 1) * 1000 - 200));
+    }
+}
+
+void QtPlatform::DoEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // An open drop-down menu holds the game, as a modal dialog does.
+    while (!quitting_ && QApplication::activePopupWidget()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (!quitting_) window_->SyncMenus();
+}
+
+void QtPlatform::SetCaption(const std::string& text) { window_->setWindowTitle(QString::fromStdString(text)); }
+
+void QtPlatform::Present() { window_->Present(); }
+
+// The game draws on its own 256-colour surface whatever the display, so the
+// speed the warning is about is always there: the surface's depth is reported.
+int QtPlatform::ColorDepth() { return 8; }
+
+bool QtPlatform::JoyGetPos(JoyInfo& out) { return joystick_.Read(out); }
+
+int QtPlatform::MsgBox(const std::string& text, int style, const std::string& title) {
+    int buttons = style & 7;
+    if (quitting_) return buttons == vbYesNo ? vbNo : buttons == vbOKCancel ? vbCancel : vbOK;
+    ReleaseAllKeys();
+    return ShowMessageBox(window_.get(), text, style, title);
+}
+
+void QtPlatform::PlaySound(int id, const uint8_t* wave, size_t size) {
+    (void)id;
+#ifdef KORVANE_HAVE_SDL_AUDIO
+    if (audio_->open && wave && size) audio_->audio.PlayWave(wave, size);
+#else
+    (void)wave;
+    (void)size;
+#endif
+}
+
+int QtPlatform::MciSendString(const std::string& command) {
+#ifdef KORVANE_HAVE_SDL_AUDIO
+    return audio_->audio.Mci(command);
+#else
+    (void)command;
+#endif
+    return 0;
+}
+
+void QtPlatform::HelpOpen() {
+    if (!help_) help_ = new HelpWindow(QString::fromStdString(folder_ + "kavrin.html"));
+    help_->ShowContents();
+}
+
+void QtPlatform::HelpClose() {
+    if (help_) {
+        help_->close();
+        delete help_.data();
+    }
+}
+
+void QtPlatform::ShowSettingsDialog() {
+    if (quitting_) return;
+    ReleaseAllKeys();
+    SettingsForm form(window_.get());
+    form.move(window_->pos() + QPoint(8, 44));
+    form.exec();
+}
+
+void QtPlatform::ShowVersionDialog() {
+    if (quitting_) return;
+    ReleaseAllKeys();
+    VersionForm form(window_.get());
+    form.move(window_->pos() + QPoint(8, 44));
+    form.exec();
+}
+
+void QtPlatform::Quit() {
+    quitting_ = true;
+    // A signal may arrive while a dialog or box is open: close them all, so
+    // their loops end and no further frame runs.
+    for (int guard = 0; guard < 16; ++guard) {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) break;
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        else w->close();
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    window_->hide();
+}
+
+void QtPlatform::MoveWindow(int32_t leftTwips, int32_t topTwips) {
+    int x = CInt(leftTwips / 15.0), y = CInt(topTwips / 15.0);
+    // Restored as it was even when partly off screen; a window that would
+    // not show at all is brought onto the primary screen.
+    QRect r(QPoint(x, y), window_->frameGeometry().size().expandedTo(window_->sizeHint()));
+    bool visible = false;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->availableGeometry().intersects(r)) visible = true;
+    if (!visible) {
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            QRect a = s->availableGeometry();
+            x = a.x() + std::max(0, (a.width() - r.width()) / 2);
+            y = a.y() + std::max(0, (a.height() - r.height()) / 2);
+        }
+    }
+    window_->move(x, y);
+    placedLeft_ = x == CInt(leftTwips / 15.0) && y == CInt(topTwips / 15.0) ? leftTwips : x * 15;
+    placedTop_ = x == CInt(leftTwips / 15.0) && y == CInt(topTwips / 15.0) ? topTwips : y * 15;
+    placedX_ = x;
+    placedY_ = y;
+}
+
+bool QtPlatform::WindowPosition(int32_t& leftTwips, int32_t& topTwips) {
+    QPoint p = window_->pos();
+    if (p.x() == placedX_ && p.y() == placedY_) {
+        leftTwips = placedLeft_;
+        topTwips = placedTop_;
+    } else {
+        leftTwips = p.x() * 15;
+        topTwips = p.y() * 15;
+    }
+    return true;
+}
+
+} // namespace kv

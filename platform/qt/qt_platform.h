@@ -1,0 +1,81 @@
+// The platform on the desktop: a Qt 6 Widgets window, SDL2 joystick and audio.
+#pragma once
+#include <QElapsedTimer>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sdl/joystick.h"
+
+class QSocketNotifier;
+
+namespace kv {
+
+class MainWindow;
+class HelpWindow;
+class SdlAudioBox;
+
+class QtPlatform : public Platform {
+public:
+    // folder: the program folder (stage scripts, music, help, settings).
+    explicit QtPlatform(std::string folder);
+    ~QtPlatform() override;
+
+    MainWindow& Window() { return *window_; }
+    // SIGINT, SIGTERM and the desktop session ending save the settings and end the program.
+    void CatchEndSignals();
+    // Opens the sequencer's and effects' sound device and the joystick.
+    void OpenDevices(const std::string& soundfont);
+    // A drop-down menu opened or closed: the game holds while one is open.
+    void MenuShown();
+    void MenuHidden();
+    bool MenuOpen() const { return menusOpen_ > 0; }
+    // The window-system key events.
+    void SetKey(Key k, bool down) { keys_[static_cast<int>(k)] = down; }
+    void ReleaseAllKeys();
+
+    // --- Platform ---
+    uint32_t Ticks() override;
+    void WaitUntil(uint32_t deadline) override;
+    void DoEvents() override;
+    bool Quitting() override { return quitting_; }
+    void SetCaption(const std::string& text) override;
+    void Present() override;
+    int ColorDepth() override;
+    bool KeyDown(Key k) override { return keys_[static_cast<int>(k)]; }
+    bool JoyGetPos(JoyInfo& out) override;
+    void JoyGetDevCaps(JoyCaps& out) override { SdlJoystick::Caps(out); }
+    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    void PlaySound(int id, const uint8_t* wave, size_t size) override;
+    int MciSendString(const std::string& command) override;
+    void HelpOpen() override;
+    void HelpClose() override;
+    std::string AppPath() override { return folder_; }
+    void ShowSettingsDialog() override;
+    void ShowVersionDialog() override;
+    void Quit() override;
+    bool KeepsSettingsFile() override { return true; }
+    void MoveWindow(int32_t leftTwips, int32_t topTwips) override;
+    bool WindowPosition(int32_t& leftTwips, int32_t& topTwips) override;
+
+private:
+    void OnEndSignal();
+
+    std::string folder_;
+    std::unique_ptr<MainWindow> window_;
+    QPointer<HelpWindow> help_;
+    QElapsedTimer clock_;
+    SdlJoystick joystick_;
+    std::unique_ptr<SdlAudioBox> audio_;
+    QSocketNotifier* signalNotifier_ = nullptr;
+    bool quitting_ = false;
+    int menusOpen_ = 0;
+    bool keys_[static_cast<int>(Key::Count)] = {};
+    // The twips last placed and the pixels they became, so an unmoved window
+    // writes back exactly what it read.
+    int32_t placedLeft_ = 0, placedTop_ = 0;
+    int placedX_ = -100000, placedY_ = -100000;
+};
+
+} // namespace kv

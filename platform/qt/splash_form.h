@@ -1,0 +1,12 @@
+// Form4, the borderless splash window shown while the game starts.
+#pragma once
+#include <QLabel>
+
+namespace kv {
+class SplashForm : public QLabel {
+public:
+    SplashForm();
+    // Centred on the primary screen.
+    void ShowCentred();
+};
+} // namespace kv

@@ -1,0 +1,80 @@
+#!/bin/bash
+# The game on a real X server: start it, press F2, hold a direction and fire,
+# take a screenshot showing the ship and the stars, press the close box and
+# find the settings line written.
+# Usage: desktop_e2e.sh BIN_DIR XCLOSE OUT_DIR
+set -euo pipefail
+BIN=$1 XCLOSE=$2 OUT=$3
+FRESH='1740,1800,1,1,1,1,1,1,19,0,0,0,0,0,3,2,1,0'
+
+# Non-black pixels of a crop of an image: lit W H X Y FILE
+lit() {
+    convert "$5" -crop "$1x$2+$3+$4" +repage -colorspace gray -threshold 6% -format '%[fx:round(mean*w*h)]' info:
+}
+
+if [ "${4:-}" = "--inner" ]; then
+    cd "$OUT"
+    ./bin/korvane 2>"$OUT/stderr.txt" &
+    PID=$!
+    W=""
+    for _ in $(seq 100); do
+        W=$(xdotool search --onlyvisible --name '^Korvane' 2>/dev/null | head -1 || true)
+        [ -n "$W" ] && break
+        sleep 0.1
+    done
+    [ -n "$W" ] || { echo "no game window"; kill "$PID"; exit 1; }
+    sleep 0.5
+    xdotool windowfocus --sync "$W"
+    xdotool key F2
+    sleep 1
+    xdotool keydown Left keydown z
+    sleep 3
+    import -window "$W" "$OUT/shot.png"
+    xdotool keyup Left keyup z
+    "$XCLOSE" "$W"
+    for _ in $(seq 100); do
+        kill -0 "$PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$PID" 2>/dev/null; then
+        echo "the close box did not end the game"
+        kill "$PID"
+        exit 1
+    fi
+    wait "$PID" || { echo "korvane exited with $?"; cat "$OUT/stderr.txt"; exit 1; }
+    exit 0
+fi
+
+rm -rf "$OUT"
+mkdir -p "$OUT/bin" "$OUT/share/korvane" "$OUT/run"
+chmod 700 "$OUT/run"
+cp "$BIN/korvane" "$OUT/bin/"
+# A stage with nothing in it: the ship and the stars alone.
+: > "$OUT/share/korvane/stage1.scb"
+export XDG_RUNTIME_DIR="$OUT/run" XDG_CONFIG_HOME="$OUT/config"
+xvfb-run -a -s "-screen 0 800x800x24" bash "$0" "$BIN" "$XCLOSE" "$OUT" --inner
+
+ini="$OUT/share/korvane/kavrin.ini"
+[ -f "$ini" ] || { echo "no settings file written"; exit 1; }
+line=$(cat "$ini")
+[ "$line" = "$FRESH"$'\r' ] || { echo "settings line: $(od -c "$ini")"; exit 1; }
+
+# The playfield is the top 333 x 461 of the client area, under the menu bar.
+h=$(identify -format '%h' "$OUT/shot.png")
+top=$((h - 482))
+ship=$(lit 333 100 0 $((top + 361)) "$OUT/shot.png")
+stars=$(lit 333 300 0 "$top" "$OUT/shot.png")
+echo "window height $h, lit pixels: ship band $ship, star band $stars"
+if [ "$ship" -lt 100 ] || [ "$stars" -lt 16 ]; then
+    # Without pictures built in there is nothing to see: ask the headless
+    # runner whether the same play shows anything.
+    printf '0 menu mnuStart\n0 press left\n0 press z\n' > "$OUT/in.txt"
+    "$BIN/korvane-sim" --folder "$OUT/share/korvane" --frames 70 --input "$OUT/in.txt" --shot "69:$OUT/sim.png" >/dev/null
+    if [ "$(lit 333 461 0 0 "$OUT/sim.png")" -eq 0 ]; then
+        echo "no pictures are built in: nothing to look for"
+        exit 77
+    fi
+    echo "the screenshot does not show the ship and the stars"
+    exit 1
+fi
+echo "ok"

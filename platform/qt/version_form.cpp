@@ -1,0 +1,54 @@
+#include "platform/qt/version_form.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/qt/playfield_view.h"
+#include "render/pictures.h"
+
+namespace kv {
+
+VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8("Korvane(仮) : バージョン情報"));
+    // A title and nothing else: no control box; only "了解" closes it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(313, 189);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Picture1 = new QLabel(this);
+    Picture1->setGeometry(32, 0, 256, 128);
+    Picture1->setPixmap(QPixmap::fromImage(ToImage(picSplash)));
+
+    Label1 = new QLabel(QString::fromUtf8("Korvane(仮) ver 1.1"), this);
+    Label1->setGeometry(16, 128, 297, 33);
+    QFont f1("IPAPGothic");
+    f1.setPixelSize(21);   // 15.75 points
+    f1.setBold(true);
+    f1.setItalic(true);
+    f1.setUnderline(true);
+    Label1->setFont(f1);
+    QPalette blue = Label1->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label1->setPalette(blue);
+
+    Label2 = new QLabel(QString::fromUtf8("(C) 2025 Korvane project"), this);
+    Label2->setGeometry(48, 160, 193, 25);
+    QFont f2("IPAPGothic");
+    f2.setPixelSize(13);   // 9.75 points
+    f2.setBold(true);
+    Label2->setFont(f2);
+    QPalette black = Label2->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label2->setPalette(black);
+
+    Command1 = new QPushButton(QString::fromUtf8("了解"), this);
+    Command1->setGeometry(256, 160, 57, 25);
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace kv

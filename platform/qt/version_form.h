@@ -1,0 +1,17 @@
+// Form2, the version dialog.
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace kv {
+class VersionForm : public QDialog {
+public:
+    explicit VersionForm(QWidget* parent);
+    QLabel* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command1 = nullptr;
+};
+} // namespace kv

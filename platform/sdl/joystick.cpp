@@ -1,0 +1,58 @@
+#include "platform/sdl/joystick.h"
+
+#include <SDL.h>
+
+namespace kv {
+
+bool SdlJoystick::Open() {
+    if (started_) return true;
+    // SDL must leave SIGINT and SIGTERM to the game, which saves its settings on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Pads are read in the background whether or not our window has the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) return false;
+    // Nobody pumps SDL's event queue: keep joystick events out of it.
+    SDL_JoystickEventState(SDL_IGNORE);
+    SDL_GameControllerEventState(SDL_IGNORE);
+    started_ = true;
+    return true;
+}
+
+void SdlJoystick::Close() {
+    if (!started_) return;
+    if (joy_) SDL_JoystickClose(joy_);
+    joy_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
+    started_ = false;
+}
+
+bool SdlJoystick::Attach() {
+    if (joy_ && SDL_JoystickGetAttached(joy_)) return true;
+    if (joy_) {
+        SDL_JoystickClose(joy_);
+        joy_ = nullptr;
+    }
+    if (SDL_NumJoysticks() <= 0) return false;
+    joy_ = SDL_JoystickOpen(0);
+    return joy_ != nullptr;
+}
+
+bool SdlJoystick::Read(JoyInfo& out) {
+    if (!started_) return false;
+    // Also finds devices plugged in since the last call.
+    SDL_JoystickUpdate();
+    if (!Attach()) return false;
+    auto axis = [&](int i) -> uint32_t {
+        if (SDL_JoystickNumAxes(joy_) <= i) return 32768;   // centred
+        return static_cast<uint32_t>(static_cast<int32_t>(SDL_JoystickGetAxis(joy_, i)) + 32768);
+    };
+    out.wXpos = axis(0);
+    out.wYpos = axis(1);
+    out.wZpos = SDL_JoystickNumAxes(joy_) > 2 ? axis(2) : 0;
+    out.wButtons = 0;
+    if (SDL_JoystickGetButton(joy_, 0)) out.wButtons |= kJoyButton1;
+    if (SDL_JoystickGetButton(joy_, 1)) out.wButtons |= kJoyButton2;
+    return true;
+}
+
+} // namespace kv

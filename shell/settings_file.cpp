@@ -1,0 +1,205 @@
+// Reading and writing "kavrin.ini" and the view file beside it.
+#include "shell/settings_file.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace kv {
+namespace {
+
+// One number as the sequential-file input reads it: plain decimal, maybe a
+// fraction; anything else (empty, letters, hex, inf) cannot be read.
+bool ParseNumber(std::string_view tok, double& out) {
+    if (tok.empty() || tok.size() > 40) return false;
+    for (char c : tok)
+        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E')) return false;
+    std::string s(tok);
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(s.c_str(), &end);
+    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+// A number stored into a whole-number field is rounded as CInt does; one
+// outside [lo, hi] cannot be read into it.
+template <typename T> void Field(std::string_view tok, T& field, double lo, double hi) {
+    double v;
+    if (!ParseNumber(tok, v)) return;
+    double r = std::nearbyint(v);
+    if (r < lo || r > hi) return;
+    field = static_cast<T>(r);
+}
+
+void Flag(std::string_view tok, int16_t& f) { Field(tok, f, 0, 1); }
+void I16(std::string_view tok, int16_t& f) { Field(tok, f, -32768, 32767); }
+void I32(std::string_view tok, int32_t& f) { Field(tok, f, -2147483648.0, 2147483647.0); }
+
+bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || IsBreak(c); }
+
+std::string WithSlash(std::string s) {
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
+std::string ConfigHome() {
+    const char* x = std::getenv("XDG_CONFIG_HOME");
+    if (x && x[0] == '/') return WithSlash(x);   // a relative value is to be ignored
+    const char* home = std::getenv("HOME");
+    std::string h = home && home[0] ? home : "";
+    if (h.empty()) {
+        if (const passwd* pw = getpwuid(getuid())) h = pw->pw_dir ? pw->pw_dir : "";
+    }
+    if (h.empty()) h = "/tmp";
+    return WithSlash(h) + ".config/";
+}
+
+bool ReadWhole(const std::string& path, std::string& out) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    // The file is one short line; more than this is not ours to read.
+    char buf[4096];
+    in.read(buf, sizeof buf);
+    ss.write(buf, in.gcount());
+    out = ss.str();
+    return true;
+}
+
+bool MakeFolder(const std::string& folder) {
+    // mkdir -p, one component at a time.
+    for (size_t i = 1; i <= folder.size(); ++i) {
+        if (i != folder.size() && folder[i] != '/') continue;
+        std::string part = folder.substr(0, i);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SettingsRecord ParseSettingsLine(std::string_view text) {
+    SettingsRecord r;
+    std::string_view tok[18];
+    int n = 0;
+    size_t p = 0;
+    while (n < 18) {
+        while (p < text.size() && IsBlank(text[p])) ++p;
+        if (p >= text.size()) break;
+        size_t start = p;
+        while (p < text.size() && text[p] != ',' && !IsBreak(text[p])) ++p;
+        size_t end = p;
+        while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+        tok[n++] = text.substr(start, end - start);
+        if (p < text.size() && text[p] == ',') ++p;
+    }
+    I32(tok[0], r.Left);
+    I32(tok[1], r.Top);
+    Flag(tok[2], r.spflgEt);
+    Flag(tok[3], r.spflgMt);
+    Flag(tok[4], r.spflgBm);
+    Flag(tok[5], r.spflgEn);
+    Flag(tok[6], r.dsflgDots);
+    Flag(tok[7], r.dsflgStar);
+    Field(tok[8], r.scrStars, 0, 19);
+    Flag(tok[9], r.flgDigest);
+    Field(tok[10], r.DigestStage, 0, 5);
+    I32(tok[11], r.HiScoreEasy);
+    I32(tok[12], r.HiScoreNormal);
+    I32(tok[13], r.HiScoreHard);
+    I16(tok[14], r.Audio);
+    I16(tok[15], r.Difficulty);
+    I16(tok[16], r.ShotMode);
+    Flag(tok[17], r.flgJoystick);
+    return r;
+}
+
+std::string FormatSettingsLine(const SettingsRecord& r) {
+    std::string s;
+    auto put = [&](long long v) {
+        if (!s.empty()) s += ',';
+        s += std::to_string(v);
+    };
+    put(r.Left); put(r.Top);
+    put(r.spflgEt); put(r.spflgMt); put(r.spflgBm); put(r.spflgEn);
+    put(r.dsflgDots); put(r.dsflgStar); put(r.scrStars);
+    put(r.flgDigest); put(r.DigestStage);
+    put(r.HiScoreEasy); put(r.HiScoreNormal); put(r.HiScoreHard);
+    put(r.Audio); put(r.Difficulty); put(r.ShotMode); put(r.flgJoystick);
+    return s + "\r\n";
+}
+
+std::string SettingsFolderFor(const std::string& programFolder) {
+    std::string pf = WithSlash(programFolder);
+    if (access(pf.c_str(), W_OK) == 0) return pf;
+    return ConfigHome() + "korvane/";
+}
+
+SettingsRecord ReadSettingsFile(const std::string& programFolder) {
+    std::string pf = WithSlash(programFolder);
+    std::string folder = SettingsFolderFor(pf);
+    std::string text;
+    if (ReadWhole(folder + kSettingsFileName, text) || (folder != pf && ReadWhole(pf + kSettingsFileName, text)))
+        return ParseSettingsLine(text);
+    return SettingsRecord{};
+}
+
+bool WriteSettingsFile(const std::string& programFolder, const SettingsRecord& r) {
+    std::string folder = SettingsFolderFor(programFolder);
+    if (!MakeFolder(folder)) return false;
+    return WriteFileAtomic(folder + kSettingsFileName, FormatSettingsLine(r));
+}
+
+int ReadViewZoom(const std::string& programFolder) {
+    std::string pf = WithSlash(programFolder);
+    std::string folder = SettingsFolderFor(pf);
+    std::string text;
+    if (!ReadWhole(folder + kViewFileName, text)) return 1;
+    // "zoom=N", alone on its line.
+    size_t at = text.find("zoom=");
+    if (at == std::string::npos || at + 5 >= text.size()) return 1;
+    char c = text[at + 5];
+    bool alone = at + 6 >= text.size() || IsBlank(text[at + 6]);
+    return c >= '1' && c <= '3' && alone ? c - '0' : 1;
+}
+
+bool WriteViewZoom(const std::string& programFolder, int zoom) {
+    if (zoom < 1 || zoom > 3) zoom = 1;
+    std::string folder = SettingsFolderFor(programFolder);
+    if (!MakeFolder(folder)) return false;
+    return WriteFileAtomic(folder + kViewFileName, "zoom=" + std::to_string(zoom) + "\r\n");
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view text) {
+    std::string tmp = path + ".tmp" + std::to_string(getpid());
+    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (done < text.size()) {
+        ssize_t w = write(fd, text.data() + done, text.size() - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) { ok = false; break; }
+        done += static_cast<size_t>(w);
+    }
+    if (ok && fsync(fd) != 0) ok = false;
+    if (close(fd) != 0) ok = false;
+    if (ok && rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) unlink(tmp.c_str());
+    return ok;
+}
+
+} // namespace kv

@@ -1,0 +1,53 @@
+// "kavrin.ini": one line of eighteen comma-separated values, read at start-up
+// and written at exit, and the small view file that sits beside it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The eighteen values in file order, each at the value the game is designed with.
+struct SettingsRecord {
+    int32_t Left = 1740, Top = 1800;   // main window, twips
+    int16_t spflgEt = 1, spflgMt = 1, spflgBm = 1, spflgEn = 1;
+    int16_t dsflgDots = 1, dsflgStar = 1;
+    int16_t scrStars = 19;
+    int16_t flgDigest = 0, DigestStage = 0;
+    int32_t HiScoreEasy = 0, HiScoreNormal = 0, HiScoreHard = 0;
+    int16_t Audio = 3;        // 1 music + 2 sound effects
+    int16_t Difficulty = 2;   // 1 EASY, 2 NORMAL, 4 HARD
+    int16_t ShotMode = 1;     // 1 Auto, 2 Manual
+    int16_t flgJoystick = 0;
+    bool operator==(const SettingsRecord&) const = default;
+};
+
+inline constexpr const char* kSettingsFileName = "kavrin.ini";
+inline constexpr const char* kViewFileName = "kavrin-view.ini";
+
+// Reads the values in order; every value that is missing or cannot be read
+// (not a number, out of its field's range) keeps its designed value.
+SettingsRecord ParseSettingsLine(std::string_view text);
+// The line as the game writes it, CR LF included.
+std::string FormatSettingsLine(const SettingsRecord& r);
+
+// Where the settings live: the program folder when it is writable, else
+// $XDG_CONFIG_HOME/korvane/ (or ~/.config/korvane/). Ends in '/'.
+std::string SettingsFolderFor(const std::string& programFolder);
+// Reads kavrin.ini from the settings folder (falling back to a copy shipped
+// in a read-only program folder); designed values when there is none.
+SettingsRecord ReadSettingsFile(const std::string& programFolder);
+// Writes the line into the settings folder; false if it could not be written
+// (the old file is then left as it was).
+bool WriteSettingsFile(const std::string& programFolder, const SettingsRecord& r);
+
+// Window zoom 1..3 from the view file beside kavrin.ini; 1 when missing or unreadable.
+int ReadViewZoom(const std::string& programFolder);
+bool WriteViewZoom(const std::string& programFolder, int zoom);
+
+// Replaces path with text in one step: a temporary file beside it is written,
+// flushed to disk and renamed over it, so a crash or a full disk leaves
+// either the old file or the new one, never half of one.
+bool WriteFileAtomic(const std::string& path, std::string_view text);
+
+} // namespace kv
