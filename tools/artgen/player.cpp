@@ -41,6 +41,7 @@ void StarField(cairo_t* cr, double w, double h, int n, int seed, double big) {
         double r = 0.35 + k * k * big;
         C c = Mix(C{0.7, 0.8, 1.0}, C{1.0, 0.95, 0.8}, Noise(i * 1.3, 2.5, seed + 3));
         Glow(cr, x, y, r * 2.2, c, 0.35 + 0.65 * k);
+        Glow(cr, x, y, r * 0.6, C{1, 1, 1}, 0.5 + 0.5 * k);
     }
 }
 
@@ -186,7 +187,7 @@ void WriteIcon(const std::string& path, int size) {
     cairo_save(cr);
     RoundRect(cr, 1, 1, 46, 46, 9);
     cairo_clip(cr);
-    StarField(cr, 48, 48, 26, 7, 1.0);
+    StarField(cr, 48, 48, 30, 7, 0.35);
     cairo_restore(cr);
     cairo_save(cr);
     cairo_translate(cr, 24, 25);
