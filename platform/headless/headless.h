@@ -40,13 +40,16 @@ public:
     int helpOpens = 0, helpCloses = 0, settingsDialogs = 0, versionDialogs = 0;
     std::function<void(const std::string& ev)> onEvent;   // trace lines: effect, music, box
     int mciResult = 0;                      // result of "play" commands (e.g. kMciPortBusy)
+    // The records above grow with every call; a long run that reads none of
+    // them (the runner) turns them off so its memory stays flat.
+    bool recordCalls = true;
 
     // --- Platform ---
     uint32_t Ticks() override { return now_; }
     void WaitUntil(uint32_t deadline) override { if (deadline > now_) now_ = deadline; }
     void DoEvents() override;
     bool Quitting() override { return quitting_; }
-    void SetCaption(const std::string& text) override { captions.push_back(text); }
+    void SetCaption(const std::string& text) override { if (recordCalls) captions.push_back(text); }
     void Present() override;
     int ColorDepth() override { return 8; }
     bool KeyDown(Key k) override { return keys_[static_cast<int>(k)]; }
@@ -61,6 +64,10 @@ public:
     void ShowSettingsDialog() override { ++settingsDialogs; }
     void ShowVersionDialog() override { ++versionDialogs; }
     void Quit() override { quitting_ = true; }
+    // Off by default, so a player's settings never change a replay; the
+    // runner's --ini turns it on to read and write "kavrin.ini" as the desktop does.
+    bool keepSettings = false;
+    bool KeepsSettingsFile() override { return keepSettings; }
 
     uint32_t now_ = 0;
 
@@ -68,7 +75,9 @@ private:
     std::string folder_;
     bool keys_[static_cast<int>(Key::Count)] = {};
     std::vector<InputEvent> input_;
-    size_t keyCursor_ = 0;
+    size_t keyCursor_ = 0;   // no event before it is of the current frame or later
+    size_t menuCursor_ = 0;  // menu events before it have been delivered
+    size_t FirstOfFrame();
     std::deque<int> answers_;
     int frame_ = 0;
     int limit_ = 0;
