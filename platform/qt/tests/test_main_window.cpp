@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include "core/frame_loop.h"
@@ -266,6 +267,36 @@ TEST_F(MainWindowTest, AnOpenMenuHoldsTheGame) {
     plat->DoEvents();
     EXPECT_GE(t.elapsed(), 250);
     EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+TEST_F(MainWindowTest, WindowPlaceInTwips) {
+    struct Case { int32_t left, top; QPoint px; int32_t backLeft, backTop; };
+    const Case cases[] = {
+        {1740, 1800, {116, 120}, 1740, 1800},
+        {-150, -45, {-10, -3}, -150, -45},    // partly off screen: left as it is
+        {1741, 1807, {116, 120}, 1741, 1807}, // not whole pixels: written back unchanged
+    };
+    for (const Case& c : cases) {
+        plat->MoveWindow(c.left, c.top);
+        EXPECT_EQ(win().pos(), c.px) << c.left << "," << c.top;
+        int32_t l = 0, t = 0;
+        ASSERT_TRUE(plat->WindowPosition(l, t));
+        EXPECT_EQ(l, c.backLeft);
+        EXPECT_EQ(t, c.backTop);
+    }
+    // Moved by the user: the new place, in twips.
+    win().move(40, 7);
+    int32_t l = 0, t = 0;
+    plat->WindowPosition(l, t);
+    EXPECT_EQ(l, 600);
+    EXPECT_EQ(t, 105);
+    // Nowhere on any screen: brought onto the primary one.
+    plat->MoveWindow(-3000000, 9000000);
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.intersects(QRect(win().pos(), win().size())));
+    plat->WindowPosition(l, t);
+    EXPECT_EQ(l, win().pos().x() * 15);
+    EXPECT_EQ(t, win().pos().y() * 15);
 }
 
 TEST_F(MainWindowTest, FpsCaptionGoesBackWhenUnchecked) {
