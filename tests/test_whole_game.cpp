@@ -99,6 +99,7 @@ TEST_F(WholeGameTest, SixStagesTheFinalBlastTheEndingAndRoundAgain) {
     ASSERT_EQ(world.GameMode, FinalBlast);
     EXPECT_EQ(world.StageNo, 7);
     EXPECT_EQ(LiveEntamas(), 0);
+    ASSERT_GE(world.BossSlot, 0);
     const Enemy boss = world.Enemies[world.BossSlot];
     ASSERT_TRUE(StepUntil([] { return world.ModeTimer == 120; }, 130));
     bool below = boss.Y + 80 >= 461 * 0.7;   // nothing is fired from the lowest 30 %

@@ -14,6 +14,7 @@
 #include "core/frame_loop.h"
 #include "core/trace.h"
 #include "core/world.h"
+#include "platform/headless/export_pictures.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/png.h"
 #include "platform/headless/world_json.h"
@@ -102,13 +103,13 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: korvane-sim [--folder DIR] [--seed N] [--frames N] [--input FILE] [--trace FILE]\n"
                  "                   [--shot FRAME:FILE.png]... [--state FILE] [--god] [--autopilot]\n"
-                 "                   [--export-sounds DIR]\n");
+                 "                   [--export-sounds DIR] [--export-pictures DIR]\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string folder = DefaultFolder(), inputPath, tracePath, statePath, exportDir;
+    std::string folder = DefaultFolder(), inputPath, tracePath, statePath, exportDir, pictureDir;
     long long seed = 1, frames = 200;
     bool god = false, autopilot = false;
     struct Shot { long long frame; std::string path; };
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
         if (a == "--god") god = true;
         else if (a == "--autopilot") autopilot = true;
         else if (a == "--help" || a == "-h") { Usage(); return 0; }
-        else if (a == "--folder" || a == "--input" || a == "--trace" || a == "--state" || a == "--export-sounds" ||
+        else if (a == "--folder" || a == "--input" || a == "--trace" || a == "--state" || a == "--export-sounds" || a == "--export-pictures" ||
                  a == "--seed" || a == "--frames" || a == "--shot") {
             const char* v = value(a.c_str());
             if (!v) return Fail("option " + a + " needs a value");
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
             else if (a == "--trace") tracePath = v;
             else if (a == "--state") statePath = v;
             else if (a == "--export-sounds") exportDir = v;
+            else if (a == "--export-pictures") pictureDir = v;
             else if (a == "--seed") { if (!ParseInt(v, 0, 0x7fffffffffffffffLL, seed)) return Fail("bad --seed value: " + std::string(v)); }
             else if (a == "--frames") { if (!ParseInt(v, 0, 1000000000LL, frames)) return Fail("bad --frames value: " + std::string(v)); }
             else {
@@ -150,6 +152,11 @@ int main(int argc, char** argv) {
     }
     if (!folder.empty() && folder.back() != '/') folder += '/';
 
+    if (!pictureDir.empty()) {
+        std::string err = ExportPictures(pictureDir);
+        if (!err.empty()) return Fail(err);
+        return 0;
+    }
     if (!exportDir.empty()) {
         for (int id = 1000; id <= 1009; ++id) {
             const EmbeddedSound* s = FindEmbeddedSound(id);
