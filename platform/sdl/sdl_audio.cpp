@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -20,8 +21,18 @@ constexpr int kMciCannotLoadDriver = 266;
 constexpr int kMciFileNotFound = 275;
 constexpr int kMciInvalidFile = 296;
 
-// The 8-bit effects are mixed a little below full scale, under the music's peaks.
-constexpr float kEffectGain = 0.6f;
+// The 8-bit effects are mixed at half scale, so that with the music's peaks
+// they seldom reach the limiter.
+constexpr float kEffectGain = 0.5f;
+constexpr float kKnee = 0.75f;
+
+// Above the knee the mix bends smoothly toward full scale instead of clipping.
+float Limit(float x) {
+    float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+    return x < 0 ? -bent : bent;
+}
 constexpr size_t kMaxMidiBytes = 4 << 20;
 
 // A device buffer of about 23 ms: short enough that an effect follows its frame.
@@ -190,7 +201,7 @@ void SdlAudio::Render(float* out, int frames) {
         voicePos_ += take;
         if (voicePos_ >= voiceLen_) voice_ = nullptr;
     }
-    for (size_t i = 0; i < n; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (size_t i = 0; i < n; ++i) out[i] = Limit(out[i]);
 }
 
 void SdlAudio::Callback(void* self, uint8_t* stream, int len) {

@@ -65,8 +65,10 @@ Effect StageChime() {
         e.layers.push_back({.wave = Wave::Sine, .start = at, .attack = 0.002, .decay = ring,
                             .curve = 2.2, .gain = 0.7, .f0 = notes[i], .f1 = notes[i],
                             .vibHz = 6, .vibSemis = 0.05});
+        // The bell's inharmonic partial, an octave instead where it would fold over.
+        double partial = notes[i] * 2.76 < kRate / 2 ? notes[i] * 2.76 : notes[i] * 2;
         e.layers.push_back({.wave = Wave::Sine, .start = at, .attack = 0.002, .decay = ring * 0.4,
-                            .curve = 2.5, .gain = 0.25, .f0 = notes[i] * 2.76, .f1 = notes[i] * 2.76});
+                            .curve = 2.5, .gain = 0.25, .f0 = partial, .f1 = partial});
         e.layers.push_back({.wave = Wave::Square, .start = at, .attack = 0.002, .decay = ring * 0.5,
                             .curve = 3, .gain = 0.18, .f0 = notes[i] / 2, .f1 = notes[i] / 2,
                             .duty = 0.25, .lp0 = 2500});
