@@ -82,35 +82,61 @@ private:
     HeadlessPlatform& p_;
 };
 
-// Holds fire and steers under the nearest enemy; dodges nothing.
+// An enemy that shots can wear down now: a core guarded by anything else in
+// slots 1 to 31, and the wall boss before its parts are gone, take no damage.
+bool Vulnerable(int slot) {
+    const World& w = world;
+    const Enemy& e = w.Enemies[slot];
+    if (e.Kind == 28) {
+        for (int i = 1; i < 32; ++i)
+            if (w.Enemies[i].Life > 0 && w.Enemies[i].Kind != 28) return false;
+    }
+    if (e.Kind == 132 && e.Work[0] == 0) return false;
+    return true;
+}
+
+// Holds fire and steers under the nearest enemy that shots can reach: one
+// that is hittable, above the ship and at least partly on the playfield,
+// preferring one that can be worn down. Dodges nothing: bullets, beams and
+// lasers are ignored. With nothing to aim at it drifts back to the middle.
 void Autopilot(HeadlessPlatform& p) {
     const World& w = world;
-    int best = -1, bestDist = 1 << 30;
     int cx = w.MyX + 16;
-    for (const auto& e : w.Enemies) {
+    int best = -1, bestDist = 1 << 30;
+    bool bestVulnerable = false;
+    for (int i = 0; i < 32; ++i) {
+        const Enemy& e = w.Enemies[i];
         if (e.Life <= 0 || e.W <= 0) continue;
-        int ex = e.X + e.W / 2;
-        if (e.Y + e.H < 0 || e.Y > 460 || ex < 0 || ex > 332) continue;
+        if (e.Y + e.H < 0 || e.Y > w.MyY - 8 || e.X + e.W < 4 || e.X > 328) continue;
+        // The target column is the middle of the part of the box on the playfield.
+        int l = e.X < 0 ? 0 : e.X, r = e.X + e.W > 332 ? 332 : e.X + e.W;
+        int ex = (l + r) / 2;
         int d = std::abs(ex - cx);
-        if (d < bestDist) { bestDist = d; best = ex; }
+        bool v = Vulnerable(i);
+        if ((v && !bestVulnerable) || (v == bestVulnerable && d < bestDist)) {
+            bestDist = d;
+            best = ex;
+            bestVulnerable = v;
+        }
     }
+    if (best < 0) best = 166;
     p.PressKey(Key::Z, true);
-    p.PressKey(Key::Left, best >= 0 && best < cx - 2);
-    p.PressKey(Key::Right, best >= 0 && best > cx + 2);
+    p.PressKey(Key::Left, best < cx - 4);
+    p.PressKey(Key::Right, best > cx + 4);
 }
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: korvane-sim [--folder DIR] [--seed N] [--frames N] [--input FILE] [--trace FILE]\n"
                  "                   [--shot FRAME:FILE.png]... [--state FILE] [--god] [--autopilot]\n"
-                 "                   [--export-sounds DIR] [--export-pictures DIR]\n");
+                 "                   [--stage N] [--export-sounds DIR] [--export-pictures DIR]\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::string folder = DefaultFolder(), inputPath, tracePath, statePath, exportDir, pictureDir;
-    long long seed = 1, frames = 200;
+    long long seed = 1, frames = 200, stage = 0;
     bool god = false, autopilot = false;
     struct Shot { long long frame; std::string path; };
     std::vector<Shot> shots;
@@ -125,7 +151,7 @@ int main(int argc, char** argv) {
         else if (a == "--autopilot") autopilot = true;
         else if (a == "--help" || a == "-h") { Usage(); return 0; }
         else if (a == "--folder" || a == "--input" || a == "--trace" || a == "--state" || a == "--export-sounds" || a == "--export-pictures" ||
-                 a == "--seed" || a == "--frames" || a == "--shot") {
+                 a == "--seed" || a == "--frames" || a == "--shot" || a == "--stage") {
             const char* v = value(a.c_str());
             if (!v) return Fail("option " + a + " needs a value");
             if (a == "--folder") folder = v;
@@ -135,6 +161,7 @@ int main(int argc, char** argv) {
             else if (a == "--export-sounds") exportDir = v;
             else if (a == "--export-pictures") pictureDir = v;
             else if (a == "--seed") { if (!ParseInt(v, 0, 0x7fffffffffffffffLL, seed)) return Fail("bad --seed value: " + std::string(v)); }
+            else if (a == "--stage") { if (!ParseInt(v, 1, 6, stage)) return Fail("bad --stage value (1 to 6): " + std::string(v)); }
             else if (a == "--frames") { if (!ParseInt(v, 0, 1000000000LL, frames)) return Fail("bad --frames value: " + std::string(v)); }
             else {
                 std::string s = v;
@@ -209,6 +236,11 @@ int main(int argc, char** argv) {
     auto wall0 = std::chrono::steady_clock::now();
     StartUp(static_cast<unsigned long long>(seed));
     world.GameMode = Title;
+    if (stage > 0) {
+        // Digest play of one stage, as the settings dialog would choose it.
+        settings.flgDigest = 1;
+        settings.DigestStage = static_cast<int16_t>(stage - 1);
+    }
     int lastMode = -1, lastStage = -1;
     auto reportMode = [&]() {
         if (trace && (world.GameMode != lastMode)) {

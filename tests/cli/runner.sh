@@ -26,7 +26,7 @@ if grep -q '"mode":1' "$tmp/t2"; then fail "left the title without a script"; fi
 head -c 4 "$tmp/s.png" | grep -q 'PNG' || fail "shot is not a PNG"
 grep -q '"ScrollSpeed":3' "$tmp/state.json" || fail "state dump"
 
-for bad in "--bogus" "--seed x" "--frames -1" "--shot nope" "--input $tmp/missing" "--trace /nonexistent/dir/t"; do
+for bad in "--bogus" "--seed x" "--frames -1" "--stage 7" "--stage 0" "--shot nope" "--input $tmp/missing" "--trace /nonexistent/dir/t"; do
   set +e
   # shellcheck disable=SC2086
   err=$("$sim" --folder "$tmp/one" $bad 2>&1 >/dev/null); rc=$?
