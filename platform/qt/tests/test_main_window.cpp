@@ -1,5 +1,7 @@
 // The main window: the menu bar against the menu table, commands and locking,
 // the score line, the zoom, the keys, the menu hold and the close box.
+#include <csignal>
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -315,6 +317,15 @@ TEST_F(MainWindowTest, CloseBoxSavesAsExitDoes) {
     std::filesystem::remove(folder / "kavrin.ini");
     MenuCommand(Mnu::End);
     EXPECT_FALSE(std::filesystem::exists(folder / "kavrin.ini"));
+}
+
+TEST_F(MainWindowTest, TerminateSignalSavesAndEnds) {
+    plat->CatchEndSignals();
+    settings.HiScoreHard = 31337;
+    raise(SIGTERM);
+    plat->DoEvents();
+    EXPECT_TRUE(plat->Quitting());
+    EXPECT_EQ(Slurp(folder / "kavrin.ini"), "1740,1800,1,1,1,1,1,1,19,0,0,0,0,31337,3,2,1,0\r\n");
 }
 
 TEST_F(MainWindowTest, ExitItemSavesAndEndsTheLoop) {
