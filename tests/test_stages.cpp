@@ -238,11 +238,11 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    std::vector<Event> Play(int stage, int seed) {
+    std::vector<Event> Play(int stage, int seed, bool autopilot = true, int frames = kFrameBound) {
         std::ofstream(dir / "in") << "0 menu mnuStart\n";
         std::string cmd = std::string(KORVANE_SIM) + " --stage " + std::to_string(stage) + " --seed " +
-                          std::to_string(seed) + " --frames " + std::to_string(kFrameBound) +
-                          " --god --autopilot --input " + (dir / "in").string() + " --trace " +
+                          std::to_string(seed) + " --frames " + std::to_string(frames) +
+                          (autopilot ? " --god --autopilot" : " --god") + " --input " + (dir / "in").string() + " --trace " +
                           (dir / "trace").string() + " > /dev/null";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         return ReadTrace(dir / "trace");
@@ -316,12 +316,28 @@ TEST_P(StagePlay, AutopilotReachesTheBossBeatsItAndSeesTheResults) {
     }
 }
 
+// A player who shoots nothing still sees the course through: every wait is
+// released by enemies leaving the field. Stages 5 and 6 hold a cruiser that
+// never leaves on its own and must be shot down, so they are not asked.
+class PassivePlay : public StagePlay {};
+
+TEST_P(PassivePlay, WithoutFiringTheCourseStillReachesTheWarning) {
+    const int stage = std::get<0>(GetParam()), seed = std::get<1>(GetParam());
+    int warning = -1;
+    for (const Event& e : Play(stage, seed, false, 4500))
+        if (e.ev == "line" && e.text.rfind("warning", 0) == 0) warning = e.f;
+    EXPECT_GT(warning, 0) << "stage " << stage << " hangs without a kill";
+}
+
 INSTANTIATE_TEST_SUITE_P(SixStages, StagePlay,
                          ::testing::Combine(::testing::Range(1, 7), ::testing::Values(1, 20)),
                          [](const auto& info) {
                              return "Stage" + std::to_string(std::get<0>(info.param)) + "Seed" +
                                     std::to_string(std::get<1>(info.param));
                          });
+INSTANTIATE_TEST_SUITE_P(StagesWithoutACruiser, PassivePlay,
+                         ::testing::Combine(::testing::Range(1, 5), ::testing::Values(1)),
+                         [](const auto& info) { return "Stage" + std::to_string(std::get<0>(info.param)); });
 
 } // namespace
 } // namespace kv

@@ -2,14 +2,12 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <chrono>
 #include <string>
 #include <sys/stat.h>
 
 #include "core/frame_loop.h"
+#include "platform/qt/app_setup.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/splash_form.h"
@@ -39,14 +37,7 @@ std::string ProgramFolder() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle("Windows");
-    QFont font("IPAPGothic");
-    font.setPixelSize(12);   // 9 points, the dialogs' face
-    QApplication::setFont(font);
-    // Standard buttons in Japanese: はい / いいえ / キャンセル.
-    QTranslator qtbase;
-    if (qtbase.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtbase);
+    kv::SetUpApplication(app);
 
     kv::SplashForm splash;
     splash.ShowCentred();
