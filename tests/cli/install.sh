@@ -36,27 +36,34 @@ run_game() {
     [ "$rc" -eq 0 ] || { cat "$log"; fail "the installed game exited with $rc after SIGTERM"; }
 }
 
-# Inside a mount namespace of its own: what this process sees of the file
-# system can change without any other test noticing.
+# Inside a mount namespace of its own (MODE ns) what this process sees of the
+# file system can change without any other test noticing. Without one (MODE
+# plain) the build tree stays in sight and only what needs no mount is checked.
 if [ "${4:-}" = "--inner" ]; then
-    WORK=$5
+    MODE=$5 WORK=$6
     PREFIX=$WORK/prefix
     FOLDER=$PREFIX/share/korvane
 
-    # A game run from the build tree leaves its settings in the build tree's
-    # program folder; they must not be installed.
-    cp -R --preserve=mode,timestamps "$DATA" "$WORK/build-folder"
-    printf '%s\r\n' "$SEEDED" > "$WORK/build-folder/kavrin.ini"
-    echo 'zoom=2' > "$WORK/build-folder/kavrin-view.ini"
-    mount --bind "$WORK/build-folder" "$DATA"
+    if [ "$MODE" = ns ]; then
+        # A game run from the build tree leaves its settings in the build
+        # tree's program folder; they must not be installed.
+        cp -R --preserve=mode,timestamps "$DATA" "$WORK/build-folder"
+        printf '%s\r\n' "$SEEDED" > "$WORK/build-folder/kavrin.ini"
+        echo 'zoom=2' > "$WORK/build-folder/kavrin-view.ini"
+        mount --bind "$WORK/build-folder" "$DATA"
+    fi
     cmake --install "$BUILD" --prefix "$PREFIX" > "$WORK/install.log"
     for f in "$FOLDER"/kavrin*.ini; do
         [ -e "$f" ] && fail "the build tree's settings were installed: $f"
     done
 
-    # From here on there is no build tree.
-    mount -t tmpfs none "$BUILD"
-    [ -z "$(ls -A "$BUILD")" ] || fail "the build tree is still visible"
+    if [ "$MODE" = ns ]; then
+        # From here on there is no build tree.
+        mount -t tmpfs none "$BUILD"
+        [ -z "$(ls -A "$BUILD")" ] || fail "the build tree is still visible"
+    else
+        echo "note: no mount namespace here; the build tree stays in sight"
+    fi
 
     for exe in "$PREFIX"/bin/*; do
         if ldd "$exe" | grep -q 'not found'; then
@@ -96,8 +103,15 @@ if [ "${4:-}" = "--inner" ]; then
 
         # A read-only program folder (a system-wide install): the settings
         # live in the user's config folder, starting from the folder's copy.
-        mount --bind "$FOLDER" "$FOLDER"
-        mount -o remount,bind,ro "$FOLDER"
+        if [ "$MODE" = ns ]; then
+            mount --bind "$FOLDER" "$FOLDER"
+            mount -o remount,bind,ro "$FOLDER"
+        elif [ "$(id -u)" -ne 0 ]; then
+            chmod a-w "$FOLDER"
+        else
+            echo "note: root without a mount namespace cannot be kept out of a folder"
+            exit 0
+        fi
         run_game "$WORK/game2.log"
         [ -f "$ini" ] || fail "no settings file in $ini with a read-only program folder"
         [ "$(cat "$ini")" = "$SEEDED"$'\r' ] || fail "settings in $ini: $(cat "$ini")"
@@ -110,7 +124,7 @@ if [ "${4:-}" = "--inner" ]; then
 fi
 
 WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+trap 'chmod -R u+w "$WORK" 2>/dev/null; rm -rf "$WORK"' EXIT
 PREFIX=$WORK/prefix
 chmod 755 "$WORK"
 
@@ -118,11 +132,11 @@ case "$WORK" in
     "$BUILD"/*) fail "the temporary folder $WORK lies inside the build tree" ;;
 esac
 if [ "$(id -u)" -eq 0 ]; then ns=(unshare -m); else ns=(unshare -r -m); fi
-if ! "${ns[@]}" true 2>/dev/null; then
-    echo "no mount namespace here: cannot hide the build tree"
-    exit 77
+if "${ns[@]}" true 2>/dev/null; then
+    "${ns[@]}" bash "$0" "$1" "$2" "${3:-}" --inner ns "$WORK"
+else
+    bash "$0" "$1" "$2" "${3:-}" --inner plain "$WORK"
 fi
-"${ns[@]}" bash "$0" "$1" "$2" "${3:-}" --inner "$WORK"
 
 # What was installed, seen from outside the namespace (the prefix is real).
 FOLDER=$PREFIX/share/korvane
