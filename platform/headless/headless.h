@@ -40,6 +40,9 @@ public:
     int helpOpens = 0, helpCloses = 0, settingsDialogs = 0, versionDialogs = 0;
     std::function<void(const std::string& ev)> onEvent;   // trace lines: effect, music, box
     int mciResult = 0;                      // result of "play" commands (e.g. kMciPortBusy)
+    // Read kavrin.ini from the program folder at start-up and write it at
+    // shut-down, as the game does (off by default so replays stay the same).
+    bool keepSettings = false;
 
     // --- Platform ---
     uint32_t Ticks() override { return now_; }
@@ -61,6 +64,7 @@ public:
     void ShowSettingsDialog() override { ++settingsDialogs; }
     void ShowVersionDialog() override { ++versionDialogs; }
     void Quit() override { quitting_ = true; }
+    bool KeepsSettingsFile() override { return keepSettings; }
 
     uint32_t now_ = 0;
 
