@@ -197,7 +197,7 @@ TEST(StageScripts, CarriersTakeSlotZeroAndRidersSitOnThem) {
 struct Event {
     int f = 0;
     std::string ev, text;
-    int mode = -1, slot = -1, kind = -1;
+    int mode = -1, stage = -1, slot = -1, kind = -1;
 };
 
 int IntField(const std::string& line, const char* name) {
@@ -217,6 +217,7 @@ std::vector<Event> ReadTrace(const fs::path& p) {
         if (a == std::string::npos) continue;
         e.ev = line.substr(a + 6, line.find('"', a + 6) - a - 6);
         e.mode = IntField(line, "mode");
+        e.stage = IntField(line, "stage");
         e.slot = IntField(line, "slot");
         e.kind = IntField(line, "kind");
         size_t t = line.find("\"text\":\"");
@@ -229,26 +230,34 @@ std::vector<Event> ReadTrace(const fs::path& p) {
 // A stage, its boss fight included, must be over well within this many frames.
 constexpr int kFrameBound = 9000;
 
-class StagePlay : public ::testing::TestWithParam<std::tuple<int, int>> {
+// Runs korvane-sim from the title: the game is started in frame 0 and the
+// trace read back.
+class SimTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("korvane-stages-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(std::get<0>(GetParam())) + "-" +
-                                           std::to_string(std::get<1>(GetParam())));
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '-';
+        dir = fs::temp_directory_path() / ("korvane-stages-" + std::to_string(::getpid()) + "-" + name);
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    std::vector<Event> Play(int stage, int seed) {
+    std::vector<Event> Run(const std::string& options) {
         std::ofstream(dir / "in") << "0 menu mnuStart\n";
-        std::string cmd = std::string(KORVANE_SIM) + " --stage " + std::to_string(stage) + " --seed " +
-                          std::to_string(seed) + " --frames " + std::to_string(kFrameBound) +
-                          " --god --autopilot --input " + (dir / "in").string() + " --trace " +
-                          (dir / "trace").string() + " > /dev/null";
+        std::string cmd = std::string(KORVANE_SIM) + " " + options + " --input " + (dir / "in").string() +
+                          " --trace " + (dir / "trace").string() + " > /dev/null";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         return ReadTrace(dir / "trace");
     }
+    std::vector<Event> Play(int stage, int seed, bool autopilot = true, int frames = kFrameBound) {
+        return Run("--stage " + std::to_string(stage) + " --seed " + std::to_string(seed) + " --frames " +
+                   std::to_string(frames) + (autopilot ? " --god --autopilot" : " --god"));
+    }
     fs::path dir;
 };
+
+class StagePlay : public SimTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(StagePlay, AutopilotReachesTheBossBeatsItAndSeesTheResults) {
     const int stage = std::get<0>(GetParam()), seed = std::get<1>(GetParam());
@@ -316,12 +325,48 @@ TEST_P(StagePlay, AutopilotReachesTheBossBeatsItAndSeesTheResults) {
     }
 }
 
+// The whole game on the real scripts: six stages in a row, each ending in
+// its results, then the final blast, the ending and stage 1 again.
+TEST_F(SimTest, TheWholeGameRunsThroughToTheEnding) {
+    std::vector<std::pair<int, int>> modes;   // (mode, stage)
+    for (const Event& e : Run("--seed 3 --frames 30000 --god --autopilot"))
+        if (e.ev == "mode") modes.emplace_back(e.mode, e.mode >= 4 ? -1 : e.stage);   // the blast and the ending: no stage
+    std::vector<std::pair<int, int>> expected = {{0, 0}};
+    for (int st = 1; st <= 6; ++st) {
+        expected.push_back({1, st});
+        expected.push_back({2, st});
+        expected.push_back({3, st});
+    }
+    expected.push_back({4, -1});
+    expected.push_back({5, -1});
+    expected.push_back({1, 1});
+    ASSERT_GE(modes.size(), expected.size());
+    modes.resize(expected.size());
+    EXPECT_EQ(modes, expected);
+}
+
+// A player who shoots nothing still sees the course through: every wait is
+// released by enemies leaving the field. Stages 5 and 6 hold a cruiser that
+// never leaves on its own and must be shot down, so they are not asked.
+class PassivePlay : public StagePlay {};
+
+TEST_P(PassivePlay, WithoutFiringTheCourseStillReachesTheWarning) {
+    const int stage = std::get<0>(GetParam()), seed = std::get<1>(GetParam());
+    int warning = -1;
+    for (const Event& e : Play(stage, seed, false, 4500))
+        if (e.ev == "line" && e.text.rfind("warning", 0) == 0) warning = e.f;
+    EXPECT_GT(warning, 0) << "stage " << stage << " hangs without a kill";
+}
+
 INSTANTIATE_TEST_SUITE_P(SixStages, StagePlay,
                          ::testing::Combine(::testing::Range(1, 7), ::testing::Values(1, 20)),
                          [](const auto& info) {
                              return "Stage" + std::to_string(std::get<0>(info.param)) + "Seed" +
                                     std::to_string(std::get<1>(info.param));
                          });
+INSTANTIATE_TEST_SUITE_P(StagesWithoutACruiser, PassivePlay,
+                         ::testing::Combine(::testing::Range(1, 5), ::testing::Values(1)),
+                         [](const auto& info) { return "Stage" + std::to_string(std::get<0>(info.param)); });
 
 } // namespace
 } // namespace kv

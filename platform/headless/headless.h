@@ -43,6 +43,9 @@ public:
     // The records above grow with every call; a long run that reads none of
     // them (the runner) turns them off so its memory stays flat.
     bool recordCalls = true;
+    // Read kavrin.ini from the program folder at start-up and write it at
+    // shut-down, as the game does (off by default so replays stay the same).
+    bool keepSettings = false;
 
     // --- Platform ---
     uint32_t Ticks() override { return now_; }
@@ -64,9 +67,6 @@ public:
     void ShowSettingsDialog() override { ++settingsDialogs; }
     void ShowVersionDialog() override { ++versionDialogs; }
     void Quit() override { quitting_ = true; }
-    // Off by default, so a player's settings never change a replay; the
-    // runner's --ini turns it on to read and write "kavrin.ini" as the desktop does.
-    bool keepSettings = false;
     bool KeepsSettingsFile() override { return keepSettings; }
 
     uint32_t now_ = 0;

@@ -129,7 +129,8 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: korvane-sim [--folder DIR] [--seed N] [--frames N] [--input FILE] [--trace FILE]\n"
                  "                   [--shot FRAME:FILE.png]... [--state FILE] [--god] [--autopilot]\n"
-                 "                   [--ini] [--stage N] [--export-sounds DIR] [--export-pictures DIR]\n");
+                 "                   [--keep-settings]\n"
+                 "                   [--stage N] [--export-sounds DIR] [--export-pictures DIR]\n");
 }
 
 } // namespace
@@ -137,7 +138,7 @@ void Usage() {
 int main(int argc, char** argv) {
     std::string folder = DefaultFolder(), inputPath, tracePath, statePath, exportDir, pictureDir;
     long long seed = 1, frames = 200, stage = 0;
-    bool god = false, autopilot = false, ini = false;
+    bool god = false, autopilot = false, keepSettings = false;
     struct Shot { long long frame; std::string path; };
     std::vector<Shot> shots;
     for (int i = 1; i < argc; ++i) {
@@ -148,8 +149,8 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         if (a == "--god") god = true;
+        else if (a == "--keep-settings") keepSettings = true;
         else if (a == "--autopilot") autopilot = true;
-        else if (a == "--ini") ini = true;
         else if (a == "--help" || a == "-h") { Usage(); return 0; }
         else if (a == "--folder" || a == "--input" || a == "--trace" || a == "--state" || a == "--export-sounds" || a == "--export-pictures" ||
                  a == "--seed" || a == "--frames" || a == "--shot" || a == "--stage") {
@@ -198,7 +199,7 @@ int main(int argc, char** argv) {
     }
 
     HeadlessPlatform plat(folder);
-    plat.keepSettings = ini;
+    plat.keepSettings = keepSettings;
     plat.recordCalls = false;
     std::vector<InputEvent> events;
     if (!inputPath.empty()) {

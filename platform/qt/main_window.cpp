@@ -150,6 +150,9 @@ void MainWindow::ApplyZoom(int zoom) {
         QFont f(p.proportional ? "IPAPGothic" : "IPAGothic");
         f.setPixelSize(kScoreFontPx * zoom);
         f.setBold(true);
+        // The proportional digits run a little wider than the face they stand
+        // for: drawn a shade tighter, nine of them fit the score label.
+        if (p.proportional) f.setLetterSpacing(QFont::AbsoluteSpacing, -0.25 * zoom);
         labels_[i]->setFont(f);
     }
     adjustSize();

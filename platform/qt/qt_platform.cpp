@@ -203,8 +203,10 @@ void QtPlatform::Quit() {
 
 void QtPlatform::MoveWindow(int32_t leftTwips, int32_t topTwips) {
     int x = CInt(leftTwips / 15.0), y = CInt(topTwips / 15.0);
+    placedLeft_ = leftTwips;
+    placedTop_ = topTwips;
     // Restored as it was even when partly off screen; a window that would
-    // not show at all is brought onto the primary screen.
+    // not show at all is brought onto the middle of the primary screen.
     QRect r(QPoint(x, y), window_->frameGeometry().size().expandedTo(window_->sizeHint()));
     bool visible = false;
     for (QScreen* s : QGuiApplication::screens())
@@ -214,11 +216,11 @@ void QtPlatform::MoveWindow(int32_t leftTwips, int32_t topTwips) {
             QRect a = s->availableGeometry();
             x = a.x() + std::max(0, (a.width() - r.width()) / 2);
             y = a.y() + std::max(0, (a.height() - r.height()) / 2);
+            placedLeft_ = x * 15;
+            placedTop_ = y * 15;
         }
     }
     window_->move(x, y);
-    placedLeft_ = x == CInt(leftTwips / 15.0) && y == CInt(topTwips / 15.0) ? leftTwips : x * 15;
-    placedTop_ = x == CInt(leftTwips / 15.0) && y == CInt(topTwips / 15.0) ? topTwips : y * 15;
     placedX_ = x;
     placedY_ = y;
 }

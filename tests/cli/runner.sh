@@ -36,4 +36,13 @@ done
 echo "3 press nowhere" > "$tmp/badin"
 set +e; err=$("$sim" --input "$tmp/badin" 2>&1); rc=$?; set -e
 [ $rc -eq 2 ] && echo "$err" | grep -q "line 1" || fail "bad input line: $err"
+# --keep-settings reads kavrin.ini from the folder and writes it back at the end.
+mkdir "$tmp/keep"
+printf '1740,1800,0,0,0,0,0,0,0,0,0,0,0,1234,3,4,2,0\r\n' > "$tmp/keep/kavrin.ini"
+"$sim" --folder "$tmp/keep" --keep-settings --frames 5 --state "$tmp/keep.json" >/dev/null
+grep -q '"dsflgStar":0' "$tmp/keep.json" || fail "kavrin.ini not read"
+grep -q '"HiScoreHard":1234' "$tmp/keep.json" || fail "high score not read"
+grep -q '^1740,1800,0,0,0,0,0,0,0,0,0,0,0,1234,3,4,2,0' "$tmp/keep/kavrin.ini" || fail "kavrin.ini not written back: $(cat "$tmp/keep/kavrin.ini")"
+"$sim" --folder "$tmp/one" --frames 5 >/dev/null
+[ ! -e "$tmp/one/kavrin.ini" ] || fail "kavrin.ini written without --keep-settings"
 echo ok

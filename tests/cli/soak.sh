@@ -3,7 +3,7 @@
 # and pause pairs over whole games. --god keeps the ship alive and the
 # autopilot shoots, so every stage, the ending and the later rounds come
 # round; each run has its own difficulty (chosen in the menu before Start)
-# and its own masks, dots and stars (through kavrin.ini and --ini).
+# and its own masks, dots and stars (through kavrin.ini and --keep-settings).
 # Checked: a clean exit with no sanitizer report, the settings line read and
 # written back, the progress the run's length promises, and peak memory no
 # higher in a long run than in a short one.
@@ -91,13 +91,13 @@ for ((i = 0; i < RUNS; i++)); do
     if [ $based = 0 ]; then
         based=1
         cp "$dir/kavrin.ini" "$dir/kavrin.ini.orig"
-        base=$(peak_kb "$SIM" --folder "$dir" --seed $((7 + i)) --frames 2000 --input "$dir/input.txt" --god --autopilot --ini) ||
+        base=$(peak_kb "$SIM" --folder "$dir" --seed $((7 + i)) --frames 2000 --input "$dir/input.txt" --god --autopilot --keep-settings) ||
             fail "the short run ended badly"
         mv "$dir/kavrin.ini.orig" "$dir/kavrin.ini"
     fi
 
     peak=$(peak_kb "$SIM" --folder "$dir" --seed $((7 + i)) --frames "$per" --input "$dir/input.txt" \
-        --god --autopilot --ini --trace "$dir/trace.jsonl" --state "$dir/state.json") ||
+        --god --autopilot --keep-settings --trace "$dir/trace.jsonl" --state "$dir/state.json") ||
         fail "run $i ($item, $ini) ended badly"
     if grep -q 'Sanitizer\|runtime error' "$tmp/err"; then cat "$tmp/err" >&2; fail "run $i: sanitizer report"; fi
 

@@ -14,10 +14,14 @@ lit() {
 
 if [ "${4:-}" = "--inner" ]; then
     cd "$OUT"
+    # The test suite runs with QT_QPA_PLATFORM=offscreen; this test wants the real X server.
+    export QT_QPA_PLATFORM=xcb
     ./bin/korvane 2>"$OUT/stderr.txt" &
     PID=$!
     W=""
-    for _ in $(seq 100); do
+    # A loaded machine (a CI run building and testing in parallel) can take
+    # many seconds to show the first window.
+    for _ in $(seq 600); do
         W=$(xdotool search --onlyvisible --name '^Korvane' 2>/dev/null | head -1 || true)
         [ -n "$W" ] && break
         sleep 0.1

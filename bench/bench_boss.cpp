@@ -1,0 +1,169 @@
+// The heaviest frames the game really draws: each stage's boss fight, from
+// the warning to the boss's fall, played by the runner's autopilot with a
+// ship that cannot die, on the fake clock with no pacing. Every frame is
+// timed on its own (the frame's work and the palette conversion a present
+// does); beside it, in the same run, the floor no frame can beat: the clear
+// and that conversion alone.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/frame_loop.h"
+#include "core/menu.h"
+#include "core/world.h"
+#include "platform/headless/headless.h"
+#include "render/surface.h"
+#include "shell/shell.h"
+
+using namespace kv;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// The runner's autopilot (korvane-sim --autopilot): fire held, steer under
+// the nearest enemy that shots can wear down, dodge nothing.
+bool Vulnerable(int slot) {
+    const World& w = world;
+    const Enemy& e = w.Enemies[slot];
+    if (e.Kind == 28) {
+        for (int i = 1; i < 32; ++i)
+            if (w.Enemies[i].Life > 0 && w.Enemies[i].Kind != 28) return false;
+    }
+    if (e.Kind == 132 && e.Work[0] == 0) return false;
+    return true;
+}
+
+void Autopilot(HeadlessPlatform& p) {
+    const World& w = world;
+    int cx = w.MyX + 16;
+    int best = -1, bestDist = 1 << 30;
+    bool bestVulnerable = false;
+    for (int i = 0; i < 32; ++i) {
+        const Enemy& e = w.Enemies[i];
+        if (e.Life <= 0 || e.W <= 0) continue;
+        if (e.Y + e.H < 0 || e.Y > w.MyY - 8 || e.X + e.W < 4 || e.X > 328) continue;
+        int l = e.X < 0 ? 0 : e.X, r = e.X + e.W > 332 ? 332 : e.X + e.W;
+        int ex = (l + r) / 2;
+        int d = std::abs(ex - cx);
+        bool v = Vulnerable(i);
+        if ((v && !bestVulnerable) || (v == bestVulnerable && d < bestDist)) {
+            bestDist = d;
+            best = ex;
+            bestVulnerable = v;
+        }
+    }
+    if (best < 0) best = 166;
+    p.PressKey(Key::Z, true);
+    p.PressKey(Key::Left, best < cx - 4);
+    p.PressKey(Key::Right, best > cx + 4);
+}
+
+struct Fight {
+    std::vector<double> frameUs;   // every frame from the warning to the fall
+    bool reached = false;          // the warning came
+    bool fell = false;             // and the boss fell
+};
+
+// No stage comes near this: a stage and its boss take a few thousand frames.
+constexpr int kFrameBound = 40000;
+
+Fight PlayBossFight(int stage, unsigned long long seed, std::vector<uint32_t>& rgb) {
+    Fight fight;
+    ResetProgramState();
+    HeadlessPlatform plat(KORVANE_DATA_DIR "/");
+    SetPlatform(&plat);
+    StartUp(seed);
+    world.GameMode = Title;
+    // Every effect drawn and every sprite masked, whatever a kavrin.ini left
+    // in the program folder says: the heaviest way the game can draw.
+    settings.spflgEt = settings.spflgMt = settings.spflgBm = settings.spflgEn = 1;
+    settings.dsflgDots = settings.dsflgStar = 1;
+    settings.scrStars = 19;
+    // Digest play of the one stage, as the settings dialog chooses it.
+    settings.flgDigest = 1;
+    settings.DigestStage = static_cast<int16_t>(stage - 1);
+    plat.QueueMenu(0, Mnu::Start);
+    bool inFight = false;
+    for (int f = 0; f < kFrameBound && !plat.Quitting(); ++f) {
+        plat.BeginFrame();
+        Autopilot(plat);
+        world.Shield = 100;
+        if (world.MyHit < 0) world.MyHit = 0;
+        if (!inFight && world.GameMode == Play && world.WarnTimer > 0) inFight = fight.reached = true;
+        auto t0 = Clock::now();
+        RunFrame();
+        PaletteToRgb32(Ksmap, rgb.data());
+        auto t1 = Clock::now();
+        benchmark::DoNotOptimize(rgb.data());
+        world.Shield = 100;
+        plat.EndFrame();
+        if (inFight) fight.frameUs.push_back(Micros(t1 - t0));
+        if (inFight && world.WarnTimer < 0) {
+            fight.fell = true;
+            break;
+        }
+    }
+    SetPlatform(nullptr);
+    return fight;
+}
+
+// The clear every frame starts with and the conversion every present does.
+double FloorUs(std::vector<uint32_t>& rgb) {
+    std::vector<double> t;
+    for (int i = 0; i < 201; ++i) {
+        auto t0 = Clock::now();
+        BitBlt(Ksmap, 0, 0, 333, 461, Ksmap, 0, 0, BLACKNESS);
+        PaletteToRgb32(Ksmap, rgb.data());
+        auto t1 = Clock::now();
+        benchmark::DoNotOptimize(rgb.data());
+        benchmark::ClobberMemory();
+        t.push_back(Micros(t1 - t0));
+    }
+    std::nth_element(t.begin(), t.begin() + 100, t.end());
+    return t[100];
+}
+
+// Each iteration plays the fight with its own seed; the time reported is
+// the fight's frames only, the counters are over every iteration.
+void BM_BossFight(benchmark::State& state) {
+    int stage = static_cast<int>(state.range(0));
+    std::vector<uint32_t> rgb(333 * 461);
+    std::vector<double> all;
+    double floorUs = 1e30;
+    unsigned long long seed = 1;
+    for (auto _ : state) {
+        Fight fight = PlayBossFight(stage, seed++, rgb);
+        if (!fight.reached || !fight.fell) {
+            state.SkipWithError(fight.reached ? "the boss did not fall" : "no boss warning");
+            return;
+        }
+        double sum = 0;
+        for (double us : fight.frameUs) sum += us;
+        state.SetIterationTime(sum / 1e6);
+        all.insert(all.end(), fight.frameUs.begin(), fight.frameUs.end());
+        floorUs = std::min(floorUs, FloorUs(rgb));
+    }
+    std::sort(all.begin(), all.end());
+    double sum = 0;
+    for (double us : all) sum += us;
+    size_t n = all.size();
+    state.counters["frames"] = static_cast<double>(n) / static_cast<double>(state.iterations());
+    state.counters["mean_us"] = sum / static_cast<double>(n);
+    state.counters["median_us"] = all[n / 2];
+    state.counters["p99_us"] = all[std::min(n - 1, n * 99 / 100)];
+    state.counters["worst_us"] = all.back();
+    state.counters["floor_us"] = floorUs;
+    state.counters["worst_x_floor"] = all.back() / floorUs;
+    // What the pace leaves over: the share of a 51 ms period the worst frame takes.
+    state.counters["worst_pct_of_period"] = all.back() / 510.0;
+}
+BENCHMARK(BM_BossFight)->DenseRange(1, 6)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,7 @@
+#pragma once
+class QApplication;
+namespace kv {
+// The look of the game's windows: the classic style, the Japanese gothic
+// faces, and Japanese standard buttons (はい / いいえ / キャンセル).
+void SetUpApplication(QApplication& app);
+} // namespace kv

@@ -1,0 +1,77 @@
+// A fresh program on the Qt platform for every test, in a temporary program folder.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+#include "core/world.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/shell.h"
+
+namespace kv::test {
+
+// Jobs a test runs in a child of its own: returns the child's exit code, or
+// -1 when this process is not such a child. Defined by each test file.
+int ChildMain(int argc, char** argv);
+
+inline std::string Slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void Spit(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream o(p, std::ios::binary);
+    o << text;
+}
+
+inline std::filesystem::path TempFolder(const char* tag) {
+    std::random_device rd;
+    auto p = std::filesystem::temp_directory_path() /
+             (std::string("korvane-qt-") + tag + "-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+// Runs act on the modal window once it is open (the dialog's own loop runs meanwhile).
+inline void WhenModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* w = QApplication::activeModalWidget();
+        act(w);
+    });
+}
+
+class QtGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = TempFolder("game");
+        ResetProgramState();
+        plat = std::make_unique<QtPlatform>(folder.string());
+        SetPlatform(plat.get());
+        StartUp(1);
+        world.GameMode = Title;
+        win().show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        SetPlatform(nullptr);
+        plat.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    MainWindow& win() { return plat->Window(); }
+    std::filesystem::path folder;
+    std::unique_ptr<QtPlatform> plat;
+};
+
+} // namespace kv::test
