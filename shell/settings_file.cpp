@@ -184,6 +184,9 @@ bool WriteViewZoom(const std::string& programFolder, int zoom) {
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view text) {
+    // A file the player has made read-only stays as it is: the rename below
+    // would otherwise replace it regardless of its mode.
+    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return false;
     std::string tmp = path + ".tmp" + std::to_string(getpid());
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;

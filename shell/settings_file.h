@@ -47,7 +47,8 @@ bool WriteViewZoom(const std::string& programFolder, int zoom);
 
 // Replaces path with text in one step: a temporary file beside it is written,
 // flushed to disk and renamed over it, so a crash or a full disk leaves
-// either the old file or the new one, never half of one.
+// either the old file or the new one, never half of one. A read-only file
+// is left alone (false).
 bool WriteFileAtomic(const std::string& path, std::string_view text);
 
 } // namespace kv

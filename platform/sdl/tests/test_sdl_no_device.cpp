@@ -1,0 +1,42 @@
+// A machine with no audio device: the sound opens to nothing, and every
+// call after that is silence rather than an error that stops the game.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "assets/embedded.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace kv {
+namespace {
+
+TEST(SdlNoDevice, NothingOpensAndEveryCallIsSilence) {
+    // A driver that does not exist stands for a machine without sound.
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const std::string tune = std::string(KORVANE_DATA_DIR) + "/stage1.mid";
+    const EmbeddedSound* s = FindEmbeddedSound(1003);
+    ASSERT_NE(s, nullptr);
+    SdlAudio a;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_FALSE(a.Open());
+        EXPECT_FALSE(a.IsOpen());
+        EXPECT_EQ(a.Mci("open sequencer"), 0);
+        EXPECT_EQ(a.Mci("play " + tune), kMciPortBusy);
+        EXPECT_NE(a.Mci("stop " + tune), 0);
+        a.PlayWave(s->data, s->size);
+        EXPECT_EQ(a.Mci("close sequencer"), 0);
+        a.Close();
+    }
+    // With a device there again, the next Open finds it.
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_TRUE(a.Open());
+    EXPECT_EQ(a.Mci("play " + tune), 0);
+    a.Close();
+}
+
+} // namespace
+} // namespace kv

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The desktop game ended by SIGTERM in the middle of play keeps the high score
+# it has just made; and with no audio device at all it plays and saves the
+# same. Both on a real X server (F2 needs the window's shortcuts), in a
+# temporary copy of the program folder.
+# Usage: desktop_faults.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
+set -euo pipefail
+BIN=$1 DATA=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+
+command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+command -v xdotool >/dev/null || skip "xdotool is not installed"
+[ -x "$BIN/korvane" ] || skip "the desktop game is not built (KORVANE_DESKTOP=OFF)"
+
+tmp=$(mktemp -d)
+xpid="" gpid=""
+cleanup() {
+    [ -n "$gpid" ] && kill -KILL "$gpid" 2>/dev/null || true
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config"
+chmod 700 "$tmp/run"
+cp "$BIN/korvane" "$tmp/bin/"
+cp "$DATA"/* "$tmp/share/korvane/"
+rm -f "$tmp/share/korvane/kavrin.ini"
+# Scouts coming down over the ship's column, over and over: points within seconds.
+printf '%s\r\n' 'setn 40, 0, 150, -32, 6' 'setn 40, 0, 120, -32, 9' 'wait 5000' > "$tmp/share/korvane/stage1.scb"
+ini="$tmp/share/korvane/kavrin.ini"
+
+export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xpid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+export DISPLAY=":$(head -1 "$tmp/display")"
+
+# Starts the game, presses F2, plays with fire held, then sends SIGTERM.
+# Prints the high score of NORMAL that the settings line then holds.
+play_and_term() {   # audio-driver
+    SDL_AUDIODRIVER=$1 "$tmp/bin/korvane" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
+    gpid=$!
+    local w=""
+    for _ in $(seq 150); do
+        w=$(xdotool search --onlyvisible --name '^Korvane\(仮\)$' 2>/dev/null | head -1 || true)
+        [ -n "$w" ] && break
+        kill -0 "$gpid" 2>/dev/null || fail "korvane ($1) exited at start: $(cat "$tmp/stderr.txt")"
+        sleep 0.1
+    done
+    [ -n "$w" ] || fail "no game window ($1)"
+    sleep 1
+    xdotool windowfocus --sync "$w"
+    xdotool key F2
+    sleep 1
+    xdotool keydown z
+    for dir in Left Right Left Right; do
+        xdotool keydown $dir
+        sleep 1.5
+        xdotool keyup $dir
+    done
+    kill -0 "$gpid" 2>/dev/null || fail "korvane ($1) ended during play: $(cat "$tmp/stderr.txt")"
+    kill -TERM "$gpid"
+    local rc=0
+    for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$gpid" 2>/dev/null && fail "korvane ($1) did not end on SIGTERM"
+    wait "$gpid" || rc=$?
+    gpid=""
+    xdotool keyup z 2>/dev/null || true
+    [ "$rc" = 0 ] || fail "korvane ($1) exited with $rc after SIGTERM: $(cat "$tmp/stderr.txt")"
+    [ -f "$ini" ] || fail "no settings file after SIGTERM ($1)"
+    tr -d '\r' < "$ini" | cut -d, -f13
+}
+
+first=$(play_and_term dummy)
+echo "SIGTERM with sound: NORMAL high score $first"
+[ "$first" -gt 0 ] || fail "the high score was lost: $(cat "$ini")"
+
+# No audio device at all: silence, and the game goes on and saves as before
+# (the spaces put into the line show that it was written anew).
+sed -i 's/,/, /g' "$ini"
+second=$(play_and_term no-such-driver)
+echo "SIGTERM without an audio device: NORMAL high score $second"
+[ "$second" -ge "$first" ] || fail "the high score went down from $first to $second"
+grep -q '^1740,1800,1,1,1,1,1,1,19,0,0,0,[0-9]*,0,3,2,1,0'$'\r''$' "$ini" || fail "settings line: $(cat "$ini")"
+echo ok
