@@ -1,5 +1,5 @@
 // Stage scripts from arbitrary bytes: the line splitter and the value
-// grammar on their own, then the whole file played for a few hundred frames.
+// grammar on their own, then the whole file played for 150 frames.
 #include <unistd.h>
 
 #include <cstdint>
@@ -64,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     world.SoundOn = -1;
     world.GameMode = Title;
     MenuCommand(Mnu::Nowait);
-    plat.QueueMenu(0, Mnu::Start);
+    MenuCommand(Mnu::Start);
+    // The stage intro reads nothing: skip to its last frame.
+    if (world.GameMode == StageIntro) world.ModeTimer = 40;
     for (int i = 0; i < 150 && !plat.Quitting(); ++i) {
         plat.BeginFrame();
         world.Shield = 100;
