@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <chrono>
 #include <string>
 #include <sys/stat.h>
@@ -33,11 +34,27 @@ std::string ProgramFolder() {
     return IsFolder(share) ? share : dir + "/";
 }
 
+// The installed theme icon, else the one beside the program folder (build tree
+// or an installed prefix).
+QIcon GameIcon(const std::string& folder) {
+    QIcon icon = QIcon::fromTheme("io.github.korvane.Korvane");
+    if (!icon.availableSizes().isEmpty()) return icon;
+    for (const char* file : {"../icons/hicolor/256x256/apps/io.github.korvane.Korvane.png",
+                             "../icons/hicolor/256x256/apps/korvane.png"}) {
+        QIcon f(QString::fromStdString(folder + file));
+        if (!f.availableSizes().isEmpty()) return f;
+    }
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::SetUpApplication(app);
+    // Ties the window to the desktop entry (Wayland) and gives it the game's icon.
+    QGuiApplication::setDesktopFileName("io.github.korvane.Korvane");
+    QApplication::setWindowIcon(GameIcon(ProgramFolder()));
 
     kv::SplashForm splash;
     splash.ShowCentred();

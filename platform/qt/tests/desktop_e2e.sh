@@ -14,6 +14,8 @@ lit() {
 
 if [ "${4:-}" = "--inner" ]; then
     cd "$OUT"
+    # The test suite runs with QT_QPA_PLATFORM=offscreen; this test wants the real X server.
+    export QT_QPA_PLATFORM=xcb
     ./bin/korvane 2>"$OUT/stderr.txt" &
     PID=$!
     W=""
