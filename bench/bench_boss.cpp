@@ -130,40 +130,55 @@ double FloorUs(std::vector<uint32_t>& rgb) {
     return t[100];
 }
 
-// Each iteration plays the fight with its own seed; the time reported is
-// the fight's frames only, the counters are over every iteration.
+// Each iteration replays the same fight (same seed, same autopilot, so the
+// same frames); a frame's cost is its least over the replays, which strips
+// what the machine's other work adds, and the heaviest frame is the largest
+// of those. The time reported is the fight's frames only.
 void BM_BossFight(benchmark::State& state) {
     int stage = static_cast<int>(state.range(0));
     std::vector<uint32_t> rgb(333 * 461);
-    std::vector<double> all;
-    double floorUs = 1e30;
-    unsigned long long seed = 1;
+    std::vector<double> least;
+    double rawWorst = 0, floorUs = 1e30;
     for (auto _ : state) {
-        Fight fight = PlayBossFight(stage, seed++, rgb);
+        Fight fight = PlayBossFight(stage, 1, rgb);
         if (!fight.reached || !fight.fell) {
             state.SkipWithError(fight.reached ? "the boss did not fall" : "no boss warning");
             return;
         }
+        if (least.empty()) least = fight.frameUs;
+        if (least.size() != fight.frameUs.size()) {
+            state.SkipWithError("a replay of the fight took a different course");
+            return;
+        }
         double sum = 0;
-        for (double us : fight.frameUs) sum += us;
+        for (size_t i = 0; i < least.size(); ++i) {
+            sum += fight.frameUs[i];
+            least[i] = std::min(least[i], fight.frameUs[i]);
+            rawWorst = std::max(rawWorst, fight.frameUs[i]);
+        }
         state.SetIterationTime(sum / 1e6);
-        all.insert(all.end(), fight.frameUs.begin(), fight.frameUs.end());
         floorUs = std::min(floorUs, FloorUs(rgb));
     }
-    std::sort(all.begin(), all.end());
+    size_t n = least.size();
+    size_t heaviest = static_cast<size_t>(std::max_element(least.begin(), least.end()) - least.begin());
+    double worst = least[heaviest];
+    std::vector<double> sorted = least;
+    std::sort(sorted.begin(), sorted.end());
     double sum = 0;
-    for (double us : all) sum += us;
-    size_t n = all.size();
-    state.counters["frames"] = static_cast<double>(n) / static_cast<double>(state.iterations());
+    for (double us : sorted) sum += us;
+    state.counters["frames"] = static_cast<double>(n);
     state.counters["mean_us"] = sum / static_cast<double>(n);
-    state.counters["median_us"] = all[n / 2];
-    state.counters["p99_us"] = all[std::min(n - 1, n * 99 / 100)];
-    state.counters["worst_us"] = all.back();
+    state.counters["fps"] = 1e6 * static_cast<double>(n) / sum;   // unpaced, as with no-wait
+    state.counters["median_us"] = sorted[n / 2];
+    state.counters["p99_us"] = sorted[std::min(n - 1, n * 99 / 100)];
+    state.counters["worst_us"] = worst;
+    state.counters["worst_at"] = static_cast<double>(heaviest);   // frames after the warning
+    state.counters["raw_worst_us"] = rawWorst;                    // with the machine's noise
     state.counters["floor_us"] = floorUs;
-    state.counters["worst_x_floor"] = all.back() / floorUs;
-    // What the pace leaves over: the share of a 51 ms period the worst frame takes.
-    state.counters["worst_pct_of_period"] = all.back() / 510.0;
+    state.counters["worst_x_floor"] = worst / floorUs;
+    // The share of the 51 ms period the heaviest frame takes, in per cent.
+    state.counters["worst_pct_of_period"] = worst / 510.0;
 }
-BENCHMARK(BM_BossFight)->DenseRange(1, 6)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossFight)->DenseRange(1, 6)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The score line, the stage bonuses, the shield meter and the high-score table.
 #include "core/score.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/arith.h"
@@ -16,10 +17,18 @@ ScoreLine scoreLine;
 
 namespace {
 
-// The last nine characters of "000000000" and the number.
-std::string NineDigits(int32_t v) {
-    std::string s = "000000000" + std::to_string(v);
-    return s.substr(s.size() - 9);
+// The last nine characters of "000000000" and the number, into a buffer of
+// the caller's (scores change every frame, so nothing is allocated here).
+const char* NineDigits(int32_t v, char (&buf)[24]) {
+    int n = std::snprintf(buf, sizeof buf, "000000000%d", static_cast<int>(v));
+    return buf + n - 9;
+}
+
+void PrintScoreRow(int16_t y, const char* label, int32_t v) {
+    char digits[24];
+    char row[40];
+    int n = std::snprintf(row, sizeof row, "%s%s", label, NineDigits(v, digits));
+    PrintAt(90, y, std::string_view(row, static_cast<size_t>(n)));
 }
 
 int32_t ShotBonusFor(int32_t ratio) {
@@ -38,8 +47,13 @@ void AddScore(int32_t points, int16_t multiplier) {
     int64_t sum = static_cast<int64_t>(w.Score) + static_cast<int64_t>(points) * multiplier;
     w.Score = static_cast<int32_t>(static_cast<uint32_t>(sum));
     if (multiplier < 2 && points < 20001) scoreLine.lblPlus.clear();
-    else scoreLine.lblPlus = " " + std::to_string(points) + "x" + std::to_string(multiplier);
-    scoreLine.lblScore = NineDigits(w.Score);
+    else {
+        char plus[32];
+        std::snprintf(plus, sizeof plus, " %dx%d", static_cast<int>(points), static_cast<int>(multiplier));
+        scoreLine.lblPlus = plus;
+    }
+    char digits[24];
+    scoreLine.lblScore = NineDigits(w.Score, digits);
     if (settings.HiScoreEasy < w.Score && Checked(Mnu::Easy)) settings.HiScoreEasy = w.Score;
     if (settings.HiScoreNormal < w.Score && Checked(Mnu::Normal)) settings.HiScoreNormal = w.Score;
     if (settings.HiScoreHard < w.Score && Checked(Mnu::Hard)) settings.HiScoreHard = w.Score;
@@ -72,9 +86,9 @@ void PrintHighScores(int16_t y) {
     Ksmap.ForeColor = RGB(255, 0, 0);
     PrintAt(120, y, "HIGH-SCORE");
     Ksmap.ForeColor = kept;
-    PrintAt(90, static_cast<int16_t>(y + 20), "Easy  :" + NineDigits(settings.HiScoreEasy));
-    PrintAt(90, static_cast<int16_t>(y + 40), "Normal:" + NineDigits(settings.HiScoreNormal));
-    PrintAt(90, static_cast<int16_t>(y + 60), "Hard  :" + NineDigits(settings.HiScoreHard));
+    PrintScoreRow(static_cast<int16_t>(y + 20), "Easy  :", settings.HiScoreEasy);
+    PrintScoreRow(static_cast<int16_t>(y + 40), "Normal:", settings.HiScoreNormal);
+    PrintScoreRow(static_cast<int16_t>(y + 60), "Hard  :", settings.HiScoreHard);
 }
 
 int32_t& CurrentHiScore() {

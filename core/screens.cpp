@@ -2,6 +2,7 @@
 // logo, the title, the stage intro, the stage results and the digest prompt.
 #include "core/screens.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/arith.h"
@@ -86,9 +87,14 @@ void DrawResultsScreen() {
     DrawStageCaption();
     BitBlt(Ksmap, 72, 220, 188, 48, picClear, 0, 0, SRCCOPY);
     // Plain decimal: a ratio above 100 (kills of uncounted kinds) shows as it is.
-    PrintAt(70, 270, "Shooting Ratio:" + std::to_string(f.HitRatio) + "%");
-    PrintAt(70, 290, "Shooting Bonus:" + std::to_string(f.ShotBonus));
-    PrintAt(70, 320, " SHIELD Bonus:" + std::to_string(f.ShieldBonus));
+    // Formatted on the stack: the screen is drawn anew every frame.
+    char line[48];
+    int n = std::snprintf(line, sizeof line, "Shooting Ratio:%d%%", static_cast<int>(f.HitRatio));
+    PrintAt(70, 270, std::string_view(line, static_cast<size_t>(n)));
+    n = std::snprintf(line, sizeof line, "Shooting Bonus:%d", static_cast<int>(f.ShotBonus));
+    PrintAt(70, 290, std::string_view(line, static_cast<size_t>(n)));
+    n = std::snprintf(line, sizeof line, " SHIELD Bonus:%d", static_cast<int>(f.ShieldBonus));
+    PrintAt(70, 320, std::string_view(line, static_cast<size_t>(n)));
 }
 
 namespace {

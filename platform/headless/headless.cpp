@@ -31,6 +31,7 @@ void HeadlessPlatform::SetInput(std::vector<InputEvent> events) {
     std::stable_sort(events.begin(), events.end(), [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
     input_ = std::move(events);
     keyCursor_ = 0;
+    menuCursor_ = 0;
     for (const auto& e : input_)
         if (e.type == InputEvent::Answer) answers_.push_back(e.answer);
 }
@@ -44,14 +45,22 @@ void HeadlessPlatform::QueueMenu(int frame, Mnu m) {
     size_t idx = static_cast<size_t>(it - input_.begin());
     input_.insert(it, e);
     if (idx < keyCursor_) ++keyCursor_;
+    if (idx < menuCursor_) ++menuCursor_;
+}
+
+size_t HeadlessPlatform::FirstOfFrame() {
+    // Frames only go forward: events of past frames are never looked at
+    // again, so a long input file costs the same per frame as a short one.
+    while (keyCursor_ < input_.size() && input_[keyCursor_].frame < frame_) ++keyCursor_;
+    return keyCursor_;
 }
 
 void HeadlessPlatform::BeginFrame() {
     presented_ = false;
-    // Keys change "from that frame on": apply everything up to this frame.
-    for (const auto& e : input_) {
-        if (e.frame > frame_) break;
-        if (e.frame == frame_ && (e.type == InputEvent::Press || e.type == InputEvent::Release))
+    // Keys change "from that frame on": apply everything of this frame.
+    for (size_t i = FirstOfFrame(); i < input_.size() && input_[i].frame == frame_; ++i) {
+        const InputEvent& e = input_[i];
+        if (e.type == InputEvent::Press || e.type == InputEvent::Release)
             keys_[static_cast<int>(e.key)] = e.type == InputEvent::Press;
     }
 }
@@ -70,14 +79,13 @@ void HeadlessPlatform::Present() {
 }
 
 void HeadlessPlatform::DoEvents() {
-    for (const auto& e : input_) {
-        if (e.frame > frame_) break;
+    // Menu commands of this frame are delivered once, however often the
+    // events are pumped; a command may queue more of them.
+    if (menuCursor_ < FirstOfFrame()) menuCursor_ = keyCursor_;
+    while (menuCursor_ < input_.size() && input_[menuCursor_].frame <= frame_) {
+        const InputEvent e = input_[menuCursor_++];
         if (e.frame == frame_ && e.type == InputEvent::Menu && !quitting_) MenuCommand(e.menu);
     }
-    // Menu commands of this frame are delivered once: drop them.
-    input_.erase(std::remove_if(input_.begin(), input_.end(),
-                                [&](const InputEvent& e) { return e.frame <= frame_ && e.type == InputEvent::Menu; }),
-                 input_.end());
     if (limit_ > 0 && frame_ + 1 >= limit_ && !quitting_) ShutDown();
 }
 
@@ -106,18 +114,18 @@ int HeadlessPlatform::MsgBox(const std::string& text, int style, const std::stri
         else if (buttons == vbOKCancel) answer = second ? vbCancel : vbOK;
         else answer = vbOK;
     }
-    boxes.push_back({frame_, text, style, title, answer});
+    if (recordCalls) boxes.push_back({frame_, text, style, title, answer});
     if (onEvent) onEvent("{\"ev\":\"box\",\"text\":" + Json(text) + "}");
     return answer;
 }
 
 void HeadlessPlatform::PlaySound(int id, const uint8_t*, size_t size) {
-    sounds.push_back({frame_, id, size});
+    if (recordCalls) sounds.push_back({frame_, id, size});
     if (onEvent) onEvent("{\"ev\":\"effect\",\"n\":" + std::to_string(id) + "}");
 }
 
 int HeadlessPlatform::MciSendString(const std::string& command) {
-    mci.push_back(command);
+    if (recordCalls) mci.push_back(command);
     if (command.rfind("play ", 0) == 0) {
         if (mciResult != kMciPortBusy && onEvent)
             onEvent("{\"ev\":\"music\",\"path\":" + Json(BaseName(command.substr(5))) + "}");

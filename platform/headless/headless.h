@@ -40,6 +40,9 @@ public:
     int helpOpens = 0, helpCloses = 0, settingsDialogs = 0, versionDialogs = 0;
     std::function<void(const std::string& ev)> onEvent;   // trace lines: effect, music, box
     int mciResult = 0;                      // result of "play" commands (e.g. kMciPortBusy)
+    // The records above grow with every call; a long run that reads none of
+    // them (the runner) turns them off so its memory stays flat.
+    bool recordCalls = true;
     // Read kavrin.ini from the program folder at start-up and write it at
     // shut-down, as the game does (off by default so replays stay the same).
     bool keepSettings = false;
@@ -49,7 +52,7 @@ public:
     void WaitUntil(uint32_t deadline) override { if (deadline > now_) now_ = deadline; }
     void DoEvents() override;
     bool Quitting() override { return quitting_; }
-    void SetCaption(const std::string& text) override { captions.push_back(text); }
+    void SetCaption(const std::string& text) override { if (recordCalls) captions.push_back(text); }
     void Present() override;
     int ColorDepth() override { return 8; }
     bool KeyDown(Key k) override { return keys_[static_cast<int>(k)]; }
@@ -72,7 +75,9 @@ private:
     std::string folder_;
     bool keys_[static_cast<int>(Key::Count)] = {};
     std::vector<InputEvent> input_;
-    size_t keyCursor_ = 0;
+    size_t keyCursor_ = 0;   // no event before it is of the current frame or later
+    size_t menuCursor_ = 0;  // menu events before it have been delivered
+    size_t FirstOfFrame();
     std::deque<int> answers_;
     int frame_ = 0;
     int limit_ = 0;

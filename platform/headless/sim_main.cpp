@@ -200,6 +200,7 @@ int main(int argc, char** argv) {
 
     HeadlessPlatform plat(folder);
     plat.keepSettings = keepSettings;
+    plat.recordCalls = false;
     std::vector<InputEvent> events;
     if (!inputPath.empty()) {
         std::ifstream in(inputPath, std::ios::binary);

@@ -19,10 +19,15 @@ done
 # Without a window manager nobody turns the close box into WM_DELETE_WINDOW:
 # the desktop build's little helper sends it.
 XCLOSE="$BIN/../tests/xclose"
-[ -x "$XCLOSE" ] || fail "$XCLOSE is not built (needs the X11 development files)"
 
 KEEP=${4:-}
 if [ -n "$KEEP" ]; then tmp=$KEEP; rm -rf "$tmp"; mkdir -p "$tmp"; else tmp=$(mktemp -d); fi
+if [ ! -x "$XCLOSE" ]; then
+    # Not built beside the game (that build found no xvfb-run): build it here.
+    XCLOSE="$tmp/xclose"
+    cc -o "$XCLOSE" "$3/../platform/qt/tests/xclose.c" -lX11 2>"$tmp/cc.txt" ||
+        fail "cannot build the close-box helper: $(cat "$tmp/cc.txt")"
+fi
 xpid="" gpid=""
 cleanup() {
     [ -n "$gpid" ] && kill "$gpid" 2>/dev/null || true
