@@ -15,6 +15,7 @@
 #include "core/frame_loop.h"
 #include "core/menu.h"
 #include "core/world.h"
+#include "platform/headless/autopilot.h"
 #include "platform/headless/headless.h"
 #include "render/surface.h"
 #include "shell/shell.h"
@@ -27,43 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// The runner's autopilot (korvane-sim --autopilot): fire held, steer under
-// the nearest enemy that shots can wear down, dodge nothing.
-bool Vulnerable(int slot) {
-    const World& w = world;
-    const Enemy& e = w.Enemies[slot];
-    if (e.Kind == 28) {
-        for (int i = 1; i < 32; ++i)
-            if (w.Enemies[i].Life > 0 && w.Enemies[i].Kind != 28) return false;
-    }
-    if (e.Kind == 132 && e.Work[0] == 0) return false;
-    return true;
-}
-
-void Autopilot(HeadlessPlatform& p) {
-    const World& w = world;
-    int cx = w.MyX + 16;
-    int best = -1, bestDist = 1 << 30;
-    bool bestVulnerable = false;
-    for (int i = 0; i < 32; ++i) {
-        const Enemy& e = w.Enemies[i];
-        if (e.Life <= 0 || e.W <= 0) continue;
-        if (e.Y + e.H < 0 || e.Y > w.MyY - 8 || e.X + e.W < 4 || e.X > 328) continue;
-        int l = e.X < 0 ? 0 : e.X, r = e.X + e.W > 332 ? 332 : e.X + e.W;
-        int ex = (l + r) / 2;
-        int d = std::abs(ex - cx);
-        bool v = Vulnerable(i);
-        if ((v && !bestVulnerable) || (v == bestVulnerable && d < bestDist)) {
-            bestDist = d;
-            best = ex;
-            bestVulnerable = v;
-        }
-    }
-    if (best < 0) best = 166;
-    p.PressKey(Key::Z, true);
-    p.PressKey(Key::Left, best < cx - 4);
-    p.PressKey(Key::Right, best > cx + 4);
-}
 
 struct Fight {
     std::vector<double> frameUs;   // every frame from the warning to the fall
