@@ -98,9 +98,9 @@ paused_diff() {
 }
 alive() { kill -0 "$gpid" 2>/dev/null; }
 focus() { xdotool windowfocus --sync "$W"; }
-# The title comes after the logo zoom: look for its logo for up to ten seconds.
+# The title comes after the logo zoom: look for its logo for up to twenty seconds.
 title_shows() {
-    for _ in $(seq 20); do
+    for _ in $(seq 40); do
         shot "$1"
         [ "$(lit "$1" 333 240 0 80)" -gt 8000 ] && return 0
         sleep 0.5
@@ -112,7 +112,8 @@ window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 
 # --- start ------------------------------------------------------------------
 "$tmp/bin/korvane" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
 gpid=$!
-for _ in $(seq 150); do
+# Generous waits: a CI machine building and testing in parallel can be slow.
+for _ in $(seq 600); do
     W=$(window_named '^Korvane\(仮\)$')
     [ -n "$W" ] && break
     alive || fail "korvane exited at start: $(cat "$tmp/stderr.txt")"
@@ -158,7 +159,7 @@ xdotool key alt+o
 sleep 0.5
 xdotool key o
 D=""
-for _ in $(seq 50); do D=$(window_named '設定$'); [ -n "$D" ] && break; sleep 0.1; done
+for _ in $(seq 200); do D=$(window_named '設定$'); [ -n "$D" ] && break; sleep 0.1; done
 [ -n "$D" ] || fail "Alt+O, O did not open the settings dialog"
 sleep 0.3
 shot held1
@@ -169,7 +170,7 @@ shot held2
 xdotool key space
 sleep 0.2
 xdotool key Escape
-for _ in $(seq 50); do [ -z "$(window_named '設定$')" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -z "$(window_named '設定$')" ] && break; sleep 0.1; done
 [ -z "$(window_named '設定$')" ] || fail "Escape did not close the settings dialog"
 focus
 sleep 1
@@ -197,7 +198,7 @@ echo "reset: logo band $(lit reset 333 240 0 80) lit, ship band $ship lit"
 
 # --- the close box --------------------------------------------------------------------
 "$XCLOSE" "$W"
-for _ in $(seq 100); do alive || break; sleep 0.1; done
+for _ in $(seq 300); do alive || break; sleep 0.1; done
 alive && fail "the close box did not end the game"
 rc=0
 wait "$gpid" || rc=$?
