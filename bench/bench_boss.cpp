@@ -15,6 +15,7 @@
 #include "core/frame_loop.h"
 #include "core/menu.h"
 #include "core/world.h"
+#include "platform/headless/autopilot.h"
 #include "platform/headless/headless.h"
 #include "render/surface.h"
 #include "shell/shell.h"
@@ -27,43 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// The runner's autopilot (korvane-sim --autopilot): fire held, steer under
-// the nearest enemy that shots can wear down, dodge nothing.
-bool Vulnerable(int slot) {
-    const World& w = world;
-    const Enemy& e = w.Enemies[slot];
-    if (e.Kind == 28) {
-        for (int i = 1; i < 32; ++i)
-            if (w.Enemies[i].Life > 0 && w.Enemies[i].Kind != 28) return false;
-    }
-    if (e.Kind == 132 && e.Work[0] == 0) return false;
-    return true;
-}
-
-void Autopilot(HeadlessPlatform& p) {
-    const World& w = world;
-    int cx = w.MyX + 16;
-    int best = -1, bestDist = 1 << 30;
-    bool bestVulnerable = false;
-    for (int i = 0; i < 32; ++i) {
-        const Enemy& e = w.Enemies[i];
-        if (e.Life <= 0 || e.W <= 0) continue;
-        if (e.Y + e.H < 0 || e.Y > w.MyY - 8 || e.X + e.W < 4 || e.X > 328) continue;
-        int l = e.X < 0 ? 0 : e.X, r = e.X + e.W > 332 ? 332 : e.X + e.W;
-        int ex = (l + r) / 2;
-        int d = std::abs(ex - cx);
-        bool v = Vulnerable(i);
-        if ((v && !bestVulnerable) || (v == bestVulnerable && d < bestDist)) {
-            bestDist = d;
-            best = ex;
-            bestVulnerable = v;
-        }
-    }
-    if (best < 0) best = 166;
-    p.PressKey(Key::Z, true);
-    p.PressKey(Key::Left, best < cx - 4);
-    p.PressKey(Key::Right, best > cx + 4);
-}
 
 struct Fight {
     std::vector<double> frameUs;   // every frame from the warning to the fall
@@ -130,40 +94,55 @@ double FloorUs(std::vector<uint32_t>& rgb) {
     return t[100];
 }
 
-// Each iteration plays the fight with its own seed; the time reported is
-// the fight's frames only, the counters are over every iteration.
+// Each iteration replays the same fight (same seed, same autopilot, so the
+// same frames); a frame's cost is its least over the replays, which strips
+// what the machine's other work adds, and the heaviest frame is the largest
+// of those. The time reported is the fight's frames only.
 void BM_BossFight(benchmark::State& state) {
     int stage = static_cast<int>(state.range(0));
     std::vector<uint32_t> rgb(333 * 461);
-    std::vector<double> all;
-    double floorUs = 1e30;
-    unsigned long long seed = 1;
+    std::vector<double> least;
+    double rawWorst = 0, floorUs = 1e30;
     for (auto _ : state) {
-        Fight fight = PlayBossFight(stage, seed++, rgb);
+        Fight fight = PlayBossFight(stage, 1, rgb);
         if (!fight.reached || !fight.fell) {
             state.SkipWithError(fight.reached ? "the boss did not fall" : "no boss warning");
             return;
         }
+        if (least.empty()) least = fight.frameUs;
+        if (least.size() != fight.frameUs.size()) {
+            state.SkipWithError("a replay of the fight took a different course");
+            return;
+        }
         double sum = 0;
-        for (double us : fight.frameUs) sum += us;
+        for (size_t i = 0; i < least.size(); ++i) {
+            sum += fight.frameUs[i];
+            least[i] = std::min(least[i], fight.frameUs[i]);
+            rawWorst = std::max(rawWorst, fight.frameUs[i]);
+        }
         state.SetIterationTime(sum / 1e6);
-        all.insert(all.end(), fight.frameUs.begin(), fight.frameUs.end());
         floorUs = std::min(floorUs, FloorUs(rgb));
     }
-    std::sort(all.begin(), all.end());
+    size_t n = least.size();
+    size_t heaviest = static_cast<size_t>(std::max_element(least.begin(), least.end()) - least.begin());
+    double worst = least[heaviest];
+    std::vector<double> sorted = least;
+    std::sort(sorted.begin(), sorted.end());
     double sum = 0;
-    for (double us : all) sum += us;
-    size_t n = all.size();
-    state.counters["frames"] = static_cast<double>(n) / static_cast<double>(state.iterations());
+    for (double us : sorted) sum += us;
+    state.counters["frames"] = static_cast<double>(n);
     state.counters["mean_us"] = sum / static_cast<double>(n);
-    state.counters["median_us"] = all[n / 2];
-    state.counters["p99_us"] = all[std::min(n - 1, n * 99 / 100)];
-    state.counters["worst_us"] = all.back();
+    state.counters["fps"] = 1e6 * static_cast<double>(n) / sum;   // unpaced, as with no-wait
+    state.counters["median_us"] = sorted[n / 2];
+    state.counters["p99_us"] = sorted[std::min(n - 1, n * 99 / 100)];
+    state.counters["worst_us"] = worst;
+    state.counters["worst_at"] = static_cast<double>(heaviest);   // frames after the warning
+    state.counters["raw_worst_us"] = rawWorst;                    // with the machine's noise
     state.counters["floor_us"] = floorUs;
-    state.counters["worst_x_floor"] = all.back() / floorUs;
-    // What the pace leaves over: the share of a 51 ms period the worst frame takes.
-    state.counters["worst_pct_of_period"] = all.back() / 510.0;
+    state.counters["worst_x_floor"] = worst / floorUs;
+    // The share of the 51 ms period the heaviest frame takes, in per cent.
+    state.counters["worst_pct_of_period"] = worst / 510.0;
 }
-BENCHMARK(BM_BossFight)->DenseRange(1, 6)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossFight)->DenseRange(1, 6)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -86,6 +86,11 @@ public:
     }
 };
 
+// The program folder of the running binary: share/korvane beside its bin/
+// (the build tree and an installed copy alike), else the binary's own
+// folder. Ends in '/'.
+std::string ProgramFolderOfExecutable();
+
 // The one platform the game runs on; set by main before anything else.
 Platform& Plat();
 void SetPlatform(Platform* p);

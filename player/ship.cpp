@@ -40,6 +40,37 @@ void WideFan() {
     AddMytama(6, -17, w.MyX, w.MyY);
 }
 
+// Released buttons clear the wait between volleys, held ones count it
+// down; a volley is due once it has run out with a button held.
+bool VolleyDue(const Buttons& b) {
+    World& w = world;
+    if (b.Button1 == 0 && b.Button2 == 0) {
+        w.ShotWait = 0;
+        return false;
+    }
+    if (w.ShotWait != 0) {
+        w.ShotWait -= 1;
+        return false;
+    }
+    return true;
+}
+
+// The narrow volley takes 3 free slots, the wide fan 5; with fewer nothing
+// is fired and the wait stays 0.
+void Volley(bool narrow) {
+    World& w = world;
+    const int free = FreeShots();
+    if (narrow) {
+        if (free >= 3) {
+            NarrowVolley();
+            w.ShotWait = 1;
+        }
+    } else if (free >= 5) {
+        WideFan();
+        w.ShotWait = 2;
+    }
+}
+
 int16_t BankColumn(int16_t bank) {
     if (bank <= 0) return 0;
     if (bank <= 3) return 32;
@@ -103,50 +134,21 @@ void UpdatePlayer() {
 }
 
 void ManualVolley() {
-    World& w = world;
     Buttons b = ReadButtons();
-    if (b.Button1 == 0 && b.Button2 == 0) {
-        w.ShotWait = 0;
-    } else if (w.ShotWait != 0) {
-        w.ShotWait -= 1;
-    } else {
-        int free = FreeShots();
-        if (b.Button2 != 0) {
-            if (free >= 3) {
-                NarrowVolley();
-                w.ShotWait = 1;
-            }
-        } else if (free >= 5) {
-            WideFan();
-            w.ShotWait = 2;
-        }
-    }
+    if (VolleyDue(b)) Volley(b.Button2 != 0);
     // A tough enemy has no lasting effect on the pattern in manual mode.
-    w.FocusTimer = 0;
+    world.FocusTimer = 0;
 }
 
 void AutoVolley() {
     World& w = world;
     Buttons b = ReadButtons();
-    if (b.Button1 == 0 && b.Button2 == 0) {
-        w.ShotWait = 0;
-        w.FocusTimer = 0;
-    } else if (w.ShotWait != 0) {
-        w.ShotWait -= 1;
-    } else {
-        int free = FreeShots();
-        if (w.FocusTimer != 0) {
-            // The attempt counts even when too few slots are free to fire.
-            w.FocusTimer -= 1;
-            if (free >= 3) {
-                NarrowVolley();
-                w.ShotWait = 1;
-            }
-        } else if (free >= 5) {
-            WideFan();
-            w.ShotWait = 2;
-        }
-    }
+    if (b.Button1 == 0 && b.Button2 == 0) w.FocusTimer = 0;
+    if (!VolleyDue(b)) return;
+    const bool narrow = w.FocusTimer != 0;
+    // The attempt counts even when too few slots are free to fire.
+    if (narrow) w.FocusTimer -= 1;
+    Volley(narrow);
 }
 
 void AddMytama(int16_t dx, int16_t dy, int16_t x, int16_t y) {

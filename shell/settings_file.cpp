@@ -41,9 +41,38 @@ template <typename T> void Field(std::string_view tok, T& field, double lo, doub
     field = static_cast<T>(r);
 }
 
-void Flag(std::string_view tok, int16_t& f) { Field(tok, f, 0, 1); }
-void I16(std::string_view tok, int16_t& f) { Field(tok, f, -32768, 32767); }
-void I32(std::string_view tok, int32_t& f) { Field(tok, f, -2147483648.0, 2147483647.0); }
+struct Range { double lo, hi; };
+constexpr Range kFlag{0, 1}, kI16{-32768, 32767}, kI32{-2147483648.0, 2147483647.0};
+
+// The record's values in the order the line holds them, each with what can
+// be read into it; reading and writing both go through this one list.
+template <typename R, typename F> constexpr void ForEachField(R& r, F f) {
+    f(r.Left, kI32);
+    f(r.Top, kI32);
+    f(r.spflgEt, kFlag);
+    f(r.spflgMt, kFlag);
+    f(r.spflgBm, kFlag);
+    f(r.spflgEn, kFlag);
+    f(r.dsflgDots, kFlag);
+    f(r.dsflgStar, kFlag);
+    f(r.scrStars, Range{0, 19});
+    f(r.flgDigest, kFlag);
+    f(r.DigestStage, Range{0, 5});
+    f(r.HiScoreEasy, kI32);
+    f(r.HiScoreNormal, kI32);
+    f(r.HiScoreHard, kI32);
+    f(r.Audio, kI16);
+    f(r.Difficulty, kI16);
+    f(r.ShotMode, kI16);
+    f(r.flgJoystick, kFlag);
+}
+
+constexpr int kFieldCount = [] {
+    SettingsRecord r;
+    int n = 0;
+    ForEachField(r, [&](auto&, Range) { ++n; });
+    return n;
+}();
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || IsBreak(c); }
@@ -93,10 +122,10 @@ bool MakeFolder(const std::string& folder) {
 
 SettingsRecord ParseSettingsLine(std::string_view text) {
     SettingsRecord r;
-    std::string_view tok[18];
+    std::string_view tok[kFieldCount];
     int n = 0;
     size_t p = 0;
-    while (n < 18) {
+    while (n < kFieldCount) {
         while (p < text.size() && IsBlank(text[p])) ++p;
         if (p >= text.size()) break;
         size_t start = p;
@@ -106,24 +135,8 @@ SettingsRecord ParseSettingsLine(std::string_view text) {
         tok[n++] = text.substr(start, end - start);
         if (p < text.size() && text[p] == ',') ++p;
     }
-    I32(tok[0], r.Left);
-    I32(tok[1], r.Top);
-    Flag(tok[2], r.spflgEt);
-    Flag(tok[3], r.spflgMt);
-    Flag(tok[4], r.spflgBm);
-    Flag(tok[5], r.spflgEn);
-    Flag(tok[6], r.dsflgDots);
-    Flag(tok[7], r.dsflgStar);
-    Field(tok[8], r.scrStars, 0, 19);
-    Flag(tok[9], r.flgDigest);
-    Field(tok[10], r.DigestStage, 0, 5);
-    I32(tok[11], r.HiScoreEasy);
-    I32(tok[12], r.HiScoreNormal);
-    I32(tok[13], r.HiScoreHard);
-    I16(tok[14], r.Audio);
-    I16(tok[15], r.Difficulty);
-    I16(tok[16], r.ShotMode);
-    Flag(tok[17], r.flgJoystick);
+    int i = 0;
+    ForEachField(r, [&](auto& field, Range range) { Field(tok[i++], field, range.lo, range.hi); });
     return r;
 }
 
@@ -133,12 +146,7 @@ std::string FormatSettingsLine(const SettingsRecord& r) {
         if (!s.empty()) s += ',';
         s += std::to_string(v);
     };
-    put(r.Left); put(r.Top);
-    put(r.spflgEt); put(r.spflgMt); put(r.spflgBm); put(r.spflgEn);
-    put(r.dsflgDots); put(r.dsflgStar); put(r.scrStars);
-    put(r.flgDigest); put(r.DigestStage);
-    put(r.HiScoreEasy); put(r.HiScoreNormal); put(r.HiScoreHard);
-    put(r.Audio); put(r.Difficulty); put(r.ShotMode); put(r.flgJoystick);
+    ForEachField(r, [&](const auto& field, Range) { put(field); });
     return s + "\r\n";
 }
 

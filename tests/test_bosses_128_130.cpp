@@ -2,7 +2,6 @@
 // cycles, the heavy beam and the edge shots of a boss that lost its parts.
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 #include <vector>
 
 #include "core/arith.h"
@@ -13,73 +12,34 @@
 #include "enemy/spawn.h"
 #include "render/pictures.h"
 #include "render/surface.h"
-#include "support/fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace kv::test {
 namespace {
 
 using BossFn = int16_t (*)();
-BossFn Behaviour(int16_t kind) { return kind == 128 ? Boss128 : (kind == 129 ? Boss129 : Boss130); }
+BossFn BossBehaviour(int16_t kind) { return kind == 128 ? Boss128 : (kind == 129 ? Boss129 : Boss130); }
 
-struct Shot {
-    int x, y, angle, sheet;
-};
-
-struct HitTracer : Tracer {
-    std::vector<int> hits;
-    void Spawn(int, int, int, int, int) override {}
-    void Kill(int, int, int32_t, int) override {}
-    void Score(int32_t) override {}
-    void Hit(int shield) override { hits.push_back(shield); }
-    void ScriptLine(std::string_view) override {}
-};
-
-class Bosses : public GameTest {
+class Bosses : public EnemyTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        ResetWorld();
-        world.GameMode = Play;
-        world.MyX = 150;
-        world.MyY = 397;
+        EnemyTest::SetUp();
         world.Shield = 100;
         world.MyHit = 0;
     }
 
-    void Spawn(int16_t kind, uint64_t rndSeed = 5) {
-        SeedRnd(rndSeed);
-        SpawnEnemy(kind, 0, 0);
-        world.CurEnemy = world.Enemies[0];
-    }
+    void Spawn(int16_t kind, uint64_t rndSeed = 5) { EnemyTest::Spawn(kind, 0, 0, rndSeed); }
 
     void Place(int16_t kind, int16_t x, int16_t y, int16_t w, int16_t h, std::initializer_list<int16_t> work) {
-        Enemy e;
-        e.Kind = kind;
-        e.X = x;
-        e.Y = y;
-        e.W = w;
-        e.H = h;
-        e.Life = 100;
-        int i = 0;
-        for (int16_t v : work) e.Work[i++] = v;
-        world.CurEnemy = e;
+        EnemyTest::Place(kind, x, y, work);
+        world.CurEnemy.W = w;
+        world.CurEnemy.H = h;
+        world.CurEnemy.Life = 100;
     }
 
-    // Runs the current boss one frame and returns what it fired (the bullets
-    // are freed again so the pool never fills up).
+    // Runs the current boss one frame and returns what it fired.
     std::vector<Shot> Step() {
-        bool used[80];
-        for (int b = 0; b < 80; ++b) used[b] = world.Entamas[b].Frame >= 0;
-        EXPECT_EQ(Behaviour(world.CurEnemy.Kind)(), -1);
-        std::vector<Shot> out;
-        for (int b = 0; b < 80; ++b) {
-            Entama& t = world.Entamas[b];
-            if (t.Frame < 0 || used[b]) continue;
-            int a = static_cast<int>(std::lround(std::atan2(double(t.DY), double(t.DX)) / kDeg));
-            out.push_back({t.X / 10000 + t.W / 2, t.Y / 10000 + t.H / 2, (a % 360 + 360) % 360, t.Sheet});
-            t.Frame = -1;
-        }
-        return out;
+        return Fired([] { EXPECT_EQ(BossBehaviour(world.CurEnemy.Kind)(), -1); });
     }
 
     // Frames run until pred holds (at most limit); returns how many ran.

@@ -13,24 +13,15 @@
 #include "player/collide.h"
 #include "render/pictures.h"
 #include "render/surface.h"
-#include "support/fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace kv::test {
 namespace {
 
-// A bullet fired in the frame under test: centre, heading, sheet.
-struct Shot {
-    int x, y, angle, sheet;
-};
-
-class LateBossTest : public GameTest {
+class LateBossTest : public EnemyTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        ResetWorld();
-        world.GameMode = Play;
-        world.MyX = 150;
-        world.MyY = 397;
+        EnemyTest::SetUp();
         savedBoss3 = chrBoss[3];
         savedCore = chrEnemy[28];
     }
@@ -48,31 +39,12 @@ protected:
         world.CurEnemy = world.Enemies[0];
     }
 
-    // Bullets made by one call of f, freed again so the pool never fills.
-    template <typename F> std::vector<Shot> Fired(F f) {
-        bool used[80];
-        for (int b = 0; b < 80; ++b) used[b] = world.Entamas[b].Frame >= 0;
-        f();
-        std::vector<Shot> out;
-        for (int b = 0; b < 80; ++b) {
-            Entama& t = world.Entamas[b];
-            if (t.Frame < 0 || used[b]) continue;
-            const double ang = std::atan2(static_cast<double>(t.DY), static_cast<double>(t.DX)) / kDeg;
-            out.push_back({t.X / 10000 + t.W / 2, t.Y / 10000 + t.H / 2, static_cast<int>(std::lround(ang)), t.Sheet});
-            t.Frame = -1;
-        }
-        return out;
-    }
+    // Bullets made by one call of f, headings as the arc tangent gives them.
+    template <typename F> static std::vector<Shot> Fired(F f) { return test::Fired(f, Heading::Signed); }
 
     int LiveLasers() const {
         return static_cast<int>(std::count_if(std::begin(world.Lasers), std::end(world.Lasers),
                                               [](const Laser& l) { return l.State > 0; }));
-    }
-
-    std::vector<int> SoundIds() const {
-        std::vector<int> ids;
-        for (const auto& s : plat->sounds) ids.push_back(s.id);
-        return ids;
     }
 
     Picture savedBoss3, savedCore;

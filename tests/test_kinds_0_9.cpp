@@ -11,7 +11,7 @@
 #include "enemy/kinds/kinds.h"
 #include "enemy/spawn.h"
 #include "enemy/table.h"
-#include "support/fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace kv::test {
 namespace {
@@ -19,89 +19,14 @@ namespace {
 using KindFn = int16_t (*)();
 const KindFn kKinds[10] = {Kind0, Kind1, Kind2, Kind3, Kind4, Kind5, Kind6, Kind7, Kind8, Kind9};
 
-// One bullet as the kind fired it: centre, whole-degree heading, speed.
-struct Shot {
-    int x, y, angle, sheet;
-    double speed;
-};
-
-// One frame of a flight: where the enemy stood after it, what it showed, what it fired.
-struct Step {
-    int x, y, frame;
-    std::vector<Shot> shots;
-};
-
-class KindsTest : public GameTest {
+class KindsTest : public EnemyTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ResetWorld();
-        world.GameMode = Play;
-        world.MyX = 150;
-        world.MyY = 397;
-    }
+    // The kinds run straight, not through the table (that has its own check).
+    KindsTest() : EnemyTest([](int kind) { return kKinds[kind]; }) {}
 
-    // Spawns a kind from its catalogue entry and takes it as the current enemy.
-    void Spawn(int16_t kind, int16_t x, int16_t y, uint64_t rndSeed) {
-        SeedRnd(rndSeed);
-        SpawnEnemy(kind, x, y);
-        world.CurEnemy = world.Enemies[0];
-    }
-
-    // An enemy set up by hand (the Work words a test needs, the rest 0).
-    void Place(int16_t kind, int16_t x, int16_t y, std::initializer_list<int16_t> work) {
-        Enemy e;
-        e.Kind = kind;
-        e.X = x;
-        e.Y = y;
-        e.Life = 1;
-        int i = 0;
-        for (int16_t w : work) e.Work[i++] = w;
-        world.CurEnemy = e;
-    }
-
-    // Runs the current enemy's behaviour n frames. Bullets are not moved, so
-    // each frame's new records are exactly what it fired; they are freed
-    // afterwards so the pool never fills up.
-    std::vector<Step> Fly(int n) {
-        std::vector<Step> out;
-        for (int i = 0; i < n; ++i) {
-            bool used[80];
-            for (int b = 0; b < 80; ++b) used[b] = world.Entamas[b].Frame >= 0;
-            Step s;
-            s.frame = kKinds[world.CurEnemy.Kind]();
-            s.x = world.CurEnemy.X;
-            s.y = world.CurEnemy.Y;
-            for (int b = 0; b < 80; ++b) {
-                Entama& t = world.Entamas[b];
-                if (t.Frame < 0 || used[b]) continue;
-                Shot sh;
-                sh.x = t.X / 10000 + t.W / 2;
-                sh.y = t.Y / 10000 + t.H / 2;
-                int a = static_cast<int>(std::lround(std::atan2(double(t.DY), double(t.DX)) / kDeg));
-                sh.angle = (a % 360 + 360) % 360;
-                sh.speed = std::hypot(double(t.DX), double(t.DY)) / 10000;
-                sh.sheet = t.Sheet;
-                s.shots.push_back(sh);
-                t.Frame = -1;
-            }
-            out.push_back(s);
-        }
-        return out;
-    }
-
-    static int Norm(int a) { return (a % 360 + 360) % 360; }
-    static std::vector<int> ShotFrames(const std::vector<Step>& run) {
-        std::vector<int> f;
-        for (size_t i = 0; i < run.size(); ++i)
-            for (size_t k = 0; k < run[i].shots.size(); ++k) f.push_back(int(i));
-        return f;
-    }
     // Vertical move of frame i of a flight that started at y0.
     static int Dy(const std::vector<Step>& run, size_t i, int y0) { return run[i].y - (i ? run[i - 1].y : y0); }
 };
-
-const uint64_t kSeeds[] = {1, 7, 42, 1234, 99991};
 
 // --- shared words -----------------------------------------------------------
 
@@ -202,7 +127,7 @@ TEST_F(KindsTest, Kind1DivesBrakesClimbsAndFiresExactlyTwice) {
             EXPECT_EQ(run[dive + i].frame, 32 * std::min(i + 1, 8));  // frames 1..8, then 8 for good
             EXPECT_EQ(run[dive + i].x, 150 + dx * (dive + i + 1));
         }
-        EXPECT_EQ(ShotFrames(run), (std::vector<int>{dive + 4, dive + 6})) << "seed " << seed;
+        EXPECT_EQ(ShotFrames(run, Count::Bullets), (std::vector<int>{dive + 4, dive + 6})) << "seed " << seed;
         for (int f : {dive + 4, dive + 6}) {
             ASSERT_EQ(run[f].shots.size(), 1u);
             EXPECT_EQ(run[f].shots[0].x, run[f].x + 15);  // from where it stands after the move
@@ -224,7 +149,7 @@ TEST_F(KindsTest, Kind2FiresWhenItsTimerRunsOutAndAgainAfterTheReload) {
         EXPECT_LE(reload, 25);
         auto more = Fly(reload + 1);
         run.insert(run.end(), more.begin(), more.end());
-        EXPECT_EQ(ShotFrames(run), (std::vector<int>{first, first + reload + 1})) << "seed " << seed;
+        EXPECT_EQ(ShotFrames(run, Count::Bullets), (std::vector<int>{first, first + reload + 1})) << "seed " << seed;
         for (size_t i = 0; i < run.size(); ++i) EXPECT_EQ(Dy(run, i, -48), 6);
         const Step& s = run[first];
         ASSERT_EQ(s.shots.size(), 1u);
@@ -240,7 +165,7 @@ TEST_F(KindsTest, Kind3FiresAFiveWayFanCentredOnTheShip) {
     const int first = world.CurEnemy.Work[1];
     const int dx = world.CurEnemy.Work[2];
     auto run = Fly(first + 1);
-    EXPECT_EQ(ShotFrames(run).size(), 5u);
+    EXPECT_EQ(ShotFrames(run, Count::Bullets).size(), 5u);
     const Step& s = run[first];
     EXPECT_EQ(s.x, 60 + dx * (first + 1));
     EXPECT_EQ(s.y, -70 + 4 * (first + 1));
@@ -316,7 +241,7 @@ TEST_F(KindsTest, Kind4FiresBurstsOfEightInEvery32Frames) {
     std::vector<int> want;
     for (int i = 0; i < 64; ++i)
         if (((phase + i) & 31) < 8) want.push_back(i);
-    EXPECT_EQ(ShotFrames(run), want);
+    EXPECT_EQ(ShotFrames(run, Count::Bullets), want);
     for (int i : want) {
         ASSERT_EQ(run[i].shots.size(), 1u);
         const Shot& s = run[i].shots[0];
@@ -414,7 +339,7 @@ TEST_F(KindsTest, Kind6HomesFiresAtAge23AndTurnsAway) {
     Spawn(6, 20, 0, 2);
     EXPECT_EQ(world.CurEnemy.Work[0], AngleToPlayer(20, 0));
     auto run = Fly(40);
-    EXPECT_EQ(ShotFrames(run), (std::vector<int>{22}));  // age 23
+    EXPECT_EQ(ShotFrames(run, Count::Bullets), (std::vector<int>{22}));  // age 23
     const Step& s = run[22];
     ASSERT_EQ(s.shots.size(), 1u);
     EXPECT_EQ(s.shots[0].x, s.x + 15);
@@ -488,7 +413,7 @@ TEST_F(KindsTest, Kind8FiresThreeShotsStandingStillThenLeavesUp) {
         auto run = Fly(60 - c0);
         std::vector<int> want;
         for (int c : {27, 30, 33}) want.push_back(c - c0 - 1);
-        EXPECT_EQ(ShotFrames(run), want) << "seed " << seed;
+        EXPECT_EQ(ShotFrames(run, Count::Bullets), want) << "seed " << seed;
         for (int i : want) {
             ASSERT_EQ(run[i].shots.size(), 1u);
             EXPECT_EQ(Dy(run, i, -32), 0);
@@ -570,15 +495,7 @@ TEST_F(KindsTest, EveryKindLeavesTheFieldOnItsOwn) {
         {0, 150, -32}, {1, 150, -32}, {2, 150, -48}, {3, 140, -70}, {4, 100, -73},
         {5, 140, -92}, {6, 20, -32},  {7, 100, -142}, {8, 150, -32}, {9, 150, 470}};
     for (auto c : cases) {
-        ResetWorld();
-        SeedRnd(21);
-        SpawnEnemy(c.kind, c.x, c.y);
-        int frames = 0;
-        while (world.Enemies[0].Life > 0 && frames < 1000) {
-            UpdateEnemies();
-            UpdateEntamas();
-            ++frames;
-        }
+        const int frames = FramesUntilGone(c.kind, c.x, c.y, 1000);
         EXPECT_EQ(world.Enemies[0].Life, 0) << "kind " << c.kind << " still in the field";
         EXPECT_GT(frames, 10) << "kind " << c.kind;
     }

@@ -13,22 +13,10 @@
 #include "enemy/table.h"
 #include "render/pictures.h"
 #include "render/surface.h"
-#include "support/fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace kv::test {
 namespace {
-
-// One bullet as the kind fired it: centre, whole-degree heading, speed.
-struct Shot {
-    int x, y, angle, sheet;
-    double speed;
-};
-
-// One frame of a run: where the enemy stood after it, what it returned, what it fired.
-struct Step {
-    int x, y, frame, life;
-    std::vector<Shot> shots;
-};
 
 constexpr uint8_t kGround = 0x40;   // what the playfield holds before a drawing check
 
@@ -49,39 +37,8 @@ private:
     Picture saved_;
 };
 
-class Kinds10To19Test : public GameTest {
+class Kinds10To19Test : public EnemyTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ResetWorld();
-        world.GameMode = Play;
-        world.MyX = 150;
-        world.MyY = 397;
-    }
-
-    // Spawns a kind from its catalogue entry into the lowest free slot and
-    // takes it as the current enemy.
-    int Spawn(int16_t kind, int16_t x, int16_t y, uint64_t rndSeed) {
-        SeedRnd(rndSeed);
-        int n = 0;
-        while (world.Enemies[n].Life > 0) ++n;
-        SpawnEnemy(kind, x, y);
-        world.CurEnemy = world.Enemies[n];
-        return n;
-    }
-
-    // An enemy set up by hand (the Work words a test needs, the rest 0).
-    void Place(int16_t kind, int16_t x, int16_t y, std::initializer_list<int16_t> work) {
-        Enemy e;
-        e.Kind = kind;
-        e.X = x;
-        e.Y = y;
-        e.Life = 1;
-        int i = 0;
-        for (int16_t w : work) e.Work[i++] = w;
-        world.CurEnemy = e;
-    }
-
     // A live carrier in slot 0 standing where the rider last saw it.
     void Carrier(int16_t x, int16_t y) {
         Enemy& c = world.Enemies[0];
@@ -90,49 +47,9 @@ protected:
         c.Y = y;
     }
 
-    // Runs the current enemy's behaviour n frames. Bullets are not moved, so
-    // each frame's new records are exactly what it fired; they are freed
-    // afterwards so the pool never fills up.
-    std::vector<Step> Fly(int n) {
-        std::vector<Step> out;
-        for (int i = 0; i < n; ++i) {
-            bool used[80];
-            for (int b = 0; b < 80; ++b) used[b] = world.Entamas[b].Frame >= 0;
-            Step s;
-            s.frame = BehaviourOf(world.CurEnemy.Kind)();
-            s.x = world.CurEnemy.X;
-            s.y = world.CurEnemy.Y;
-            s.life = world.CurEnemy.Life;
-            for (int b = 0; b < 80; ++b) {
-                Entama& t = world.Entamas[b];
-                if (t.Frame < 0 || used[b]) continue;
-                Shot sh;
-                sh.x = t.X / 10000 + t.W / 2;
-                sh.y = t.Y / 10000 + t.H / 2;
-                int a = static_cast<int>(std::lround(std::atan2(double(t.DY), double(t.DX)) / kDeg));
-                sh.angle = Norm(a);
-                sh.speed = std::hypot(double(t.DX), double(t.DY)) / 10000;
-                sh.sheet = t.Sheet;
-                s.shots.push_back(sh);
-                t.Frame = -1;
-            }
-            out.push_back(s);
-        }
-        return out;
-    }
-
-    static int Norm(int a) { return (a % 360 + 360) % 360; }
-    static std::vector<int> ShotFrames(const std::vector<Step>& run) {
-        std::vector<int> f;
-        for (size_t i = 0; i < run.size(); ++i)
-            if (!run[i].shots.empty()) f.push_back(int(i));
-        return f;
-    }
     static void Ground() { std::fill(Ksmap.px.begin(), Ksmap.px.end(), kGround); }
     static int Pixel(int x, int y) { return Ksmap.Row(y)[x]; }
 };
-
-const uint64_t kSeeds[] = {1, 7, 42, 1234, 99991};
 
 TEST(Kinds10To19Words, TheTableRunsEachKindsOwnBehaviour) {
     const Behaviour kinds[10] = {Kind10, Kind11, Kind12, Kind13, Kind14, Kind15, Kind16, Kind17, Kind18, Kind19};
@@ -812,15 +729,7 @@ TEST_F(Kinds10To19Test, NonRidersLeaveTheFieldOnTheirOwn) {
     struct Case { int16_t kind, x, y; } cases[] = {
         {10, 94, -136}, {11, 150, -50}, {12, 94, 0}, {14, 57, -400}, {18, -64, 100}, {18, 150, 470}, {19, 80, 50}};
     for (auto c : cases) {
-        ResetWorld();
-        SeedRnd(21);
-        SpawnEnemy(c.kind, c.x, c.y);
-        int frames = 0;
-        while (world.Enemies[0].Life > 0 && frames < 1500) {
-            UpdateEnemies();
-            UpdateEntamas();
-            ++frames;
-        }
+        const int frames = FramesUntilGone(c.kind, c.x, c.y, 1500);
         EXPECT_EQ(world.Enemies[0].Life, 0) << "kind " << c.kind << " still in the field";
         EXPECT_GT(frames, 10) << "kind " << c.kind;
     }

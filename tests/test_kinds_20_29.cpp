@@ -17,7 +17,7 @@
 #include "render/effects.h"
 #include "render/pictures.h"
 #include "render/surface.h"
-#include "support/fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace kv::test {
 namespace {
@@ -25,34 +25,15 @@ namespace {
 using KindFn = int16_t (*)();
 const KindFn kKinds[10] = {Kind20, Kind21, Kind22, Kind23, Kind24, Kind25, Kind26, Kind27, Kind28, Kind29};
 
-struct Shot {
-    int x, y, angle, sheet;
-    double speed;
-};
-
-struct Step {
-    int x, y, frame;
-    std::vector<Shot> shots;
-};
-
-int Norm(int a) { return (a % 360 + 360) % 360; }
-
-class Kinds2Test : public GameTest {
+class Kinds2Test : public EnemyTest {
 protected:
+    // The kinds run straight, not through the table (that has its own check).
+    Kinds2Test() : EnemyTest([](int kind) { return kKinds[kind - 20]; }) {}
+
     void SetUp() override {
-        GameTest::SetUp();
-        ResetWorld();
-        world.GameMode = Play;
-        world.MyX = 150;
-        world.MyY = 397;
+        EnemyTest::SetUp();
         world.SoundOn = -1;
         plat->sounds.clear();
-    }
-
-    void Spawn(int16_t kind, int16_t x, int16_t y, uint64_t rndSeed) {
-        SeedRnd(rndSeed);
-        SpawnEnemy(kind, x, y);
-        world.CurEnemy = world.Enemies[0];
     }
 
     // An enemy set up by hand as the current one, the table left as it was:
@@ -81,45 +62,6 @@ protected:
         e.Life = 5;
     }
 
-    // Runs the current enemy n frames; each frame's new bullets are recorded and freed.
-    std::vector<Step> Fly(int n) {
-        std::vector<Step> out;
-        for (int i = 0; i < n; ++i) {
-            bool used[80];
-            for (int b = 0; b < 80; ++b) used[b] = world.Entamas[b].Frame >= 0;
-            Step s;
-            s.frame = kKinds[world.CurEnemy.Kind - 20]();
-            s.x = world.CurEnemy.X;
-            s.y = world.CurEnemy.Y;
-            for (int b = 0; b < 80; ++b) {
-                Entama& t = world.Entamas[b];
-                if (t.Frame < 0 || used[b]) continue;
-                Shot sh;
-                sh.x = t.X / 10000 + t.W / 2;
-                sh.y = t.Y / 10000 + t.H / 2;
-                sh.angle = Norm(static_cast<int>(std::lround(std::atan2(double(t.DY), double(t.DX)) / kDeg)));
-                sh.speed = std::hypot(double(t.DX), double(t.DY)) / 10000;
-                sh.sheet = t.Sheet;
-                s.shots.push_back(sh);
-                t.Frame = -1;
-            }
-            out.push_back(s);
-        }
-        return out;
-    }
-
-    static std::vector<int> ShotFrames(const std::vector<Step>& run) {
-        std::vector<int> f;
-        for (size_t i = 0; i < run.size(); ++i)
-            if (!run[i].shots.empty()) f.push_back(int(i));
-        return f;
-    }
-
-    std::vector<int> Effects() const {
-        std::vector<int> ids;
-        for (auto& s : plat->sounds) ids.push_back(s.id);
-        return ids;
-    }
     int MusicCalls(const char* name) const {
         int n = 0;
         for (auto& m : plat->mci)
@@ -141,8 +83,6 @@ protected:
         return c;
     }
 };
-
-const uint64_t kSeeds[] = {1, 7, 42, 1234, 99991};
 
 TEST(Kinds2Words, TheTableRunsEachKindsOwnBehaviour) {
     for (int k = 20; k < 30; ++k) EXPECT_EQ(BehaviourOf(k), kKinds[k - 20]) << "kind " << k;
@@ -711,7 +651,7 @@ TEST_F(CruiserTest, BeamHitsOnlyStrictlyInsideItsColumnsAndBelowTheCannons) {
         Kind29();
         EXPECT_EQ(world.Shield, c.hit ? 92 : 100) << "column " << c.col << " y " << c.myY << " hit " << c.myHit;
         EXPECT_EQ(world.MyHit, c.hit ? 17 : c.myHit);
-        auto ids = Effects();
+        auto ids = SoundIds();
         EXPECT_EQ(ids, c.hit ? (std::vector<int>{1008, 1003}) : (std::vector<int>{1008}));
     }
 }

@@ -1,25 +1,17 @@
 #include <cmath>
-#include <string_view>
 #include <vector>
 
 #include "core/arith.h"
 #include "core/trace.h"
 #include "enemy/lasers.h"
 #include "render/surface.h"
-#include "support/fixture.h"
+#include "support/enemy_fixture.h"
 
 using namespace kv;
 
 namespace {
 
-struct HitTracer : Tracer {
-    std::vector<int> hits;
-    void Spawn(int, int, int, int, int) override {}
-    void Kill(int, int, int32_t, int) override {}
-    void Score(int32_t) override {}
-    void Hit(int shield) override { hits.push_back(shield); }
-    void ScriptLine(std::string_view) override {}
-};
+using test::HitTracer;
 
 enum class Rule { Homing, RightAngle, AimOnce };
 

@@ -14,6 +14,7 @@
 #include "core/frame_loop.h"
 #include "core/trace.h"
 #include "core/world.h"
+#include "platform/headless/autopilot.h"
 #include "platform/headless/export_pictures.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/png.h"
@@ -38,16 +39,6 @@ bool ParseInt(const char* s, long long lo, long long hi, long long& out) {
     if (errno || end == s || *end || v < lo || v > hi) return false;
     out = v;
     return true;
-}
-
-std::string DefaultFolder() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "./";
-    buf[n] = 0;
-    std::string exe(buf);
-    std::string dir = exe.substr(0, exe.find_last_of('/'));
-    return dir + "/../share/korvane/";
 }
 
 class TraceWriter : public Tracer {
@@ -82,49 +73,6 @@ private:
     HeadlessPlatform& p_;
 };
 
-// An enemy that shots can wear down now: a core guarded by anything else in
-// slots 1 to 31, and the wall boss before its parts are gone, take no damage.
-bool Vulnerable(int slot) {
-    const World& w = world;
-    const Enemy& e = w.Enemies[slot];
-    if (e.Kind == 28) {
-        for (int i = 1; i < 32; ++i)
-            if (w.Enemies[i].Life > 0 && w.Enemies[i].Kind != 28) return false;
-    }
-    if (e.Kind == 132 && e.Work[0] == 0) return false;
-    return true;
-}
-
-// Holds fire and steers under the nearest enemy that shots can reach: one
-// that is hittable, above the ship and at least partly on the playfield,
-// preferring one that can be worn down. Dodges nothing: bullets, beams and
-// lasers are ignored. With nothing to aim at it drifts back to the middle.
-void Autopilot(HeadlessPlatform& p) {
-    const World& w = world;
-    int cx = w.MyX + 16;
-    int best = -1, bestDist = 1 << 30;
-    bool bestVulnerable = false;
-    for (int i = 0; i < 32; ++i) {
-        const Enemy& e = w.Enemies[i];
-        if (e.Life <= 0 || e.W <= 0) continue;
-        if (e.Y + e.H < 0 || e.Y > w.MyY - 8 || e.X + e.W < 4 || e.X > 328) continue;
-        // The target column is the middle of the part of the box on the playfield.
-        int l = e.X < 0 ? 0 : e.X, r = e.X + e.W > 332 ? 332 : e.X + e.W;
-        int ex = (l + r) / 2;
-        int d = std::abs(ex - cx);
-        bool v = Vulnerable(i);
-        if ((v && !bestVulnerable) || (v == bestVulnerable && d < bestDist)) {
-            bestDist = d;
-            best = ex;
-            bestVulnerable = v;
-        }
-    }
-    if (best < 0) best = 166;
-    p.PressKey(Key::Z, true);
-    p.PressKey(Key::Left, best < cx - 4);
-    p.PressKey(Key::Right, best > cx + 4);
-}
-
 void Usage() {
     std::fprintf(stderr,
                  "usage: korvane-sim [--folder DIR] [--seed N] [--frames N] [--input FILE] [--trace FILE]\n"
@@ -136,7 +84,7 @@ void Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string folder = DefaultFolder(), inputPath, tracePath, statePath, exportDir, pictureDir;
+    std::string folder = ProgramFolderOfExecutable(), inputPath, tracePath, statePath, exportDir, pictureDir;
     long long seed = 1, frames = 200, stage = 0;
     bool god = false, autopilot = false, keepSettings = false;
     struct Shot { long long frame; std::string path; };

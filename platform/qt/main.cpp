@@ -1,11 +1,9 @@
 // korvane: the game on the desktop.
-#include <unistd.h>
 
 #include <QApplication>
 #include <QIcon>
 #include <chrono>
 #include <string>
-#include <sys/stat.h>
 
 #include "core/frame_loop.h"
 #include "platform/qt/app_setup.h"
@@ -15,24 +13,6 @@
 #include "shell/shell.h"
 
 namespace {
-
-bool IsFolder(const std::string& p) {
-    struct stat st {};
-    return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// The program folder: share/korvane beside bin/ (the build tree and an
-// installed copy alike), else the binary's own folder.
-std::string ProgramFolder() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "./";
-    buf[n] = 0;
-    std::string exe(buf);
-    std::string dir = exe.substr(0, exe.find_last_of('/'));
-    std::string share = dir + "/../share/korvane/";
-    return IsFolder(share) ? share : dir + "/";
-}
 
 // The installed theme icon, else the one beside the program folder (build tree
 // or an installed prefix).
@@ -54,13 +34,13 @@ int main(int argc, char** argv) {
     kv::SetUpApplication(app);
     // Ties the window to the desktop entry (Wayland) and gives it the game's icon.
     QGuiApplication::setDesktopFileName("io.github.korvane.Korvane");
-    QApplication::setWindowIcon(GameIcon(ProgramFolder()));
+    QApplication::setWindowIcon(GameIcon(kv::ProgramFolderOfExecutable()));
 
     kv::SplashForm splash;
     splash.ShowCentred();
     QApplication::processEvents();
 
-    kv::QtPlatform plat(ProgramFolder());
+    kv::QtPlatform plat(kv::ProgramFolderOfExecutable());
     kv::SetPlatform(&plat);
     plat.CatchEndSignals();
     plat.OpenDevices(KORVANE_DEFAULT_SOUNDFONT);

@@ -19,10 +19,15 @@ done
 # Without a window manager nobody turns the close box into WM_DELETE_WINDOW:
 # the desktop build's little helper sends it.
 XCLOSE="$BIN/../tests/xclose"
-[ -x "$XCLOSE" ] || fail "$XCLOSE is not built (needs the X11 development files)"
 
 KEEP=${4:-}
 if [ -n "$KEEP" ]; then tmp=$KEEP; rm -rf "$tmp"; mkdir -p "$tmp"; else tmp=$(mktemp -d); fi
+if [ ! -x "$XCLOSE" ]; then
+    # Not built beside the game (that build found no xvfb-run): build it here.
+    XCLOSE="$tmp/xclose"
+    cc -o "$XCLOSE" "$3/../platform/qt/tests/xclose.c" -lX11 2>"$tmp/cc.txt" ||
+        fail "cannot build the close-box helper: $(cat "$tmp/cc.txt")"
+fi
 xpid="" gpid=""
 cleanup() {
     [ -n "$gpid" ] && kill "$gpid" 2>/dev/null || true
@@ -93,9 +98,9 @@ paused_diff() {
 }
 alive() { kill -0 "$gpid" 2>/dev/null; }
 focus() { xdotool windowfocus --sync "$W"; }
-# The title comes after the logo zoom: look for its logo for up to ten seconds.
+# The title comes after the logo zoom: look for its logo for up to twenty seconds.
 title_shows() {
-    for _ in $(seq 20); do
+    for _ in $(seq 40); do
         shot "$1"
         [ "$(lit "$1" 333 240 0 80)" -gt 8000 ] && return 0
         sleep 0.5
@@ -107,7 +112,8 @@ window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 
 # --- start ------------------------------------------------------------------
 "$tmp/bin/korvane" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
 gpid=$!
-for _ in $(seq 150); do
+# Generous waits: a CI machine building and testing in parallel can be slow.
+for _ in $(seq 600); do
     W=$(window_named '^Korvane\(仮\)$')
     [ -n "$W" ] && break
     alive || fail "korvane exited at start: $(cat "$tmp/stderr.txt")"
@@ -153,7 +159,7 @@ xdotool key alt+o
 sleep 0.5
 xdotool key o
 D=""
-for _ in $(seq 50); do D=$(window_named '設定$'); [ -n "$D" ] && break; sleep 0.1; done
+for _ in $(seq 200); do D=$(window_named '設定$'); [ -n "$D" ] && break; sleep 0.1; done
 [ -n "$D" ] || fail "Alt+O, O did not open the settings dialog"
 sleep 0.3
 shot held1
@@ -164,7 +170,7 @@ shot held2
 xdotool key space
 sleep 0.2
 xdotool key Escape
-for _ in $(seq 50); do [ -z "$(window_named '設定$')" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -z "$(window_named '設定$')" ] && break; sleep 0.1; done
 [ -z "$(window_named '設定$')" ] || fail "Escape did not close the settings dialog"
 focus
 sleep 1
@@ -192,7 +198,7 @@ echo "reset: logo band $(lit reset 333 240 0 80) lit, ship band $ship lit"
 
 # --- the close box --------------------------------------------------------------------
 "$XCLOSE" "$W"
-for _ in $(seq 100); do alive || break; sleep 0.1; done
+for _ in $(seq 300); do alive || break; sleep 0.1; done
 alive && fail "the close box did not end the game"
 rc=0
 wait "$gpid" || rc=$?

@@ -18,7 +18,7 @@ inline double Rad(double deg) { return deg * kPi / 180.0; }
 struct C {
     double r = 0, g = 0, b = 0;
 };
-C Hex(uint32_t rgb);
+constexpr C Hex(uint32_t rgb) { return C{((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0}; }
 C Mix(C a, C b, double t);
 C Mul(C a, double k);
 inline C Lighten(C a, double t) { return Mix(a, C{1, 1, 1}, t); }
@@ -67,6 +67,12 @@ Pic Opaque(const char* name, int w, int h, const Paint& paint, Look look = {});
 // Indexes one rendered frame into dst at (ox, oy); the mask (if wanted) at (ox, oy + fh).
 void Place(Pic& dst, const Rgba& img, int ox, int oy, bool withMask, const Look& look);
 
+// The large machines' materials: steel plates, gun metal, and big plates
+// whose gradients show, so they are dithered.
+inline constexpr C kSteel = Hex(0x8890a4);
+inline constexpr C kGun = Hex(0x34363f);
+inline constexpr Look kBig{true, false, true};
+
 // ---- painting helpers (paint.cpp)
 void Src(cairo_t* cr, C c, double a = 1);
 // Path helpers.
@@ -79,6 +85,14 @@ void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void FillLit(cairo_t* cr, C base, double x0, double y0, double x1, double y1, double contrast = 0.55);
 // The same, keeping the path.
 void FillLitKeep(cairo_t* cr, C base, double x0, double y0, double x1, double y1, double contrast = 0.55);
+// One colour stop of a gradient: where along it (0 to 1), colour, opacity.
+struct Stop {
+    double at;
+    C c;
+    double a = 1;
+};
+// Fills the current path with the linear gradient from (x0, y0) to (x1, y1).
+void FillGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
 // A lit ball with its highlight towards the top-left.
 void Sphere(cairo_t* cr, double cx, double cy, double r, C base);
 // A soft radial light, additive-looking on black.
@@ -95,6 +109,9 @@ void PanelLine(cairo_t* cr, double x0, double y0, double x1, double y1, C base);
 // top-left edges and a dark rim on its bottom-right edges.
 void Bevel(cairo_t* cr, const std::function<void()>& path, C base, double x0, double y0, double x1, double y1,
            double depth = 1.2, double contrast = 0.55);
+// A barrel pointing down from (x, y0) to its mouth at (x, y1); mouth is how
+// much lighter the ring at the mouth is.
+void Barrel(cairo_t* cr, double x, double y0, double y1, double r, C col, double mouth = 0.2);
 // Yellow/black hazard stripes inside a rectangle.
 void Hazard(cairo_t* cr, double x, double y, double w, double h, double stripe);
 

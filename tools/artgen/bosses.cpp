@@ -4,18 +4,9 @@
 namespace art {
 namespace {
 
-const C kSteel = Hex(0x8890a4);
-const C kGun = Hex(0x34363f);
 const C kAmber = C{1, 0.8, 0.25};
-// big plates show their gradients: dither them
-const Look kBig{true, false, true};
-
-void Barrel(cairo_t* cr, double x, double y0, double y1, double r, C col) {
-    cairo_rectangle(cr, x - r, y0, 2 * r, y1 - y0);
-    FillLit(cr, col, x - r, y0, x + r, y0 + 2 * r, 0.9);
-    cairo_rectangle(cr, x - r - 0.6, y1 - 3, 2 * r + 1.2, 3);
-    FillLit(cr, Lighten(col, 0.25), x - r, y1 - 3, x + r, y1, 0.9);
-}
+// the bosses' barrels catch more light at the mouth
+const double kMouth = 0.25;
 
 void Vents(cairo_t* cr, double x, double y, double w, double h, int n, C base) {
     for (int i = 0; i < n; ++i) {
@@ -50,7 +41,7 @@ Pic Boss0() {
             Bevel(cr, arm, bronze, 4, 70, 172, 150, 1.5, 0.75);
             for (double y : {100.0, 112.0, 124.0}) PanelLine(cr, X(58), y, X(78), y + 4, bronze);
             Sphere(cr, X(68), 146, 7, kSteel);
-            Barrel(cr, X(68), 146, 157, 2.2, kGun);
+            Barrel(cr, X(68), 146, 157, 2.2, kGun, kMouth);
             Muzzle(cr, X(68), 154, 2, kSteel);
         }
         // the shell
@@ -72,8 +63,8 @@ Pic Boss0() {
             cairo_arc(cr, x, 58, 12, 0, 2 * kPi);
             FillLit(cr, dark, x - 12, 46, x + 12, 70, 0.8);
             Sphere(cr, x, 57, 9, kSteel);
-            Barrel(cr, x - 3, 57, 68, 1.6, kGun);
-            Barrel(cr, x + 3, 57, 68, 1.6, kGun);
+            Barrel(cr, x - 3, 57, 68, 1.6, kGun, kMouth);
+            Barrel(cr, x + 3, 57, 68, 1.6, kGun, kMouth);
             Lamp(cr, x, 54, 2.5, kAmber);
         }
         // the core eye where the stream comes from
@@ -103,7 +94,7 @@ Pic Boss1() {
             Vents(cr, std::min(X(60), X(70)), 150, 10, 30, 5, steel);
             cairo_rectangle(cr, X(74) - 5, 206, 10, 10);
             FillLit(cr, dark, X(74) - 5, 206, X(74) + 5, 216, 0.8);
-            Barrel(cr, X(74), 208, 229, 3, kGun);
+            Barrel(cr, X(74), 208, 229, 3, kGun, kMouth);
             Glow(cr, X(74), 227, 4, C{1, 0.7, 0.3}, 0.9);
         }
         // the spine down to the emitter
@@ -126,7 +117,7 @@ Pic Boss1() {
         for (int s : {-1, 1}) {
             double gx = 80 + s * 50;
             Sphere(cr, gx, 86, 9, kSteel);
-            Barrel(cr, gx, 86, 97, 2, kGun);
+            Barrel(cr, gx, 86, 97, 2, kGun, kMouth);
             Muzzle(cr, gx, 94, 2, kSteel);
             PanelLine(cr, 80 + s * 22, 40, 80 + s * 42, 102, steel);
             Rivets(cr, 80 + s * 30, 30, 80 + s * 60, 56, 6, steel);
@@ -140,7 +131,7 @@ Pic Boss1() {
         Bevel(cr, head, dark, 60, 2, 100, 48, 1.5, 0.7);
         RoundRect(cr, 70, 12, 20, 10, 3);
         FillLit(cr, Hex(0xffb020), 70, 12, 90, 22, 0.7);
-        Barrel(cr, 80, 30, 46, 2.6, kGun);
+        Barrel(cr, 80, 30, 46, 2.6, kGun, kMouth);
         Muzzle(cr, 80, 43, 2.4, kSteel);
         for (double x : {66.0, 94.0}) Glow(cr, x, 4, 4, C{1, 0.7, 0.3}, 0.9);
     }, kBig);
@@ -154,7 +145,7 @@ Pic Boss2() {
         auto prow = [&] { MirrorPoly(cr, 100, {0, 110, 16, 114, 18, 170, 10, 186, 0, 190}); };
         Bevel(cr, prow, pale, 82, 110, 118, 190, 1.5, 0.7);
         for (double y : {130.0, 146.0, 162.0}) PanelLine(cr, 86, y, 114, y, pale);
-        Barrel(cr, 100, 172, 186, 3.5, kGun);
+        Barrel(cr, 100, 172, 186, 3.5, kGun, kMouth);
         Muzzle(cr, 100, 182, 3, kSteel);
         auto hull = [&] {
             MirrorPoly(cr, 100, {0, 4, 40, 8, 80, 26, 98, 60, 98, 120, 82, 138, 50, 140, 30, 128, 0, 126});
@@ -202,7 +193,7 @@ Pic Boss3() {
             auto fin = [&] { PolyV(cr, {X(92), 76, X(118), 102, X(110), 110, X(88), 96}); };
             Bevel(cr, fin, Hex(0xe0b0ff), 88, 76, 168, 110, 1.0, 0.9);
             Sphere(cr, X(63), 154, 8, kSteel);
-            Barrel(cr, X(63), 154, 167, 2.2, kGun);
+            Barrel(cr, X(63), 154, 167, 2.2, kGun, kMouth);
             Muzzle(cr, X(63), 164, 2, kSteel);
             Lamp(cr, X(110), 118, 2, kAmber);
             Glow(cr, X(52), 34, 6, C{0.9, 0.6, 1}, 0.9);
@@ -262,8 +253,8 @@ Pic Boss4() {
             cairo_arc(cr, x, 116, 18, 0, 2 * kPi);
             FillLit(cr, dark, x - 18, 98, x + 18, 134, 0.8);
             Sphere(cr, x, 115, 13, Hex(0x9aa2b6));
-            Barrel(cr, x - 4, 115, 128, 2, kGun);
-            Barrel(cr, x + 4, 115, 128, 2, kGun);
+            Barrel(cr, x - 4, 115, 128, 2, kGun, kMouth);
+            Barrel(cr, x + 4, 115, 128, 2, kGun, kMouth);
             Lamp(cr, x, 110, 3.5, C{1, 0.3, 0.2});
         }
         Rivets(cr, 8, 26, 248, 26, 30, stone);

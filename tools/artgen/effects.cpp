@@ -157,14 +157,11 @@ Pic Tama2() {
         "chrEntama2", 16, 48, 4,
         [](cairo_t* cr, int f) {
             // a long needle of violet plasma with bands that run along it
-            cairo_pattern_t* p = cairo_pattern_create_linear(2, 0, 14, 0);
-            cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.1, 0.7);
-            cairo_pattern_add_color_stop_rgb(p, 0.35, 0.95, 0.45, 1.0);
-            cairo_pattern_add_color_stop_rgb(p, 1, 0.35, 0.05, 0.55);
             MirrorPoly(cr, 8, {0, 1, 3, 8, 4.5, 24, 3, 40, 0, 47});
-            cairo_set_source(cr, p);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
+            FillGradient(cr, 2, 0, 14, 0,
+                         {{0, {0.45, 0.1, 0.7}},
+                          {0.35, {0.95, 0.45, 1.0}},
+                          {1, {0.35, 0.05, 0.55}}});
             for (int b = 0; b < 4; ++b) {
                 double y = 6 + b * 10 + f * 2.5;
                 if (y > 42) y -= 40;

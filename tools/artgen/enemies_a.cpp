@@ -50,9 +50,6 @@ Mesh SmallFighter(C body, C wing, C glass) {
 
 namespace {
 
-const C kSteel = Hex(0x8890a4);
-// big plates show their gradients: dither them
-const Look kBig{true, false, true};
 const C kDark = Hex(0x3a3c48);
 
 // Kind 0: a three-bladed drone; spins in the plane (3-fold, so 15 degrees a frame loops in 8).

@@ -5,19 +5,6 @@ namespace art {
 
 namespace {
 
-const C kSteel = Hex(0x8890a4);
-// big plates show their gradients: dither them
-const Look kBig{true, false, true};
-const C kGun = Hex(0x34363f);
-
-// A barrel pointing down from (x, y0) to its mouth at (x, y1).
-void Barrel(cairo_t* cr, double x, double y0, double y1, double r, C col) {
-    cairo_rectangle(cr, x - r, y0, 2 * r, y1 - y0);
-    FillLit(cr, col, x - r, y0, x + r, y0 + 2 * r, 0.9);
-    cairo_rectangle(cr, x - r - 0.6, y1 - 3, 2 * r + 1.2, 3);
-    FillLit(cr, Lighten(col, 0.2), x - r, y1 - 3, x + r, y1, 0.9);
-}
-
 // Kind 10: a hovering gunship; twin turrets at (48, 32) and (96, 32), heavy gun at (72, 70).
 Pic Kind10() {
     return MaskedSheet("chrEnemy10", 144, 136, 1, [](cairo_t* cr, int) {

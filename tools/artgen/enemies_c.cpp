@@ -5,18 +5,6 @@ namespace art {
 
 namespace {
 
-const C kSteel = Hex(0x8890a4);
-// big plates show their gradients: dither them
-const Look kBig{true, false, true};
-const C kGun = Hex(0x34363f);
-
-void Barrel(cairo_t* cr, double x, double y0, double y1, double r, C col) {
-    cairo_rectangle(cr, x - r, y0, 2 * r, y1 - y0);
-    FillLit(cr, col, x - r, y0, x + r, y0 + 2 * r, 0.9);
-    cairo_rectangle(cr, x - r - 0.6, y1 - 3, 2 * r + 1.2, 3);
-    FillLit(cr, Lighten(col, 0.2), x - r, y1 - 3, x + r, y1, 0.9);
-}
-
 // Kind 20: a teal sweeper with two wings, rolling (2-fold, 22.5 degrees a frame); muzzle at (28, 52).
 Pic Kind20() {
     C teal = Hex(0x20a0a0), pale = Hex(0x9ae0d8);

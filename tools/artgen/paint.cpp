@@ -6,7 +6,6 @@
 
 namespace art {
 
-C Hex(uint32_t rgb) { return C{((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0}; }
 C Mix(C a, C b, double t) { return C{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 C Mul(C a, double k) { return C{a.r * k, a.g * k, a.b * k}; }
 
@@ -70,6 +69,21 @@ void FillLitKeep(cairo_t* cr, C base, double x0, double y0, double x1, double y1
     cairo_pattern_t* p = LitPattern(base, x0, y0, x1, y1, contrast);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+void Barrel(cairo_t* cr, double x, double y0, double y1, double r, C col, double mouth) {
+    cairo_rectangle(cr, x - r, y0, 2 * r, y1 - y0);
+    FillLit(cr, col, x - r, y0, x + r, y0 + 2 * r, 0.9);
+    cairo_rectangle(cr, x - r - 0.6, y1 - 3, 2 * r + 1.2, 3);
+    FillLit(cr, Lighten(col, mouth), x - r, y1 - 3, x + r, y1, 0.9);
+}
+
+void FillGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Stop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.at, s.c.r, s.c.g, s.c.b, s.a);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
 

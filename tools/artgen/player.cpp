@@ -68,22 +68,13 @@ Pic Shot() {
         "chrMytama", 8, 16, 1,
         [](cairo_t* cr, int) {
             // a bolt of blue light with a white-hot core
-            cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 16);
-            cairo_pattern_add_color_stop_rgba(p, 0, 0.5, 0.8, 1, 1);
-            cairo_pattern_add_color_stop_rgba(p, 0.7, 0.15, 0.45, 1, 1);
-            cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.25, 0.8, 0.0);
             RoundRect(cr, 1.2, 0.5, 5.6, 15.0, 2.8);
-            cairo_set_source(cr, p);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
-            p = cairo_pattern_create_linear(0, 0, 0, 16);
-            cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-            cairo_pattern_add_color_stop_rgba(p, 0.6, 0.8, 0.95, 1, 1);
-            cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0.8, 1, 0);
+            FillGradient(cr, 0, 0, 0, 16,
+                         {{0, {0.5, 0.8, 1}, 1},
+                          {0.7, {0.15, 0.45, 1}, 1},
+                          {1, {0.1, 0.25, 0.8}, 0.0}});
             RoundRect(cr, 2.7, 1.3, 2.6, 12.5, 1.3);
-            cairo_set_source(cr, p);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
+            FillGradient(cr, 0, 0, 0, 16, {{0, {1, 1, 1}, 1}, {0.6, {0.8, 0.95, 1}, 1}, {1, {0.5, 0.8, 1}, 0}});
         },
         Look{false, true, false, 0.12});
 }
@@ -103,23 +94,15 @@ Pic Star() {
 
 Pic MeterBar() {
     return Opaque("picMeterBar", 120, 12, [](cairo_t* cr) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 120, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.0, 0.55, 0.45);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.35, 0.95, 0.35);
         cairo_rectangle(cr, 0, 0, 120, 12);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        FillGradient(cr, 0, 0, 120, 0, {{0, {0.0, 0.55, 0.45}}, {1, {0.35, 0.95, 0.35}}});
         // lit from above: bright top rows, dark bottom rows
-        p = cairo_pattern_create_linear(0, 0, 0, 12);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.75);
-        cairo_pattern_add_color_stop_rgba(p, 0.3, 1, 1, 1, 0.15);
-        cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, 0.0);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.55);
         cairo_rectangle(cr, 0, 0, 120, 12);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        FillGradient(cr, 0, 0, 0, 12,
+                     {{0, {1, 1, 1}, 0.75},
+                      {0.3, {1, 1, 1}, 0.15},
+                      {0.6, {0, 0, 0}, 0.0},
+                      {1, {0, 0, 0}, 0.55}});
         // cells
         for (int x = 5; x < 120; x += 6) {
             Src(cr, C{0, 0.12, 0.08}, 0.7);

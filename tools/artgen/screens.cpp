@@ -33,14 +33,7 @@ void Lettering(cairo_t* cr, Face f, double x, double y, double w, double h, cons
     cairo_set_line_width(cr, rim * 2);
     cairo_stroke(cr);
     cairo_append_path(cr, path);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0.0, c.top.r, c.top.g, c.top.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.47, c.mid.r, c.mid.g, c.mid.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.53, c.low.r, c.low.g, c.low.b);
-    cairo_pattern_add_color_stop_rgb(p, 1.0, c.bottom.r, c.bottom.g, c.bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillGradient(cr, 0, y, 0, y + h, {{0.0, c.top}, {0.47, c.mid}, {0.53, c.low}, {1.0, c.bottom}});
     // a bright bevel on the top-left edges of every stroke
     cairo_save(cr);
     cairo_append_path(cr, path);
@@ -93,14 +86,11 @@ Pic Over() {
 Pic Title() {
     return Opaque("picTitle", 256, 128, [](cairo_t* cr) {
         // a streak of light behind the word, then the word itself
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 256, 0);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.3, 1.0, 0);
-        cairo_pattern_add_color_stop_rgba(p, 0.5, 0.5, 0.8, 1.0, 0.9);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.3, 1.0, 0);
-        cairo_set_source(cr, p);
         Poly(cr, {4, 86, 252, 80, 252, 84, 4, 92});
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        FillGradient(cr, 0, 0, 256, 0,
+                     {{0, {0.1, 0.3, 1.0}, 0},
+                      {0.5, {0.5, 0.8, 1.0}, 0.9},
+                      {1, {0.1, 0.3, 1.0}, 0}});
         Lettering(cr, Face::SansItalic, 4, 14, 248, 70, "Korvane", 0.18, kSilver, 2.2, C{0.15, 0.35, 1.0}, 0.7);
         Lettering(cr, Face::Gothic, 54, 96, 148, 18, "SPACE  SHOOTING", 0.0, kGold, 1.0);
         Glow(cr, 230, 24, 8, C{0.7, 0.85, 1.0}, 1);
@@ -134,13 +124,8 @@ Pic Congratu() {
 Pic End1() {
     return Opaque("picEnd1", 360, 160, [](cairo_t* cr) {
         // deep space above a blue planet's rim, a sun rising over it
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 160);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.01, 0.01, 0.05);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.05, 0.06, 0.2);
         cairo_rectangle(cr, 0, 0, 360, 160);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        FillGradient(cr, 0, 0, 0, 160, {{0, {0.01, 0.01, 0.05}}, {1, {0.05, 0.06, 0.2}}});
         StarField(cr, 360, 110, 70, 3, 1.0);
         Glow(cr, 250, 86, 90, C{0.3, 0.5, 1.0}, 0.5);
         // the planet
@@ -224,13 +209,8 @@ Pic End3() {
 
 Pic Splash() {
     return Opaque("picSplash", 256, 128, [](cairo_t* cr) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 128);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.01, 0.02, 0.08);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.08, 0.1, 0.3);
         cairo_rectangle(cr, 0, 0, 256, 128);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        FillGradient(cr, 0, 0, 0, 128, {{0, {0.01, 0.02, 0.08}}, {1, {0.08, 0.1, 0.3}}});
         StarField(cr, 256, 128, 60, 21, 1.0);
         Glow(cr, 200, 150, 110, C{0.25, 0.45, 1.0}, 0.6);
         cairo_save(cr);
