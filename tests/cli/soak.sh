@@ -73,7 +73,7 @@ if ldd "$SIM" 2>/dev/null | grep -q 'libasan\|libclang_rt.asan'; then sanitized=
 # Peak memory may only grow by allocator slack: ASan keeps freed blocks in
 # its quarantine, so it is given more room than a plain build.
 slack_kb=1024
-[ $sanitized = 1 ] && slack_kb=8192
+[ $sanitized = 1 ] && slack_kb=2048
 
 per=$((TOTAL / RUNS))
 base="" based=0
@@ -91,13 +91,14 @@ for ((i = 0; i < RUNS; i++)); do
     if [ $based = 0 ]; then
         based=1
         cp "$dir/kavrin.ini" "$dir/kavrin.ini.orig"
-        base=$(peak_kb "$SIM" --folder "$dir" --seed $((7 + i)) --frames 2000 --input "$dir/input.txt" --god --autopilot --keep-settings) ||
+        base=$(peak_kb "$SIM" --folder "$dir" --seed $((7 + i)) --frames 2000 --input "$dir/input.txt" \
+            --god --autopilot --keep-settings --state "$dir/state.json") ||
             fail "the short run ended badly"
         mv "$dir/kavrin.ini.orig" "$dir/kavrin.ini"
     fi
 
     peak=$(peak_kb "$SIM" --folder "$dir" --seed $((7 + i)) --frames "$per" --input "$dir/input.txt" \
-        --god --autopilot --keep-settings --trace "$dir/trace.jsonl" --state "$dir/state.json") ||
+        --god --autopilot --keep-settings --state "$dir/state.json") ||
         fail "run $i ($item, $ini) ended badly"
     if grep -q 'Sanitizer\|runtime error' "$tmp/err"; then cat "$tmp/err" >&2; fail "run $i: sanitizer report"; fi
 
@@ -110,20 +111,16 @@ for ((i = 0; i < RUNS; i++)); do
     case $diffval in 1) hi=${got[11]} ;; 2) hi=${got[12]} ;; *) hi=${got[13]} ;; esac
     [ "$hi" -gt 0 ] || fail "run $i: no high score for $item"
 
-    # Progress: a whole game takes 27000 to 33000 frames of this input.
-    modes=$(grep -o '"ev":"mode","mode":[0-9],"stage":[0-9]' "$dir/trace.jsonl" | sed 's/.*"mode":\([0-9]\),"stage":\([0-9]\)/\1:\2/' | tr '\n' ' ')
-    case " $modes" in *" 2:1 "*) ;; *) fail "run $i: play never began: $modes" ;; esac
-    if [ "$per" -ge 40000 ]; then
-        for want in "2:6" "4:7" "5:7"; do
-            case " $modes" in *" $want "*) ;; *) fail "run $i: never reached mode:stage $want: $modes" ;; esac
-        done
-    fi
+    # Progress: a whole game takes 27000 to 33000 frames of this input, and
+    # LoopCount counts the endings passed (it stops at 5 after the fourth).
+    grep -Eq '"GameMode":[1-5],' "$dir/state.json" || fail "run $i: back at the title: $(cat "$dir/state.json")"
     loops=$(grep -o '"LoopCount":[0-9]*' "$dir/state.json" | cut -d: -f2)
-    [ "$loops" -ge $((per / 40000)) ] || fail "run $i: only $loops rounds in $per frames"
+    want=$((per / 40000))
+    [ $want -gt 4 ] && want=4
+    [ "$loops" -ge $want ] || fail "run $i: only $loops rounds in $per frames"
     echo "run $i: $item ini=$ini frames=$per peak_kb=${peak:-?} loops=$loops $(tail -1 "$tmp/out")"
     if [ -n "$peak" ] && [ -n "$base" ] && [ "$peak" -gt $((base + slack_kb)) ]; then
         fail "run $i: peak memory $peak KiB against $base KiB for 2000 frames"
     fi
-    rm -f "$dir/trace.jsonl"
 done
 echo "ok: $TOTAL frames in $RUNS runs, baseline peak ${base:-?} KiB"
