@@ -40,7 +40,7 @@ inline constexpr uint32_t RGB(int32_t r, int32_t g, int32_t b) {
     return cap(r) | (cap(g) << 8) | (cap(b) << 16);
 }
 
-// Wrap into a 16-bit field the way the original's integer fields did.
+// Wrap into a 16-bit field, as the game's 16-bit counters always have.
 inline constexpr int16_t Wrap16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
 // Clamp into a 16-bit field (used where a rule says the value saturates).
 inline constexpr int16_t Sat16(int64_t v) {

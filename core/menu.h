@@ -11,7 +11,7 @@ enum class Mnu : int {
     Option, Music, Sound, Minus3, Difficulty, Easy, Normal, Hard, Change, Auto, Manual,
     Program, Minus, Fps, Nowait,
     Help, Context, Minus4, Version,
-    View, Zoom1, Zoom2, Zoom3,   // our own View menu (window zoom), not in the original
+    View, Zoom1, Zoom2, Zoom3,   // the View menu (window zoom), a later addition
     Count
 };
 

@@ -46,7 +46,7 @@ struct Command {
     int16_t Kind() const { return values.empty() ? -1 : values[cmd == ScriptCommand::Setn ? 1 : 0]; }
 };
 
-// Splits a script into its lines (CR LF, as the original files have them)
+// Splits a script into its lines (CR LF, as stage files are written)
 // and parses every one that is not a comment.
 std::vector<Command> Commands(int stage, std::vector<std::string>* problems = nullptr) {
     std::string all = ReadAll(StagePath(stage));
