@@ -20,15 +20,15 @@ Picture chrHibana, picTitle, picOrlen, picStage, picNumber, picReady, picClear,
 namespace {
 
 // Frames of 0 x h: the frame width is the enemy kind's own (its catalogue entry).
-constexpr PictureSpec Sheet(const char* name, Picture* pic, int bitmap, int w, int h, int frames, int fw, int fh) {
+constexpr PictureEntry Sheet(const char* name, Picture* pic, int bitmap, int w, int h, int frames, int fw, int fh) {
     return {name, pic, bitmap, static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int16_t>(frames),
             static_cast<int16_t>(fw), static_cast<int16_t>(fh), true};
 }
-constexpr PictureSpec Plain(const char* name, Picture* pic, int bitmap, int w, int h, int frames = 1, int fw = 0, int fh = 0) {
+constexpr PictureEntry Plain(const char* name, Picture* pic, int bitmap, int w, int h, int frames = 1, int fw = 0, int fh = 0) {
     return {name, pic, bitmap, static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int16_t>(frames),
             static_cast<int16_t>(fw ? fw : w), static_cast<int16_t>(fh ? fh : h), false};
 }
-constexpr PictureSpec Enemy(int k, int w, int h) {
+constexpr PictureEntry Enemy(int k, int w, int h) {
     constexpr const char* names[30] = {
         "chrEnemy0", "chrEnemy1", "chrEnemy2", "chrEnemy3", "chrEnemy4", "chrEnemy5", "chrEnemy6", "chrEnemy7",
         "chrEnemy8", "chrEnemy9", "chrEnemy10", "chrEnemy11", "chrEnemy12", "chrEnemy13", "chrEnemy14",
@@ -39,14 +39,14 @@ constexpr PictureSpec Enemy(int k, int w, int h) {
     if (k == 14 || k == 27) return Plain(names[k], &chrEnemy[k], 200 + k, w, h, 1, w, h);
     return Sheet(names[k], &chrEnemy[k], 200 + k, w, h, 0, 0, h / 2);
 }
-constexpr PictureSpec Boss(int k, int w, int h) {
+constexpr PictureEntry Boss(int k, int w, int h) {
     constexpr const char* names[6] = {"chrBoss0", "chrBoss1", "chrBoss2", "chrBoss3", "chrBoss4", "chrBoss5"};
     return Sheet(names[k], &chrBoss[k], 300 + k, w, h, 0, 0, h / 2);
 }
 
 // Built-in bitmaps first, in the order start-up loads them, then the
 // pictures stored with the main window (bitmap 0).
-const PictureSpec kTable[] = {
+const PictureEntry kTable[] = {
     Enemy(0, 256, 64), Enemy(1, 288, 64), Enemy(2, 256, 96), Enemy(3, 448, 140), Enemy(4, 128, 146),
     Enemy(5, 384, 184), Enemy(6, 512, 64), Enemy(7, 128, 284), Enemy(8, 256, 64), Enemy(9, 320, 94),
     Enemy(10, 144, 272), Enemy(11, 192, 100), Enemy(12, 144, 366), Enemy(13, 512, 64), Enemy(14, 220, 602),
@@ -86,33 +86,33 @@ const PictureSpec kTable[] = {
 
 } // namespace
 
-const PictureSpec* PictureTable(int& count) {
+const PictureEntry* PictureTable(int& count) {
     count = static_cast<int>(sizeof kTable / sizeof kTable[0]);
     return kTable;
 }
 
-const PictureSpec* FindPictureSpec(const char* name) {
-    for (const PictureSpec& p : kTable)
+const PictureEntry* FindPictureEntry(const char* name) {
+    for (const PictureEntry& p : kTable)
         if (std::strcmp(p.name, name) == 0) return &p;
     return nullptr;
 }
 
 void LoadPictures() {
-    for (const PictureSpec& spec : kTable) {
-        const EmbeddedPicture* e = FindEmbeddedPicture(spec.name);
+    for (const PictureEntry& entry : kTable) {
+        const EmbeddedPicture* e = FindEmbeddedPicture(entry.name);
         if (!e) {
-            spec.pic->Resize(spec.w, spec.h, 0);
+            entry.pic->Resize(entry.w, entry.h, 0);
             continue;
         }
         // A built-in bitmap of another size is a broken build: the sheet
         // layouts would cut the wrong frames, so refuse to run at all.
-        if (e->w != spec.w || e->h != spec.h || !e->px) {
-            std::fprintf(stderr, "built-in picture %s is %d x %d, the table needs %d x %d\n", spec.name, e->w, e->h,
-                         spec.w, spec.h);
+        if (e->w != entry.w || e->h != entry.h || !e->px) {
+            std::fprintf(stderr, "built-in picture %s is %d x %d, the table needs %d x %d\n", entry.name, e->w, e->h,
+                         entry.w, entry.h);
             std::abort();
         }
-        spec.pic->Resize(spec.w, spec.h);
-        std::memcpy(spec.pic->px.data(), e->px, spec.pic->px.size());
+        entry.pic->Resize(entry.w, entry.h);
+        std::memcpy(entry.pic->px.data(), e->px, entry.pic->px.size());
     }
 }
 

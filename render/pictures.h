@@ -14,7 +14,7 @@ extern Picture chrHibana, picTitle, picOrlen, picStage, picNumber, picReady, pic
 // One row of the picture table. A sheet with a mask row holds frames of
 // frameW x frameH side by side in its upper half and their masks below;
 // frameW 0 means the frame width is the enemy kind's own.
-struct PictureSpec {
+struct PictureEntry {
     const char* name;    // the window name, also the built-in picture's name
     Picture* pic;
     int bitmap;          // resource number, 0 for pictures stored with the window
@@ -22,8 +22,8 @@ struct PictureSpec {
     int16_t frames, frameW, frameH;
     bool masked;
 };
-const PictureSpec* PictureTable(int& count);
-const PictureSpec* FindPictureSpec(const char* name);
+const PictureEntry* PictureTable(int& count);
+const PictureEntry* FindPictureEntry(const char* name);
 
 // Loads every picture from the pictures built into the program; a picture
 // that is not built in is left blank (black) at its table size; one of

@@ -12,11 +12,11 @@ using namespace kv;
 
 TEST(PictureTable, LayoutsFitTheirPictures) {
     int n = 0;
-    const PictureSpec* t = PictureTable(n);
+    const PictureEntry* t = PictureTable(n);
     std::set<std::string> names;
     std::set<const Picture*> pics;
     for (int i = 0; i < n; ++i) {
-        const PictureSpec& p = t[i];
+        const PictureEntry& p = t[i];
         SCOPED_TRACE(p.name);
         EXPECT_TRUE(names.insert(p.name).second) << "name twice";
         EXPECT_TRUE(pics.insert(p.pic).second) << "picture twice";
@@ -26,21 +26,21 @@ TEST(PictureTable, LayoutsFitTheirPictures) {
         if (p.masked) EXPECT_EQ(p.frameH * 2, p.h);
         else EXPECT_LE(p.frameH, p.h);
         EXPECT_LE(p.frames * p.frameW, p.w);
-        EXPECT_EQ(FindPictureSpec(p.name), &p);
+        EXPECT_EQ(FindPictureEntry(p.name), &p);
     }
-    EXPECT_FALSE(FindPictureSpec("chrEnemy14")->masked);   // drawn opaque, black included
-    EXPECT_FALSE(FindPictureSpec("chrEnemy27")->masked);
-    EXPECT_TRUE(FindPictureSpec("chrEnemy12")->masked);
-    EXPECT_EQ(FindPictureSpec("chrEnemy14")->h, 602);
-    EXPECT_EQ(FindPictureSpec("chrBoss3")->bitmap, 303);
-    EXPECT_EQ(FindPictureSpec("chrEnemy27")->pic, &chrEnemy[27]);
-    EXPECT_EQ(FindPictureSpec("nothing"), nullptr);
+    EXPECT_FALSE(FindPictureEntry("chrEnemy14")->masked);   // drawn opaque, black included
+    EXPECT_FALSE(FindPictureEntry("chrEnemy27")->masked);
+    EXPECT_TRUE(FindPictureEntry("chrEnemy12")->masked);
+    EXPECT_EQ(FindPictureEntry("chrEnemy14")->h, 602);
+    EXPECT_EQ(FindPictureEntry("chrBoss3")->bitmap, 303);
+    EXPECT_EQ(FindPictureEntry("chrEnemy27")->pic, &chrEnemy[27]);
+    EXPECT_EQ(FindPictureEntry("nothing"), nullptr);
 }
 
 TEST(PictureTable, BuiltInPicturesHaveTheirTableSizes) {
     // A wrong size here is a broken art build, not something to stretch.
     int n = 0;
-    const PictureSpec* t = PictureTable(n);
+    const PictureEntry* t = PictureTable(n);
     for (int i = 0; i < n; ++i) {
         const EmbeddedPicture* e = FindEmbeddedPicture(t[i].name);
         if (!e) continue;
@@ -53,7 +53,7 @@ TEST(PictureTable, BuiltInPicturesHaveTheirTableSizes) {
 TEST(LoadPictures, EveryPictureTakesItsTableSize) {
     LoadPictures();
     int n = 0;
-    const PictureSpec* t = PictureTable(n);
+    const PictureEntry* t = PictureTable(n);
     for (int i = 0; i < n; ++i) {
         SCOPED_TRACE(t[i].name);
         EXPECT_EQ(t[i].pic->w, t[i].w);

@@ -224,7 +224,7 @@ public:
 
 // Kinds 40 and up are outside the catalogue: each request is traced and
 // counted but leaves its slot free, so nothing on the field moves or fires.
-// A live placeholder that no behaviour runs holds the field busy.
+// A live slot of a kind with no behaviour holds the field busy.
 constexpr int kHolder = 31;
 
 class ScriptPlay : public test::GameTest {

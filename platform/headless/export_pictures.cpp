@@ -36,14 +36,14 @@ std::string FileName(const char* name) {
 std::string ExportPictures(const std::string& dir) {
     LoadPictures();
     int count = 0;
-    const PictureSpec* table = PictureTable(count);
+    const PictureEntry* table = PictureTable(count);
     constexpr int kSheetW = 1200, kGap = 8, kLabelH = 18;
     // Shelf packing: pictures left to right, a new shelf when the row is full.
-    struct Place { const PictureSpec* spec; int x, y, h; };
+    struct Place { const PictureEntry* entry; int x, y, h; };
     std::vector<Place> places;
     int x = kGap, y = kGap, shelf = 0;
     for (int i = 0; i < count; ++i) {
-        const PictureSpec& s = table[i];
+        const PictureEntry& s = table[i];
         const Picture& p = *s.pic;
         if (p.w <= 0 || p.h <= 0) continue;
         int shownH = s.masked ? p.h / 2 : p.h;
@@ -64,8 +64,8 @@ std::string ExportPictures(const std::string& dir) {
     sheet.ResetProperties(0x00808080);
     sheet.ForeColor = 0x00FFFFFF;
     for (const auto& pl : places) {
-        const Picture& p = *pl.spec->pic;
-        if (pl.spec->masked) {
+        const Picture& p = *pl.entry->pic;
+        if (pl.entry->masked) {
             BitBlt(sheet, pl.x, pl.y + kLabelH, p.w, pl.h, p, 0, pl.h, SRCAND);
             BitBlt(sheet, pl.x, pl.y + kLabelH, p.w, pl.h, p, 0, 0, SRCPAINT);
         } else {
@@ -73,7 +73,7 @@ std::string ExportPictures(const std::string& dir) {
         }
         sheet.CurrentX = pl.x;
         sheet.CurrentY = pl.y;
-        Print(sheet, pl.spec->name);
+        Print(sheet, pl.entry->name);
     }
     if (!WriteIndexed(dir + "/contact.png", sheet)) return "cannot write " + dir + "/contact.png";
     return "";

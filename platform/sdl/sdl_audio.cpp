@@ -116,13 +116,13 @@ const SdlAudio::Decoded* SdlAudio::Decode(const uint8_t* wave, size_t size) {
     if (it != waves_.end() && it->second->size == size) return it->second.get();
     auto d = std::make_unique<Decoded>();
     d->size = size;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     uint8_t* buf = nullptr;
     uint32_t len = 0;
     if (size <= uint32_t(INT32_MAX) &&
-        SDL_LoadWAV_RW(SDL_RWFromConstMem(wave, int(size)), 1, &spec, &buf, &len)) {
+        SDL_LoadWAV_RW(SDL_RWFromConstMem(wave, int(size)), 1, &wav, &buf, &len)) {
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate_) >= 0) {
+        if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 2, rate_) >= 0) {
             std::vector<uint8_t> work(size_t(len) * size_t(std::max(1, cvt.len_mult)));
             std::memcpy(work.data(), buf, len);
             cvt.buf = work.data();

@@ -172,9 +172,9 @@ void DrawMesh(cairo_t* cr, const Mesh& m, const M3& rot, double cx, double cy) {
             it.col = fc.col;
         } else {
             double diff = std::max(0.0, Dot(n, kLight));
-            double spec = fc.shine * std::pow(std::max(0.0, Dot(n, kHalf)), 22);
+            double specular = fc.shine * std::pow(std::max(0.0, Dot(n, kHalf)), 22);
             double k = 0.32 + 0.8 * diff;
-            it.col = Add(Mul(fc.col, k), C{spec * 0.7, spec * 0.7, spec * 0.7});
+            it.col = Add(Mul(fc.col, k), C{specular * 0.7, specular * 0.7, specular * 0.7});
         }
         items.push_back(std::move(it));
     }

@@ -200,13 +200,13 @@ TEST(SdlAudio, EffectsDecodeWithSdlsOwnLoader) {
         SCOPED_TRACE(id);
         const EmbeddedSound* s = FindEmbeddedSound(id);
         ASSERT_NE(s, nullptr);
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wav{};
         uint8_t* buf = nullptr;
         uint32_t len = 0;
-        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(s->data, int(s->size)), 1, &spec, &buf, &len), nullptr);
-        EXPECT_EQ(spec.freq, 11025);
-        EXPECT_EQ(spec.format, AUDIO_U8);
-        EXPECT_EQ(spec.channels, 1);
+        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(s->data, int(s->size)), 1, &wav, &buf, &len), nullptr);
+        EXPECT_EQ(wav.freq, 11025);
+        EXPECT_EQ(wav.format, AUDIO_U8);
+        EXPECT_EQ(wav.channels, 1);
         EXPECT_EQ(len + 44 + (len & 1), s->size);
         SDL_FreeWAV(buf);
     }
