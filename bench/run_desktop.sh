@@ -32,12 +32,8 @@ printf '1740,1800,1,1,1,1,1,1,19,0,0,0,0,0,%d,2,1,0\r\n' "$AUDIO" > "$tmp/share/
 export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xpid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$tmp/display")"
+. "$(dirname "$0")/../tests/cli/lib/xvfb.sh"
+start_xvfb "$tmp" || { echo "Xvfb did not start: $(cat "$tmp/xvfb.log")"; exit 1; }
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }   # utime + stime, clock ticks
 HZ=$(getconf CLK_TCK)

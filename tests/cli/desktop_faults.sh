@@ -33,13 +33,8 @@ ini="$tmp/share/korvane/kavrin.ini"
 
 export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xpid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -1 "$tmp/display")"
+. "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb "$tmp" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 
 # Starts the game, presses F2, plays with fire held, then sends SIGTERM.
 # Prints the high score of NORMAL that the settings line then holds.

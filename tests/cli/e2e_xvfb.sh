@@ -54,13 +54,8 @@ export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # --- the X server -----------------------------------------------------------
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xpid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -1 "$tmp/display")"
+. "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb "$tmp" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 
 # --- helpers ------------------------------------------------------------------
 W="" TOP=0
