@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -171,24 +173,56 @@ bool WriteSettingsFile(const std::string& programFolder, const SettingsRecord& r
     return WriteFileAtomic(folder + kSettingsFileName, FormatSettingsLine(r));
 }
 
-int ReadViewZoom(const std::string& programFolder) {
-    std::string pf = WithSlash(programFolder);
-    std::string folder = SettingsFolderFor(pf);
+namespace {
+
+// The view file's lines as (key, value) pairs, in file order.
+std::vector<std::pair<std::string, std::string>> ViewLines(const std::string& programFolder) {
+    std::vector<std::pair<std::string, std::string>> lines;
     std::string text;
-    if (!ReadWhole(folder + kViewFileName, text)) return 1;
-    // "zoom=N", alone on its line.
-    size_t at = text.find("zoom=");
-    if (at == std::string::npos || at + 5 >= text.size()) return 1;
-    char c = text[at + 5];
-    bool alone = at + 6 >= text.size() || IsBlank(text[at + 6]);
-    return c >= '1' && c <= '3' && alone ? c - '0' : 1;
+    if (!ReadWhole(SettingsFolderFor(programFolder) + kViewFileName, text)) return lines;
+    size_t p = 0;
+    while (p < text.size()) {
+        size_t end = p;
+        while (end < text.size() && !IsBreak(text[end])) ++end;
+        std::string_view line(text.data() + p, end - p);
+        size_t eq = line.find('=');
+        if (eq != std::string_view::npos && eq > 0)
+            lines.emplace_back(std::string(line.substr(0, eq)), std::string(line.substr(eq + 1)));
+        p = end;
+        while (p < text.size() && IsBreak(text[p])) ++p;
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string ReadViewValue(const std::string& programFolder, std::string_view key) {
+    for (auto& [k, v] : ViewLines(programFolder))
+        if (k == key) return v;
+    return {};
+}
+
+bool WriteViewValue(const std::string& programFolder, std::string_view key, std::string_view value) {
+    auto lines = ViewLines(programFolder);
+    bool found = false;
+    for (auto& [k, v] : lines)
+        if (k == key) { v = value; found = true; }
+    if (!found) lines.emplace_back(std::string(key), std::string(value));
+    std::string text;
+    for (auto& [k, v] : lines) text += k + "=" + v + "\r\n";
+    std::string folder = SettingsFolderFor(programFolder);
+    if (!MakeFolder(folder)) return false;
+    return WriteFileAtomic(folder + kViewFileName, text);
+}
+
+int ReadViewZoom(const std::string& programFolder) {
+    std::string z = ReadViewValue(programFolder, "zoom");
+    return z.size() == 1 && z[0] >= '1' && z[0] <= '3' ? z[0] - '0' : 1;
 }
 
 bool WriteViewZoom(const std::string& programFolder, int zoom) {
     if (zoom < 1 || zoom > 3) zoom = 1;
-    std::string folder = SettingsFolderFor(programFolder);
-    if (!MakeFolder(folder)) return false;
-    return WriteFileAtomic(folder + kViewFileName, "zoom=" + std::to_string(zoom) + "\r\n");
+    return WriteViewValue(programFolder, "zoom", std::to_string(zoom));
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view text) {

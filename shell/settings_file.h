@@ -41,7 +41,14 @@ SettingsRecord ReadSettingsFile(const std::string& programFolder);
 // (the old file is then left as it was).
 bool WriteSettingsFile(const std::string& programFolder, const SettingsRecord& r);
 
-// Window zoom 1..3 from the view file beside kavrin.ini; 1 when missing or unreadable.
+// The view file beside kavrin.ini holds the desktop's own settings, one
+// "key=value" per line (the settings line itself never changes for them).
+// A missing key, or a missing or unreadable file, reads as "".
+std::string ReadViewValue(const std::string& programFolder, std::string_view key);
+// Sets one key, keeping every other line of the file as it was.
+bool WriteViewValue(const std::string& programFolder, std::string_view key, std::string_view value);
+
+// Window zoom 1..3 from the view file; 1 when missing or unreadable.
 int ReadViewZoom(const std::string& programFolder);
 bool WriteViewZoom(const std::string& programFolder, int zoom);
 

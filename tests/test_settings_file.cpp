@@ -224,6 +224,17 @@ TEST_F(SettingsFileTest, ViewZoomIsRememberedBesideTheLine) {
     }
 }
 
+TEST_F(SettingsFileTest, ViewFileKeepsEveryOtherKeyWhenOneIsSet) {
+    Spit(folder / kViewFileName, "zoom=2\r\nsome=thing\r\n\r\nnot a setting\r\n");
+    EXPECT_EQ(ReadViewValue(folder.string(), "some"), "thing");
+    EXPECT_EQ(ReadViewValue(folder.string(), "missing"), "");
+    ASSERT_TRUE(WriteViewValue(folder.string(), "zoom", "3"));
+    ASSERT_TRUE(WriteViewValue(folder.string(), "added", "x=y"));
+    EXPECT_EQ(Slurp(folder / kViewFileName), "zoom=3\r\nsome=thing\r\nadded=x=y\r\n");
+    EXPECT_EQ(ReadViewValue(folder.string(), "added"), "x=y");
+    EXPECT_EQ(ReadViewZoom(folder.string()), 3);
+}
+
 TEST(SettingsFolder, HeadlessRunnerKeepsNoFile) {
     fs::path folder = TempFolder("sim");
     ResetProgramState();
