@@ -8,7 +8,7 @@ what="${1:-play}"
 
 PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-ipafont-gothic fonts-urw-base35
   libcairo2-dev libfreetype-dev

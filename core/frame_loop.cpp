@@ -5,6 +5,7 @@
 
 #include "audio/audio.h"
 #include "core/files.h"
+#include "core/game_texts.h"
 #include "core/menu.h"
 #include "core/score.h"
 #include "core/screens.h"
@@ -206,7 +207,7 @@ void StartStage(int16_t stage) {
     std::string name = "stage" + std::to_string(stage) + ".scb";
     if (!OpenForInput(w.ScriptFile, Folder() + name)) {
         // Without its script the stage cannot run: say so and go back to the title.
-        Plat().MsgBox("ステージファイル \"" + name + "\" が見つかりません。", vbOKOnly | vbExclamation, "Korvane(仮)");
+        Plat().MsgBox(FillText(Text::StageFileMissing, name), vbOKOnly | vbExclamation, TextOf(Text::Title));
         ResetCommand();
         return;
     }
@@ -273,7 +274,7 @@ void RunFrame() {
         uint32_t now = p.Ticks();
         if (now - fpsStamp > 999) {
             fpsStamp = now;
-            p.SetCaption("Korvane(仮) [" + std::to_string(w.FpsFrames) + "fps]");
+            p.SetCaption(FillText(Text::FpsCaption, std::to_string(w.FpsFrames)));
             w.FpsFrames = 0;
         }
     }

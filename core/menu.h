@@ -17,7 +17,7 @@ enum class Mnu : int {
 
 struct MenuItem {
     const char* name;     // window name, e.g. "mnuStart"
-    const char* caption;  // exact caption with its & access key
+    const char* caption;  // exact caption with its & access key (translated on the desktop under kv::Menu)
     const char* shortcut; // "F2" or ""
     bool checked;
     bool enabled;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/arith.h"
+#include "core/game_texts.h"
 #include "core/score.h"
 #include "core/world.h"
 #include "platform/platform.h"
@@ -97,17 +98,8 @@ void DrawResultsScreen() {
     PrintAt(70, 320, std::string_view(line, static_cast<size_t>(n)));
 }
 
-namespace {
-const char* const kDigestTitle = "Korvane(仮) : ﾀﾞｲｼﾞｪｽﾄﾌﾟﾚｲ";
-const char* const kDigestText =
-    "ダイジェストプレイ機能がＯＮになっているため、\r"
-    "ここでゲームを終了します。この面のみをもう一度\r"
-    "プレイする場合は [はい] を、ダイジェストプレイ機能を\r"
-    "無効にする場合は [いいえ] をクリックしてください。";
-} // namespace
-
 int DigestPrompt() {
-    return Plat().MsgBox(kDigestText, vbYesNo | vbQuestion | vbDefaultButton2, kDigestTitle);
+    return Plat().MsgBox(TextOf(Text::DigestQuestion), vbYesNo | vbQuestion | vbDefaultButton2, TextOf(Text::DigestTitle));
 }
 
 } // namespace kv

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/arith.h"
+#include "core/game_texts.h"
 #include "core/world.h"
 #include "platform/platform.h"
 
@@ -15,12 +16,7 @@ int16_t T(bool test) { return test ? 1 : 0; }
 // Either key of a pair held: the pair counts once.
 bool Held(Key a, Key b) { return Plat().KeyDown(a) || Plat().KeyDown(b); }
 
-const char* const kCalibrationTitle = "ｼﾞｮｲｽﾃｨｯｸ の ｶﾘﾌﾞﾚｰｼｮﾝ";
-
-std::string CornerPrompt(const char* corner) {
-    return std::string("ジョイスティックの感度調整を行います。") + "\r" + "スティックを " + corner +
-           " に入れたまま [OK]ボタンを" + "\r" + "押してください。";
-}
+std::string CornerPrompt(Text corner) { return FillText(Text::CalibrationPrompt, TextOf(corner)); }
 
 } // namespace
 
@@ -71,21 +67,21 @@ void SetJoystickThresholds() {
 
 void CalibrateJoystick() {
     Platform& p = Plat();
-    if (p.MsgBox(CornerPrompt("左上"), vbOKCancel, kCalibrationTitle) != vbOK) return;
+    if (p.MsgBox(CornerPrompt(Text::CornerTopLeft), vbOKCancel, TextOf(Text::CalibrationTitle)) != vbOK) return;
     JoyInfo j;
     int32_t x1 = 0, y1 = 0;
     if (p.JoyGetPos(j)) {
         x1 = static_cast<int32_t>(j.wXpos);
         y1 = static_cast<int32_t>(j.wYpos);
     }
-    if (p.MsgBox(CornerPrompt("右下"), vbOKCancel, kCalibrationTitle) != vbOK) return;
+    if (p.MsgBox(CornerPrompt(Text::CornerBottomRight), vbOKCancel, TextOf(Text::CalibrationTitle)) != vbOK) return;
     if (p.JoyGetPos(j)) {
         settings.JoyLeftX = x1;
         settings.JoyUpY = y1;
         settings.JoyRightX = static_cast<int32_t>(j.wXpos);
         settings.JoyDownY = static_cast<int32_t>(j.wYpos);
     }
-    p.MsgBox("調整が終了しました。", vbOKOnly, kCalibrationTitle);
+    p.MsgBox(TextOf(Text::CalibrationDone), vbOKOnly, TextOf(Text::CalibrationTitle));
 }
 
 } // namespace kv

@@ -1,6 +1,7 @@
 // What each menu item does when chosen (between two frames).
 #include "audio/audio.h"
 #include "core/frame_loop.h"
+#include "core/game_texts.h"
 #include "core/score.h"
 #include "core/world.h"
 #include "platform/platform.h"
@@ -45,7 +46,7 @@ void MenuCommand(Mnu m) {
     case Mnu::Program: Plat().ShowSettingsDialog(); break;
     case Mnu::Fps:
         Toggle(m);
-        if (!Checked(m)) Plat().SetCaption("Korvane(仮)");
+        if (!Checked(m)) Plat().SetCaption(TextOf(Text::Title));
         break;
     case Mnu::Nowait: Toggle(m); break;
     case Mnu::Context: Plat().HelpOpen(); break;

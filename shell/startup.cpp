@@ -1,6 +1,7 @@
 // Start-up and shut-down, and the settings line they read and write.
 #include "audio/audio.h"
 #include "core/files.h"
+#include "core/game_texts.h"
 #include "core/menu.h"
 #include "core/rnd.h"
 #include "core/world.h"
@@ -21,11 +22,6 @@ int ZoomChecked() {
     if (Checked(Mnu::Zoom3)) return 3;
     if (Checked(Mnu::Zoom2)) return 2;
     return 1;
-}
-
-std::string ColorDepthText(int bits) {
-    return std::string("このプログラムは 256色モードで") + "\r" + "ベストパフォーマンスを発揮します。" + "\r" + "現在の" +
-           std::to_string(bits) + "bit colorモードでは満足できる" + "\r" + "スピードが得られないかもしれません。";
 }
 
 } // namespace
@@ -108,7 +104,7 @@ void StartUp(unsigned long long seed) {
         MenuCommand(zoom);
     }
     int bits = p.ColorDepth();
-    if (bits != 8) p.MsgBox(ColorDepthText(bits), vbOKOnly | vbExclamation, "Korvane(仮)");
+    if (bits != 8) p.MsgBox(FillText(Text::ColorDepth, std::to_string(bits)), vbOKOnly | vbExclamation, TextOf(Text::Title));
     SeedRnd(seed);
     InitSurfaces();
     LoadPictures();

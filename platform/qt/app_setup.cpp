@@ -2,20 +2,18 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+
+#include "platform/qt/language.h"
 
 namespace kv {
 
-void SetUpApplication(QApplication& app) {
+void SetUpApplication(QApplication&) {
     QApplication::setStyle("Windows");
     QFont font("IPAPGothic");
     font.setPixelSize(12);   // 9 points, the dialogs' face
     QApplication::setFont(font);
-    auto* qtbase = new QTranslator(&app);
-    if (qtbase->load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qtbase);
+    // Japanese until the player's choice is known.
+    ApplyLanguage(LanguageChoice::Japanese);
 }
 
 } // namespace kv

@@ -1,25 +1,43 @@
 #include "platform/qt/help_window.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QUrl>
 
+#include "platform/qt/language.h"
+
 namespace kv {
 
-HelpWindow::HelpWindow(const QString& page) : QTextBrowser(nullptr), page_(page) {
-    setWindowTitle(QString::fromUtf8("Korvane(仮) ヘルプ"));
+HelpWindow::HelpWindow(const QString& folder) : QTextBrowser(nullptr), folder_(folder) {
+    setWindowTitle(tr("Korvane(仮) ヘルプ"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setOpenExternalLinks(false);
     resize(560, 600);
 }
 
+QString HelpWindow::Page() const {
+    QString page = folder_ + QString::fromStdString(HelpPageName());
+    return QFileInfo(page).isFile() ? page : folder_ + "kavrin.html";
+}
+
 void HelpWindow::ShowContents() {
     // Failures of help are ignored: without its page the window does not open.
-    if (!QFileInfo(page_).isFile()) return;
-    setSource(QUrl::fromLocalFile(page_));
+    QString page = Page();
+    if (!QFileInfo(page).isFile()) return;
+    setSource(QUrl::fromLocalFile(page));
     scrollToAnchor("contents");
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Korvane(仮) ヘルプ"));
+        // An open help window turns to the page of the new language.
+        if (isVisible() && source() != QUrl::fromLocalFile(Page())) setSource(QUrl::fromLocalFile(Page()));
+    }
+    QTextBrowser::changeEvent(e);
 }
 
 } // namespace kv

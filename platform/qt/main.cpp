@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "core/frame_loop.h"
 #include "platform/qt/app_setup.h"
+#include "platform/qt/language.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/splash_form.h"
@@ -32,6 +34,13 @@ QIcon GameIcon(const std::string& folder) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::SetUpApplication(app);
+    // --lang for this run only; otherwise the language the player chose last.
+    kv::LanguageArgument lang = kv::LanguageFromArguments(QCoreApplication::arguments());
+    if (!lang.error.empty()) {
+        std::fprintf(stderr, "korvane: %s\n", lang.error.c_str());
+        return 2;
+    }
+    kv::ApplyLanguage(lang.choice.value_or(kv::SavedLanguageChoice(kv::ProgramFolderOfExecutable())));
     // Ties the window to the desktop entry (Wayland) and gives it the game's icon.
     QGuiApplication::setDesktopFileName("io.github.korvane.Korvane");
     QApplication::setWindowIcon(GameIcon(kv::ProgramFolderOfExecutable()));

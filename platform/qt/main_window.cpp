@@ -6,7 +6,10 @@
 #include <QLayout>
 #include <QMenuBar>
 
+#include "core/game_texts.h"
 #include "core/score.h"
+#include "platform/qt/game_text.h"
+#include "platform/qt/language_menu.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/qt_platform.h"
 #include "render/surface.h"
@@ -43,7 +46,6 @@ constexpr int kScoreFontPx = 15;
 } // namespace
 
 MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(platform) {
-    setWindowTitle(Q("Korvane(仮)"));
     // Fixed single border, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -69,6 +71,7 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
         labels_[i] = l;
     }
     BuildMenus();
+    SetGameCaption(TextOf(Text::Title));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyZoom(1);
     SyncMenus();
@@ -76,7 +79,7 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
 }
 
 QMenu* MainWindow::AddMenu(QWidget* parent, Mnu m) {
-    QMenu* menu = new QMenu(Q(kv::MenuOf(m).caption), parent);
+    QMenu* menu = new QMenu(TranslatedMenuCaption(kv::MenuOf(m).caption), parent);
     menus_[static_cast<int>(m)] = menu;
     actions_[static_cast<int>(m)] = menu->menuAction();
     connect(menu, &QMenu::aboutToShow, this, [this] { platform_.MenuShown(); });
@@ -91,7 +94,7 @@ void MainWindow::AddItem(QMenu* menu, Mnu m) {
         actions_[static_cast<int>(m)] = sep;
         return;
     }
-    QAction* a = menu->addAction(Q(item.caption));
+    QAction* a = menu->addAction(TranslatedMenuCaption(item.caption));
     a->setObjectName(item.name);
     if (item.shortcut[0]) a->setShortcut(QKeySequence::fromString(Q(item.shortcut)));
     a->setCheckable(Checkable(m));
@@ -118,9 +121,27 @@ void MainWindow::BuildMenus() {
     // Our own View menu: the window zoom.
     QMenu* view = AddMenu(bar, Mnu::View);
     for (Mnu m : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3}) AddItem(view, m);
+    view->addSeparator();
+    auto* language = new LanguageMenu(platform_.AppPath(), view);
+    connect(language, &QMenu::aboutToShow, this, [this] { platform_.MenuShown(); });
+    connect(language, &QMenu::aboutToHide, this, [this] { platform_.MenuHidden(); });
+    view->addMenu(language);
     QMenu* help = AddMenu(bar, Mnu::Help);
     for (Mnu m : {Mnu::Context, Mnu::Minus4, Mnu::Version}) AddItem(help, m);
     for (QMenu* m : {game, option, view, help}) bar->addMenu(m);
+}
+
+void MainWindow::SetGameCaption(const std::string& text) {
+    caption_ = text;
+    setWindowTitle(TranslatedGameText(caption_));
+}
+
+void MainWindow::Retranslate() {
+    for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) {
+        QAction* a = actions_[i];
+        if (a && !a->isSeparator()) a->setText(TranslatedMenuCaption(kv::MenuOf(static_cast<Mnu>(i)).caption));
+    }
+    setWindowTitle(TranslatedGameText(caption_));
 }
 
 void MainWindow::SyncMenus() {
@@ -216,6 +237,7 @@ void MainWindow::focusOutEvent(QFocusEvent* e) {
 
 void MainWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) platform_.ReleaseAllKeys();
+    if (e->type() == QEvent::LanguageChange) Retranslate();
     QMainWindow::changeEvent(e);
 }
 

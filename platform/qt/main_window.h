@@ -23,6 +23,10 @@ public:
 
     // Menu model -> menu bar: captions stay, checks and enabled states follow.
     void SyncMenus();
+    // The game's caption, shown in the current language.
+    void SetGameCaption(const std::string& text);
+    // Menu captions and the caption in the current language.
+    void Retranslate();
     // Copies the playfield, the meter and the score-line texts to the window.
     void Present();
     int Zoom() const { return zoom_; }
@@ -53,6 +57,7 @@ private:
     QFrame* meterFrame_ = nullptr;
     QLabel* labels_[4] = {};
     std::string shown_[4];
+    std::string caption_;
     QAction* actions_[static_cast<int>(Mnu::Count)] = {};
     QMenu* menus_[static_cast<int>(Mnu::Count)] = {};
     int zoom_ = 0;

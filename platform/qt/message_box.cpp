@@ -4,14 +4,15 @@
 #include <QPushButton>
 
 #include "platform/platform.h"
+#include "platform/qt/game_text.h"
 
 namespace kv {
 
 int ShowMessageBox(QWidget* parent, const std::string& text, int style, const std::string& title) {
-    QString body = QString::fromStdString(text);
+    QString body = TranslatedGameText(text);
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(parent);
-    box.setWindowTitle(QString::fromStdString(title));
+    box.setWindowTitle(TranslatedGameText(title));
     box.setText(body);
     box.setTextFormat(Qt::PlainText);
     switch (style & 0x70) {

@@ -123,7 +123,7 @@ void QtPlatform::DoEvents() {
     if (!quitting_) window_->SyncMenus();
 }
 
-void QtPlatform::SetCaption(const std::string& text) { window_->setWindowTitle(QString::fromStdString(text)); }
+void QtPlatform::SetCaption(const std::string& text) { window_->SetGameCaption(text); }
 
 void QtPlatform::Present() { window_->Present(); }
 
@@ -160,7 +160,7 @@ int QtPlatform::MciSendString(const std::string& command) {
 }
 
 void QtPlatform::HelpOpen() {
-    if (!help_) help_ = new HelpWindow(QString::fromStdString(folder_ + "kavrin.html"));
+    if (!help_) help_ = new HelpWindow(QString::fromStdString(folder_));
     help_->ShowContents();
 }
 

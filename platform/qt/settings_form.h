@@ -7,6 +7,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -37,13 +38,22 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     // Model -> controls, without raising their events again.
     void Refresh();
-    QCheckBox* Check(QWidget* parent, int x, int y, int w, int h, const char* caption, int16_t SettingsDialog::*field);
+    // Every caption in the current language.
+    void Retranslate();
+    QCheckBox* Check(QWidget* parent, int x, int y, int w, int h, int16_t SettingsDialog::*field);
 
     SettingsDialog model_;
     QButtonGroup* stages_ = nullptr;
+    QGroupBox* frameB = nullptr;
+    QGroupBox* frameC = nullptr;
+    QGroupBox* frameD = nullptr;
+    QGroupBox* frameE = nullptr;
 };
 
 } // namespace kv

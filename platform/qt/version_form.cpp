@@ -1,5 +1,6 @@
 #include "platform/qt/version_form.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -10,7 +11,6 @@
 namespace kv {
 
 VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("Korvane(仮) : バージョン情報"));
     // A title and nothing else: no control box; only "了解" closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(313, 189);
@@ -23,7 +23,7 @@ VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
     Picture1->setGeometry(32, 0, 256, 128);
     Picture1->setPixmap(QPixmap::fromImage(ToImage(picSplash)));
 
-    Label1 = new QLabel(QString::fromUtf8("Korvane(仮) ver 1.1"), this);
+    Label1 = new QLabel(this);
     Label1->setGeometry(16, 128, 297, 33);
     QFont f1("IPAPGothic");
     f1.setPixelSize(21);   // 15.75 points
@@ -45,10 +45,22 @@ VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
     black.setColor(QPalette::WindowText, Qt::black);
     Label2->setPalette(black);
 
-    Command1 = new QPushButton(QString::fromUtf8("了解"), this);
+    Command1 = new QPushButton(this);
     Command1->setGeometry(256, 160, 57, 25);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    Retranslate();
+}
+
+void VersionForm::Retranslate() {
+    setWindowTitle(tr("Korvane(仮) : バージョン情報"));
+    Label1->setText(tr("Korvane(仮) ver 1.1"));
+    Command1->setText(tr("了解"));
+}
+
+void VersionForm::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(e);
 }
 
 } // namespace kv

@@ -1,0 +1,16 @@
+// The game's own words in the current language. The game hands over its
+// Japanese as it shows it, values filled in; these find the text it was
+// made from (core/game_texts.h) and translate that.
+#pragma once
+#include <QString>
+#include <string>
+
+namespace kv {
+
+// A caption or message-box text of the game; a text the game does not
+// know is shown as it is.
+QString TranslatedGameText(const std::string& shown);
+// A menu caption of the menu table (core/menu.cpp).
+QString TranslatedMenuCaption(const char* caption);
+
+} // namespace kv

@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>kv::GameText</name>
+    <message>
+        <source>Korvane(仮)</source>
+        <translation>Korvane (working title)</translation>
+    </message>
+    <message>
+        <source>Korvane(仮) [%1fps]</source>
+        <translation>Korvane (working title) [%1 fps]</translation>
+    </message>
+    <message>
+        <source>ステージファイル &quot;%1&quot; が見つかりません。</source>
+        <translation>The stage file &quot;%1&quot; cannot be found.</translation>
+    </message>
+    <message>
+        <source>このプログラムは 256色モードで<byte value="xd"/>ベストパフォーマンスを発揮します。<byte value="xd"/>現在の%1bit colorモードでは満足できる<byte value="xd"/>スピードが得られないかもしれません。</source>
+        <translation>This program performs best in 256-colour mode.<byte value="xd"/>In the current %1-bit colour mode it may not<byte value="xd"/>run at a satisfying speed.</translation>
+    </message>
+    <message>
+        <source>Korvane(仮) : ﾀﾞｲｼﾞｪｽﾄﾌﾟﾚｲ</source>
+        <translation>Korvane (working title) : Digest play</translation>
+    </message>
+    <message>
+        <source>ダイジェストプレイ機能がＯＮになっているため、<byte value="xd"/>ここでゲームを終了します。この面のみをもう一度<byte value="xd"/>プレイする場合は [はい] を、ダイジェストプレイ機能を<byte value="xd"/>無効にする場合は [いいえ] をクリックしてください。</source>
+        <translation>Digest play is ON, so the game ends here.<byte value="xd"/>To play this stage again, click [Yes];<byte value="xd"/>to turn digest play off, click [No].</translation>
+    </message>
+    <message>
+        <source>ｼﾞｮｲｽﾃｨｯｸ の ｶﾘﾌﾞﾚｰｼｮﾝ</source>
+        <translation>Joystick calibration</translation>
+    </message>
+    <message>
+        <source>ジョイスティックの感度調整を行います。<byte value="xd"/>スティックを %1 に入れたまま [OK]ボタンを<byte value="xd"/>押してください。</source>
+        <translation>Calibrating the joystick.<byte value="xd"/>Hold the stick to the %1 and press<byte value="xd"/>the [OK] button.</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>upper left</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>lower right</translation>
+    </message>
+    <message>
+        <source>調整が終了しました。</source>
+        <translation>Calibration complete.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::HelpWindow</name>
+    <message>
+        <source>Korvane(仮) ヘルプ</source>
+        <translation>Korvane (working title) Help</translation>
+    </message>
+</context>
+<context>
+    <name>kv::Menu</name>
+    <message>
+        <source>ｹﾞｰﾑ(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>スタート(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>リセット(&amp;R)</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>設定(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>音楽(&amp;M)</source>
+        <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>効果音(&amp;S)</source>
+        <translation>&amp;Sound effects</translation>
+    </message>
+    <message>
+        <source>難易度(&amp;R)</source>
+        <translation>&amp;Difficulty</translation>
+    </message>
+    <message>
+        <source>&amp;EASY</source>
+        <translation>&amp;Easy</translation>
+    </message>
+    <message>
+        <source>&amp;NORMAL</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;HARD</source>
+        <translation>&amp;Hard</translation>
+    </message>
+    <message>
+        <source>ｼｮｯﾄ切り替え(&amp;C)</source>
+        <translation>S&amp;hot mode</translation>
+    </message>
+    <message>
+        <source>オート(&amp;A)</source>
+        <translation>&amp;Auto</translation>
+    </message>
+    <message>
+        <source>マニュアル(&amp;M)</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>詳細設定(&amp;O)...</source>
+        <translation>Se&amp;ttings...</translation>
+    </message>
+    <message>
+        <source>fps値表示(&amp;F)</source>
+        <translation>Show &amp;fps</translation>
+    </message>
+    <message>
+        <source>ﾉｰｳｪｲﾄ(&amp;N)</source>
+        <translation>&amp;No wait</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>目次(&amp;C)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>等倍(&amp;1)</source>
+        <translation>&amp;1x size</translation>
+    </message>
+    <message>
+        <source>2倍(&amp;2)</source>
+        <translation>&amp;2x size</translation>
+    </message>
+    <message>
+        <source>3倍(&amp;3)</source>
+        <translation>&amp;3x size</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SettingsForm</name>
+    <message>
+        <source>Korvane(仮)の設定</source>
+        <translation>Korvane (working title) Settings</translation>
+    </message>
+    <message>
+        <source>演出処理</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>背景の星</source>
+        <translation>Background stars</translation>
+    </message>
+    <message>
+        <source>疑似スプライト処理</source>
+        <translation>Sprite masking</translation>
+    </message>
+    <message>
+        <source>ジョイスティック</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>ダイジェスト プレイ</source>
+        <translation>Digest play</translation>
+    </message>
+    <message>
+        <source>Stage %1</source>
+        <translation>Stage %1</translation>
+    </message>
+    <message>
+        <source>火花のような物</source>
+        <translation>Sparks</translation>
+    </message>
+    <message>
+        <source>表示する</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>星の個数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>敵の弾</source>
+        <translation>Enemy shots</translation>
+    </message>
+    <message>
+        <source>自機の弾</source>
+        <translation>Own shots</translation>
+    </message>
+    <message>
+        <source>爆風</source>
+        <translation>Explosions</translation>
+    </message>
+    <message>
+        <source>ザコ敵</source>
+        <translation>Small fry</translation>
+    </message>
+    <message>
+        <source>ハイスコア初期化</source>
+        <translation>Reset high scores</translation>
+    </message>
+    <message>
+        <source>ジョイスティックを使う</source>
+        <translation>Use the joystick</translation>
+    </message>
+    <message>
+        <source>感度調整</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kv::VersionForm</name>
+    <message>
+        <source>Korvane(仮) : バージョン情報</source>
+        <translation>About Korvane (working title)</translation>
+    </message>
+    <message>
+        <source>Korvane(仮) ver 1.1</source>
+        <translation>Korvane (working title) ver 1.1</translation>
+    </message>
+    <message>
+        <source>了解</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
