@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>背景の星</source>
-        <translation>Background stars</translation>
+        <translation>Starfield</translation>
     </message>
     <message>
         <source>疑似スプライト処理</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>敵の弾</source>
-        <translation>Enemy shots</translation>
+        <translation>Enemy fire</translation>
     </message>
     <message>
         <source>自機の弾</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Korvane(仮) ver 1.1</source>
-        <translation>Korvane (working title) ver 1.1</translation>
+        <translation>Korvane (working title) v1.1</translation>
     </message>
     <message>
         <source>了解</source>

@@ -1,0 +1,326 @@
+// English beside Japanese: the choice and where it comes from, switching at
+// run time (menus, caption, open dialogs, boxes, help), the game's own texts
+// with their values filled in, and every English caption fitting its control
+// at every scale.
+#include <sys/wait.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTextBrowser>
+#include <cstdio>
+
+#include "core/game_texts.h"
+#include "platform/qt/app_setup.h"
+#include "platform/qt/game_text.h"
+#include "platform/qt/language.h"
+#include "platform/qt/language_menu.h"
+#include "platform/qt/settings_form.h"
+#include "platform/qt/version_form.h"
+#include "qt_fixture.h"
+#include "shell/settings_file.h"
+
+namespace kv::test {
+namespace {
+
+// Every caption of the settings and version dialogs that does not fit its
+// control, one line each; empty when all fit.
+std::string Misfits(QWidget* form) {
+    std::string out;
+    auto note = [&](QWidget* w, const QString& text, int needed) {
+        if (needed > w->width())
+            out += text.toStdString() + ": " + std::to_string(needed) + " > " + std::to_string(w->width()) + "\n";
+    };
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        QFontMetrics fm(w->font());
+        if (auto* b = qobject_cast<QCheckBox*>(w)) note(b, b->text(), b->sizeHint().width());
+        else if (auto* r = qobject_cast<QRadioButton*>(w)) note(r, r->text(), r->sizeHint().width());
+        else if (auto* p = qobject_cast<QPushButton*>(w))
+            note(p, p->text(), fm.horizontalAdvance(p->text()) + 2 * p->style()->pixelMetric(QStyle::PM_ButtonMargin));
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) note(g, g->title(), g->minimumSizeHint().width());
+        else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty())
+            note(l, l->text(), std::max(fm.horizontalAdvance(l->text()), fm.boundingRect(l->text()).right() + 1) +
+                                   2 * l->frameWidth());
+    }
+    return out;
+}
+
+// Both dialogs in both languages.
+std::string AllMisfits() {
+    std::string out;
+    for (LanguageChoice c : {LanguageChoice::Japanese, LanguageChoice::English}) {
+        ApplyLanguage(c);
+        SettingsForm settingsForm(nullptr);
+        VersionForm versionForm(nullptr);
+        out += Misfits(&settingsForm) + Misfits(&versionForm);
+    }
+    ApplyLanguage(LanguageChoice::Japanese);
+    return out;
+}
+
+} // namespace
+
+// Child job: the fit check at the screen scale given.
+int ChildMain(int argc, char** argv) {
+    if (argc != 3 || std::string(argv[1]) != "--fit-child") return -1;
+    setenv("QT_SCALE_FACTOR", argv[2], 1);
+    int qargc = 1;
+    QApplication app(qargc, argv);
+    SetUpApplication(app);
+    std::string misfits = AllMisfits();
+    std::fputs(misfits.c_str(), stderr);
+    return misfits.empty() ? 0 : 1;
+}
+
+namespace {
+
+// The menu bar's captions, nested by indentation.
+std::string Captions(QMenu* menu, int depth) {
+    std::string out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        out += std::string(depth * 2, ' ') + a->text().toStdString() + "\n";
+        if (a->menu()) out += Captions(a->menu(), depth + 1);
+    }
+    return out;
+}
+
+std::string Captions(MainWindow& w) {
+    std::string out;
+    for (QAction* a : w.menuBar()->actions()) out += a->text().toStdString() + "\n" + Captions(a->menu(), 1);
+    return out;
+}
+
+constexpr const char* kEnglishBar =
+    "&Game\n"
+    "  &Start\n"
+    "  &Pause\n"
+    "  &Reset\n"
+    "  E&xit\n"
+    "&Options\n"
+    "  &Music\n"
+    "  &Sound effects\n"
+    "  &Difficulty\n"
+    "    &Easy\n"
+    "    &Normal\n"
+    "    &Hard\n"
+    "  S&hot mode\n"
+    "    &Auto\n"
+    "    &Manual\n"
+    "  Se&ttings...\n"
+    "  Show &fps\n"
+    "  &No wait\n"
+    "&View\n"
+    "  &1x size\n"
+    "  &2x size\n"
+    "  &3x size\n"
+    "  言語 / Language(&L)\n"
+    "    日本語(&J)\n"
+    "    &English\n"
+    "    システムに合わせる / Follow system(&S)\n"
+    "&Help\n"
+    "  &Contents\n"
+    "  &About\n";
+
+class LanguageTest : public QtGameTest {
+protected:
+    void TearDown() override {
+        ApplyLanguage(LanguageChoice::Japanese);
+        QtGameTest::TearDown();
+    }
+    // Chooses from View → 言語 / Language, as the player does.
+    void Choose(LanguageChoice c) {
+        win().findChild<LanguageMenu*>()->ActionFor(c)->trigger();
+        QApplication::processEvents();   // the LanguageChange events are posted
+    }
+    std::string Saved() { return ReadViewValue(folder.string() + "/", "lang"); }
+};
+
+TEST_F(LanguageTest, SwitchingAtRunTimeRetranslatesTheMenusAndCaption) {
+    const std::string japanese = Captions(win());
+    Choose(LanguageChoice::English);
+    EXPECT_EQ(Captions(win()), kEnglishBar);
+    EXPECT_EQ(win().windowTitle().toStdString(), "Korvane (working title)");
+    EXPECT_TRUE(win().findChild<LanguageMenu*>()->ActionFor(LanguageChoice::English)->isChecked());
+    EXPECT_EQ(Saved(), "en");
+    // The fps caption the frame loop sets is shown in the language too.
+    plat->SetCaption(FillText(Text::FpsCaption, "20"));
+    EXPECT_EQ(win().windowTitle().toStdString(), "Korvane (working title) [20 fps]");
+
+    Choose(LanguageChoice::Japanese);
+    EXPECT_EQ(Captions(win()), japanese);
+    EXPECT_EQ(win().windowTitle().toStdString(), "Korvane(仮) [20fps]");
+    EXPECT_EQ(Saved(), "ja");
+}
+
+TEST_F(LanguageTest, TheChoiceKeepsTheOtherViewSettings) {
+    WriteViewZoom(folder.string() + "/", 2);
+    Choose(LanguageChoice::System);
+    EXPECT_EQ(Saved(), "system");
+    EXPECT_EQ(ReadViewZoom(folder.string() + "/"), 2);
+}
+
+TEST_F(LanguageTest, OpenDialogsAndTheHelpWindowFollowTheSwitch) {
+    SettingsForm settingsForm(&win());
+    VersionForm versionForm(&win());
+    Spit(folder / "kavrin.html", "<html><body><a name=\"contents\"></a>目次</body></html>");
+    Spit(folder / "kavrin-en.html", "<html><body><a name=\"contents\"></a>Contents</body></html>");
+    plat->HelpOpen();
+    QTextBrowser* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible()) help = b;
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->toPlainText().contains("目次"));
+
+    Choose(LanguageChoice::English);
+    EXPECT_EQ(settingsForm.windowTitle().toStdString(), "Korvane (working title) Settings");
+    EXPECT_EQ(settingsForm.Command2->text().toStdString(), "Cancel");
+    EXPECT_EQ(settingsForm.spflgEn->text().toStdString(), "Small fry");
+    EXPECT_EQ(settingsForm.Option1[5]->text().toStdString(), "Stage 6");
+    EXPECT_EQ(versionForm.Command1->text().toStdString(), "OK");
+    EXPECT_EQ(versionForm.Label1->text().toStdString(), "Korvane (working title) v1.1");
+    EXPECT_TRUE(help->toPlainText().contains("Contents"));
+    EXPECT_EQ(help->windowTitle().toStdString(), "Korvane (working title) Help");
+
+    Choose(LanguageChoice::Japanese);
+    EXPECT_EQ(settingsForm.Command2->text().toStdString(), "ｷｬﾝｾﾙ");
+    EXPECT_EQ(versionForm.Command1->text().toStdString(), "了解");
+    EXPECT_TRUE(help->toPlainText().contains("目次"));
+}
+
+TEST_F(LanguageTest, EnglishHelpFallsBackToTheJapanesePage) {
+    Spit(folder / "kavrin.html", "<html><body><a name=\"contents\"></a>目次</body></html>");
+    Choose(LanguageChoice::English);
+    plat->HelpOpen();
+    bool shown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible()) shown = b->toPlainText().contains("目次");
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(LanguageTest, BoxesShowTheGameTextsAndStandardButtonsInEnglish) {
+    Choose(LanguageChoice::English);
+    std::string title, text;
+    std::vector<std::string> buttons;
+    WhenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_TRUE(box);
+        title = box->windowTitle().toStdString();
+        text = box->text().toStdString();
+        for (QAbstractButton* b : box->buttons()) buttons.push_back(b->text().toStdString());
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(plat->MsgBox(TextOf(Text::DigestQuestion), vbYesNo | vbQuestion | vbDefaultButton2, TextOf(Text::DigestTitle)),
+              vbNo);
+    EXPECT_EQ(title, "Korvane (working title) : Digest play");
+    EXPECT_EQ(text, "Digest play is ON, so the game ends here.\nTo play this stage again, click [Yes];\n"
+                    "to turn digest play off, click [No].");
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"&No", "&Yes"}));
+}
+
+TEST_F(LanguageTest, GameTextsWithTheirValuesFilledIn) {
+    struct Case { std::string shown; const char* english; };
+    const Case cases[] = {
+        {TextOf(Text::Title), "Korvane (working title)"},
+        {FillText(Text::FpsCaption, "19"), "Korvane (working title) [19 fps]"},
+        {FillText(Text::StageFileMissing, "stage3.scb"), "The stage file \"stage3.scb\" cannot be found."},
+        {FillText(Text::ColorDepth, "24"),
+         "This program performs best in 256-colour mode.\rIn the current 24-bit colour mode it may not\r"
+         "run at a satisfying speed."},
+        // The corner is itself one of the game's words.
+        {FillText(Text::CalibrationPrompt, TextOf(Text::CornerBottomRight)),
+         "Calibrating the joystick.\rHold the stick to the lower right and press\rthe [OK] button."},
+        // Texts the game does not know pass unchanged.
+        {"一行目\r二行目", "一行目\r二行目"},
+        {"", ""},
+    };
+    Choose(LanguageChoice::English);
+    for (const Case& c : cases) EXPECT_EQ(TranslatedGameText(c.shown).toStdString(), c.english) << c.shown;
+    Choose(LanguageChoice::Japanese);
+    for (const Case& c : cases) EXPECT_EQ(TranslatedGameText(c.shown).toStdString(), c.shown);
+}
+
+TEST_F(LanguageTest, EveryGameTextAndMenuCaptionHasItsEnglish) {
+    // lupdate sees only marked texts: a caption or box text added without
+    // its mark would show Japanese in English mode; this finds it.
+    Choose(LanguageChoice::English);
+    for (int i = 0; i < static_cast<int>(Text::Count); ++i) {
+        const char* source = TextOf(static_cast<Text>(i));
+        EXPECT_NE(TranslatedGameText(source).toStdString(), source);
+    }
+    for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) {
+        const char* caption = kv::MenuOf(static_cast<Mnu>(i)).caption;
+        if (std::string_view(caption) == "-") continue;
+        EXPECT_NE(TranslatedMenuCaption(caption).toStdString(), caption);
+    }
+}
+
+TEST(LanguageChoiceTest, CommandLine) {
+    struct Case { QStringList args; std::optional<LanguageChoice> choice; bool error; };
+    const Case cases[] = {
+        {{"korvane"}, std::nullopt, false},
+        {{"korvane", "--lang", "en"}, LanguageChoice::English, false},
+        {{"korvane", "--lang=ja"}, LanguageChoice::Japanese, false},
+        {{"korvane", "-platform", "xcb", "--lang", "system"}, LanguageChoice::System, false},
+        {{"korvane", "--lang", "en", "--lang", "ja"}, LanguageChoice::Japanese, false},   // the last one counts
+        {{"korvane", "--lang"}, std::nullopt, true},
+        {{"korvane", "--lang", "fr"}, std::nullopt, true},
+        {{"korvane", "--lang="}, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        LanguageArgument a = LanguageFromArguments(c.args);
+        EXPECT_EQ(a.choice, c.choice) << c.args.join(' ').toStdString();
+        EXPECT_EQ(!a.error.empty(), c.error) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(LanguageChoiceTest, SavedChoiceAndTheSystemLocale) {
+    auto dir = TempFolder("lang");
+    const std::string folder = dir.string() + "/";
+    EXPECT_EQ(SavedLanguageChoice(folder), LanguageChoice::Japanese);   // nothing saved: the game's own
+    struct Case { const char* file; LanguageChoice choice; };
+    const Case cases[] = {
+        {"lang=en\n", LanguageChoice::English},
+        {"zoom=2\nlang=system\n", LanguageChoice::System},
+        {"lang=ja\n", LanguageChoice::Japanese},
+        {"lang=english\n", LanguageChoice::Japanese},   // not a choice: the default
+    };
+    for (const Case& c : cases) {
+        Spit(dir / kViewFileName, c.file);
+        EXPECT_EQ(SavedLanguageChoice(folder), c.choice) << c.file;
+    }
+    // Only "Follow system" reads the locale, and only Japanese gives Japanese.
+    const QLocale japan(QLocale::Japanese, QLocale::Japan), germany(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(ResolveLanguage(LanguageChoice::System, japan), Language::Japanese);
+    EXPECT_EQ(ResolveLanguage(LanguageChoice::System, germany), Language::English);
+    EXPECT_EQ(ResolveLanguage(LanguageChoice::Japanese, germany), Language::Japanese);
+    EXPECT_EQ(ResolveLanguage(LanguageChoice::English, japan), Language::English);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LanguageLayout, EveryCaptionFitsItsControlAtEveryScale) {
+    for (const char* scale : {"1", "1.25", "1.5", "2", "3"}) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const char* args[] = {"/proc/self/exe", "--fit-child", scale, nullptr};
+            execv("/proc/self/exe", const_cast<char* const*>(args));
+            _exit(20);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "scale " << scale << " (misfits above)";
+    }
+}
+
+} // namespace
+} // namespace kv::test
