@@ -93,4 +93,16 @@ int16_t Boss128() {
     return -1;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 0;
+    wk[1] = RndSign();
+    wk[2] = 0;
+}
+
+} // namespace
+constexpr KindDef kBoss128{.Kind = 128, .W = 11, .H = 10, .Life = 480, .FrameW = 11, .FrameH = 10,
+                        .Start = Start, .Run = Boss128, .OwnEntry = true, .EntryX = 161, .EntryY = 100};
+
 } // namespace kv

@@ -165,4 +165,17 @@ int16_t Boss129() {
     return -1;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 50;
+    wk[1] = 0;
+    wk[2] = RndSign();
+    wk[3] = 215;
+}
+
+} // namespace
+constexpr KindDef kBoss129{.Kind = 129, .W = 160, .H = 200, .Life = 700, .FrameW = 160, .FrameH = 200,
+                        .Start = Start, .Run = Boss129, .OwnEntry = true, .EntryX = 86, .EntryY = -232};
+
 } // namespace kv

@@ -69,4 +69,15 @@ int16_t Boss130() {
     return -1;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 1;
+    wk[1] = RndInt(2) * 4 - 2;
+}
+
+} // namespace
+constexpr KindDef kBoss130{.Kind = 130, .W = 200, .H = 140, .Life = 700, .FrameW = 200, .FrameH = 140,
+                        .Start = Start, .Run = Boss130, .OwnEntry = true, .EntryX = 66, .EntryY = -220};
+
 } // namespace kv

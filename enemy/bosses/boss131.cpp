@@ -114,4 +114,17 @@ int16_t Boss131() {
     return -1;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 0;
+    wk[1] = 102;
+    wk[2] = 0;
+    wk[3] = 0;
+}
+
+} // namespace
+constexpr KindDef kBoss131{.Kind = 131, .W = 0, .H = 130, .Life = 800, .FrameW = 0, .FrameH = 130,
+                        .Start = Start, .Run = Boss131, .OwnEntry = true, .EntryX = 38, .EntryY = 30};
+
 } // namespace kv

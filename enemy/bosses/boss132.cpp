@@ -82,4 +82,15 @@ int16_t Boss132() {
     return -1;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 0;
+    wk[1] = 0;
+}
+
+} // namespace
+constexpr KindDef kBoss132{.Kind = 132, .W = 256, .H = 150, .Life = 900, .FrameW = 256, .FrameH = 150,
+                        .Start = Start, .Run = Boss132, .OwnEntry = true, .EntryX = 38, .EntryY = -250};
+
 } // namespace kv

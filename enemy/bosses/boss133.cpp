@@ -97,4 +97,17 @@ int16_t Boss133() {
     return -1;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 0;
+    wk[1] = 0;
+    wk[2] = 0;
+    wk[3] = 0;
+}
+
+} // namespace
+constexpr KindDef kBoss133{.Kind = 133, .W = 160, .H = 160, .Life = 1200, .FrameW = 160, .FrameH = 160,
+                        .Start = Start, .Run = Boss133, .OwnEntry = true, .EntryX = 86, .EntryY = 24};
+
 } // namespace kv

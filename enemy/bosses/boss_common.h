@@ -4,6 +4,7 @@
 
 #include "audio/audio.h"
 #include "core/world.h"
+#include "enemy/catalogue.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 

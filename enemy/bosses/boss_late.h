@@ -6,6 +6,7 @@
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
+#include "enemy/catalogue.h"
 #include "render/surface.h"
 
 namespace kv {

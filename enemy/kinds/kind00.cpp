@@ -22,4 +22,16 @@ int16_t Kind0() {
     return static_cast<int16_t>(e.Work[1] * 32);
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndSign();
+    wk[1] = RndInt(8);
+    wk[2] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind0{.Kind = 0, .W = 32, .H = 32, .Life = 1, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind0, .Sheet = &chrEnemy[0]};
+
 } // namespace kv

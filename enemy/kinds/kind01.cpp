@@ -24,4 +24,16 @@ int16_t Kind1() {
     return static_cast<int16_t>(128 - e.Work[1] * 32);
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(9) - 4;
+    wk[1] = 4;
+    wk[2] = RndInt(10) + 18;
+}
+
+} // namespace
+constexpr KindDef kKind1{.Kind = 1, .W = 32, .H = 32, .Life = 2, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind1, .Sheet = &chrEnemy[1]};
+
 } // namespace kv

@@ -16,4 +16,16 @@ int16_t Kind2() {
     return static_cast<int16_t>(e.Work[0] * 32);
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(8);
+    wk[1] = RndInt(10) + 5;
+    wk[2] = RndSign();
+}
+
+} // namespace
+constexpr KindDef kKind2{.Kind = 2, .W = 32, .H = 48, .Life = 2, .FrameW = 32, .FrameH = 48,
+                       .Start = Start, .Run = Kind2, .Sheet = &chrEnemy[2]};
+
 } // namespace kv

@@ -19,4 +19,17 @@ int16_t Kind3() {
     return static_cast<int16_t>(e.Work[0] * 56);
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(8);
+    wk[1] = RndInt(10) + 5;
+    wk[2] = RndInt(5) - 2;
+    wk[3] = RndSign();
+}
+
+} // namespace
+constexpr KindDef kKind3{.Kind = 3, .W = 56, .H = 70, .Life = 8, .FrameW = 56, .FrameH = 70,
+                       .Start = Start, .Run = Kind3, .Sheet = &chrEnemy[3]};
+
 } // namespace kv

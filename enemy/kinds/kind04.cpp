@@ -20,4 +20,16 @@ int16_t Kind4() {
     return 0;
 }
 
+namespace {
+
+void Start(int16_t x, int16_t, int16_t* wk) {
+    wk[0] = Sat16(x + 6 * RndSign());
+    wk[1] = 0;
+    wk[2] = RndInt(64);
+}
+
+} // namespace
+constexpr KindDef kKind4{.Kind = 4, .W = 128, .H = 73, .Life = 24, .FrameW = 128, .FrameH = 73,
+                       .Start = Start, .Run = Kind4, .Sheet = &chrEnemy[4]};
+
 } // namespace kv

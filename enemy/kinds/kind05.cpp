@@ -28,4 +28,16 @@ int16_t Kind5() {
     return static_cast<int16_t>(e.Work[0] * 48);
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(8);
+    wk[1] = RndInt(10) + 20;
+    wk[2] = RndSign();
+}
+
+} // namespace
+constexpr KindDef kKind5{.Kind = 5, .W = 48, .H = 92, .Life = 10, .FrameW = 48, .FrameH = 92,
+                       .Start = Start, .Run = Kind5, .Sheet = &chrEnemy[5]};
+
 } // namespace kv

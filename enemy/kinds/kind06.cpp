@@ -42,4 +42,15 @@ int16_t Kind6() {
     return frame;
 }
 
+namespace {
+
+void Start(int16_t x, int16_t y, int16_t* wk) {
+    wk[0] = AngleToPlayer(x, y);
+    wk[1] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind6{.Kind = 6, .W = 32, .H = 32, .Life = 1, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind6, .Sheet = &chrEnemy[6]};
+
 } // namespace kv

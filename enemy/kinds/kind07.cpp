@@ -21,4 +21,14 @@ int16_t Kind7() {
     return 0;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(8) - 8;
+}
+
+} // namespace
+constexpr KindDef kKind7{.Kind = 7, .W = 128, .H = 142, .Life = 48, .FrameW = 128, .FrameH = 142,
+                       .Start = Start, .Run = Kind7, .Sheet = &chrEnemy[7]};
+
 } // namespace kv

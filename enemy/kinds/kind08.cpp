@@ -31,4 +31,18 @@ int16_t Kind8() {
     return static_cast<int16_t>(e.Work[4] * 32);
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = -RndInt(6) - 6;
+    wk[1] = RndInt(17) - 8;
+    wk[2] = -RndInt(4) - 6;
+    wk[3] = RndSign();
+    wk[4] = RndInt(8);
+}
+
+} // namespace
+constexpr KindDef kKind8{.Kind = 8, .W = 32, .H = 32, .Life = 3, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind8, .Sheet = &chrEnemy[8]};
+
 } // namespace kv

@@ -33,4 +33,14 @@ int16_t Kind9() {
     return frame;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(4) + 4;
+}
+
+} // namespace
+constexpr KindDef kKind9{.Kind = 9, .W = 40, .H = 47, .Life = 2, .FrameW = 40, .FrameH = 47,
+                       .Start = Start, .Run = Kind9, .Sheet = &chrEnemy[9]};
+
 } // namespace kv

@@ -38,4 +38,15 @@ int16_t Kind10() {
     return 0;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 9;
+    wk[1] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind10{.Kind = 10, .W = 144, .H = 136, .Life = 64, .FrameW = 144, .FrameH = 136,
+                       .Start = Start, .Run = Kind10, .Sheet = &chrEnemy[10]};
+
 } // namespace kv

@@ -19,4 +19,16 @@ int16_t Kind11() {
     return static_cast<int16_t>(e.Work[0] * 24);
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(8);
+    wk[1] = RndInt(3) + 5;
+    wk[2] = RndSign();
+}
+
+} // namespace
+constexpr KindDef kKind11{.Kind = 11, .W = 24, .H = 50, .Life = 1, .FrameW = 24, .FrameH = 50,
+                       .Start = Start, .Run = Kind11, .Sheet = &chrEnemy[11]};
+
 } // namespace kv

@@ -68,8 +68,23 @@ int16_t Kind12() {
         e.Life = 0;
         return -1;
     }
-    DrawSelf(12, 0, 144, 183);
+    DrawSelf(kKind12, 0);
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[1] = 400;
+    // The catalogue leaves the battleship's sideways speed open; it starts
+    // at 2 or 3 either way, so it never hangs motionless in its column.
+    const int16_t speed = static_cast<int16_t>(RndInt(2) + 2);
+    const int16_t dir = RndSign();
+    wk[0] = static_cast<int16_t>(speed * dir);
+}
+
+} // namespace
+constexpr KindDef kKind12{.Kind = 12, .W = 144, .H = 143, .Life = 128, .FrameW = 144, .FrameH = 183,
+                       .Start = Start, .Run = Kind12, .Sheet = &chrEnemy[12]};
 
 } // namespace kv

@@ -20,7 +20,7 @@ int16_t Kind13() {
     int16_t k = static_cast<int16_t>(101 - a);
     if (k < 0) k = static_cast<int16_t>(k + 360);
     const int16_t f = static_cast<int16_t>(Int(k / 22.5));   // 0..15, frame 0 looking straight down
-    DrawSelf(13, static_cast<int16_t>(f * 32), 32, 32);
+    DrawSelf(kKind13, static_cast<int16_t>(f * kKind13.FrameW));
     int16_t t = static_cast<int16_t>(e.Work[0] - 1);
     if (t < 0) {
         t = static_cast<int16_t>(RndInt(5) + 10);
@@ -29,5 +29,17 @@ int16_t Kind13() {
     e.Work[0] = t;
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 0;
+    wk[1] = world.Enemies[0].X;
+    wk[2] = world.Enemies[0].Y;
+}
+
+} // namespace
+constexpr KindDef kKind13{.Kind = 13, .W = 32, .H = 32, .Life = 12, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind13, .Sheet = &chrEnemy[13]};
 
 } // namespace kv

@@ -28,4 +28,15 @@ int16_t Kind14() {
     return -1;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 0;
+    wk[1] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind14{.Kind = 14, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
+                       .Start = Start, .Run = Kind14, .Sheet = &chrEnemy[14]};
+
 } // namespace kv

@@ -20,8 +20,20 @@ int16_t Kind15() {
         const int16_t first = RndInt(360);
         FireRing(static_cast<int16_t>(e.X + 15), static_cast<int16_t>(e.Y + 15), first, 11.5f, 4, 90, 3);
     }
-    DrawSelf(15, static_cast<int16_t>(And(g, 7) * 32), 32, 32);
+    DrawSelf(kKind15, static_cast<int16_t>(And(g, 7) * kKind15.FrameW));
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(16);
+    wk[1] = world.Enemies[0].X;
+    wk[2] = world.Enemies[0].Y;
+}
+
+} // namespace
+constexpr KindDef kKind15{.Kind = 15, .W = 32, .H = 32, .Life = 16, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind15, .Sheet = &chrEnemy[15]};
 
 } // namespace kv

@@ -19,8 +19,20 @@ int16_t Kind16() {
         const int16_t a = AngleToPlayer(mx, my);
         FireAimed(mx, my, a, 10, 25, 4);
     }
-    DrawSelf(16, 0, 32, 56);
+    DrawSelf(kKind16, 0);
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(16);
+    wk[1] = world.Enemies[0].X;
+    wk[2] = world.Enemies[0].Y;
+}
+
+} // namespace
+constexpr KindDef kKind16{.Kind = 16, .W = 32, .H = 56, .Life = 32, .FrameW = 32, .FrameH = 56,
+                       .Start = Start, .Run = Kind16, .Sheet = &chrEnemy[16]};
 
 } // namespace kv

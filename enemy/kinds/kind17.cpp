@@ -30,8 +30,21 @@ int16_t Kind17() {
         if (t == 0) t = static_cast<int16_t>(RndInt(15) + 30);
     }
     e.Work[0] = t;
-    DrawSelf(17, static_cast<int16_t>(s * 52), 52, 183);
+    DrawSelf(kKind17, static_cast<int16_t>(s * kKind17.FrameW));
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(20) + 20;
+    wk[1] = world.Enemies[0].X;
+    wk[2] = world.Enemies[0].Y;
+    wk[3] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind17{.Kind = 17, .W = 52, .H = 183, .Life = 128, .FrameW = 52, .FrameH = 183,
+                       .Start = Start, .Run = Kind17, .Sheet = &chrEnemy[17]};
 
 } // namespace kv

@@ -44,4 +44,18 @@ int16_t Kind18() {
     return frame;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(8);
+    wk[1] = RndSign();
+    wk[2] = 0;
+    wk[3] = 0;
+    wk[4] = RndInt(10) + 15;
+}
+
+} // namespace
+constexpr KindDef kKind18{.Kind = 18, .W = 64, .H = 64, .Life = 12, .FrameW = 64, .FrameH = 64,
+                       .Start = Start, .Run = Kind18, .Sheet = &chrEnemy[18]};
+
 } // namespace kv

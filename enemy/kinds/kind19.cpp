@@ -42,4 +42,15 @@ int16_t Kind19() {
     return 0;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 9;
+    wk[1] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind19{.Kind = 19, .W = 0, .H = 1, .Life = 96, .FrameW = 0, .FrameH = 1,
+                       .Start = Start, .Run = Kind19, .Sheet = &chrEnemy[19]};
+
 } // namespace kv

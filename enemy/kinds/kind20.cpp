@@ -21,4 +21,16 @@ int16_t Kind20() {
     return frame;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(8);
+    wk[1] = RndSign();
+    wk[2] = RndInt(10) + 5;
+}
+
+} // namespace
+constexpr KindDef kKind20{.Kind = 20, .W = 56, .H = 66, .Life = 12, .FrameW = 56, .FrameH = 66,
+                       .Start = Start, .Run = Kind20, .Sheet = &chrEnemy[20]};
+
 } // namespace kv

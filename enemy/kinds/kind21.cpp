@@ -20,7 +20,7 @@ int16_t Kind21() {
             e.Work[1] = static_cast<int16_t>(Int(std::cos(h * kDeg) * 7));
             e.Work[2] = static_cast<int16_t>(Int(std::sin(h * kDeg) * 7));
         }
-        DrawSelf(21, static_cast<int16_t>((b - 1) * 32), 32, 32);   // frames 7 down to 0
+        DrawSelf(kKind21, static_cast<int16_t>((b - 1) * kKind21.FrameW));   // frames 7 down to 0
         return -1;
     }
     e.X += e.Work[1];
@@ -33,5 +33,16 @@ int16_t Kind21() {
     }
     return 0;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 8;
+    wk[3] = RndInt(5) + 10;
+}
+
+} // namespace
+constexpr KindDef kKind21{.Kind = 21, .W = 0, .H = 32, .Life = 2, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind21, .Sheet = &chrEnemy[21]};
 
 } // namespace kv

@@ -27,4 +27,16 @@ int16_t Kind22() {
     return static_cast<int16_t>(IDiv(d, 2) * 40 + 120);
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(8) + 20;
+    wk[1] = RndSign();
+    wk[2] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind22{.Kind = 22, .W = 40, .H = 39, .Life = 6, .FrameW = 40, .FrameH = 39,
+                       .Start = Start, .Run = Kind22, .Sheet = &chrEnemy[22]};
+
 } // namespace kv

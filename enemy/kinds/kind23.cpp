@@ -53,4 +53,15 @@ int16_t Kind23() {
     return 0;
 }
 
+namespace {
+
+void Start(int16_t x, int16_t, int16_t* wk) {
+    wk[0] = x <= 0 ? 108 : -52;
+    wk[1] = RndInt(20) + 30;
+}
+
+} // namespace
+constexpr KindDef kKind23{.Kind = 23, .W = 72, .H = 77, .Life = 200, .FrameW = 72, .FrameH = 77,
+                       .Start = Start, .Run = Kind23, .Sheet = &chrEnemy[23]};
+
 } // namespace kv

@@ -45,4 +45,16 @@ int16_t Kind24() {
     return 0;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 5;
+    wk[1] = RndInt(10);
+    wk[2] = RndInt(360);
+}
+
+} // namespace
+constexpr KindDef kKind24{.Kind = 24, .W = 0, .H = 93, .Life = 24, .FrameW = 0, .FrameH = 93,
+                       .Start = Start, .Run = Kind24, .Sheet = &chrEnemy[24]};
+
 } // namespace kv

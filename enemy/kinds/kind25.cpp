@@ -16,7 +16,7 @@ int16_t Kind25() {
         e.Life = 0;
         return -1;   // it goes up with its carrier and is not drawn again
     }
-    DrawSelf(25, 0, 40, 62);
+    DrawSelf(kKind25, 0);
     int16_t t = static_cast<int16_t>(e.Work[0] - 1);
     if (t < 0) {
         // Level with the ship's top edge the laser gets no speed at all.
@@ -27,5 +27,17 @@ int16_t Kind25() {
     e.Work[0] = t;
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 30;
+    wk[1] = world.Enemies[0].X;
+    wk[2] = world.Enemies[0].Y;
+}
+
+} // namespace
+constexpr KindDef kKind25{.Kind = 25, .W = 40, .H = 62, .Life = 100, .FrameW = 40, .FrameH = 62,
+                       .Start = Start, .Run = Kind25, .Sheet = &chrEnemy[25]};
 
 } // namespace kv

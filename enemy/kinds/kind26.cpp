@@ -24,4 +24,15 @@ int16_t Kind26() {
     return frame;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 0;
+    wk[1] = RndInt(5) + 3;
+}
+
+} // namespace
+constexpr KindDef kKind26{.Kind = 26, .W = 96, .H = 55, .Life = 16, .FrameW = 96, .FrameH = 55,
+                       .Start = Start, .Run = Kind26, .Sheet = &chrEnemy[26]};
+
 } // namespace kv

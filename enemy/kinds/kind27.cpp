@@ -71,4 +71,16 @@ int16_t Kind27() {
     return -1;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 0;
+    wk[1] = 70;
+    wk[2] = 40;
+}
+
+} // namespace
+constexpr KindDef kKind27{.Kind = 27, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
+                       .Start = Start, .Run = Kind27, .Sheet = &chrEnemy[27]};
+
 } // namespace kv

@@ -51,4 +51,15 @@ int16_t Kind28() {
     return frame;
 }
 
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = 0;
+    wk[1] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind28{.Kind = 28, .W = 32, .H = 44, .Life = 160, .FrameW = 32, .FrameH = 44,
+                       .Start = Start, .Run = Kind28, .Sheet = &chrEnemy[28]};
+
 } // namespace kv

@@ -95,8 +95,19 @@ int16_t Kind29() {
             Guns(e, t);
         }
     }
-    DrawSelf(29, 0, 172, 148);   // never culled: it leaves only when destroyed
+    DrawSelf(kKind29, 0);   // never culled: it leaves only when destroyed
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[0] = RndInt(2) * 4 - 2;
+    wk[1] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind29{.Kind = 29, .W = 172, .H = 100, .Life = 480, .FrameW = 172, .FrameH = 148,
+                       .Start = Start, .Run = Kind29, .Sheet = &chrEnemy[29]};
 
 } // namespace kv
