@@ -1,6 +1,4 @@
 // Kind 128: grows out of the background, then swings about near the top.
-// Work(0) attack cycle 0..255, Work(1) horizontal direction -1/+1,
-// Work(2) vertical speed.
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "enemy/bosses/boss_common.h"
@@ -8,6 +6,8 @@
 #include "enemy/bullets.h"
 
 namespace kv {
+
+enum Word128 : int { AttackCycle = 0, DirX = 1, FallSpeed = 2 };
 
 namespace {
 
@@ -28,17 +28,17 @@ void Grow(Enemy& e) {
 // Swings about y 30 with no damping, and sideways with a random turn about
 // once in 20 frames; an edge turns it back inward.
 void Move(Enemy& e) {
-    const int16_t v = static_cast<int16_t>(e.Work[2] + Sgn(30 - e.Y));
+    const int16_t v = static_cast<int16_t>(e.Work[FallSpeed] + Sgn(30 - e.Y));
     e.Y = static_cast<int16_t>(e.Y + v);
-    e.Work[2] = v;
+    e.Work[FallSpeed] = v;
 
-    int16_t d = e.Work[1];
+    int16_t d = e.Work[DirX];
     e.X = static_cast<int16_t>(e.X + 4 * d);
     const double turn = Rnd();
     if (turn < 0.05) d = static_cast<int16_t>(-d);
     if (e.X < 0) d = static_cast<int16_t>(Abs(d));
     if (e.X + e.W > 333) d = static_cast<int16_t>(-Abs(d));
-    e.Work[1] = d;
+    e.Work[DirX] = d;
 }
 
 void AimedFrom(int16_t gx, int16_t gy, int16_t speed, int16_t spread, int16_t sheet) {
@@ -87,8 +87,8 @@ int16_t Boss128() {
     }
     Move(e);
     DrawBossSprite(0, e.X, e.Y, 176, 160);
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[0] + 1, 256));
-    e.Work[0] = c;
+    const int16_t c = static_cast<int16_t>(Mod(e.Work[AttackCycle] + 1, 256));
+    e.Work[AttackCycle] = c;
     Attack(e, c);
     return -1;
 }
@@ -96,9 +96,9 @@ int16_t Boss128() {
 namespace {
 
 void Start(int16_t, int16_t, int16_t* wk) {
-    wk[0] = 0;
-    wk[1] = RndSign();
-    wk[2] = 0;
+    wk[AttackCycle] = 0;
+    wk[DirX] = RndSign();
+    wk[FallSpeed] = 0;
 }
 
 } // namespace

@@ -1,7 +1,4 @@
 // Kind 129: drops in, climbs back, walks sideways and fires a heavy beam.
-// Work(0) entry speed (50, falling by 4 a frame, then negative); Work(1)
-// pause-and-walk counter; Work(2) walk direction -1/+1; Work(3) attack cycle
-// 0..279, starting at 215 so the boss opens with a pause, a charge and the beam.
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/score.h"
@@ -13,6 +10,13 @@
 
 namespace kv {
 
+enum Word129 : int {
+    EntrySpeed = 0,   // 50, falling by 4 a frame, then negative
+    WalkCounter = 1,
+    WalkDir = 2,
+    AttackCycle = 3,   // 0..279, from 215: the boss opens with a pause, a charge and the beam
+};
+
 namespace {
 
 int16_t I16(int32_t v) { return static_cast<int16_t>(v); }
@@ -20,18 +24,18 @@ int16_t I16(int32_t v) { return static_cast<int16_t>(v); }
 // Stands still for 30 frames, then walks a pixel a frame for 71, again and again.
 void Walk(Enemy& e, int16_t& x, int16_t& y) {
     if (y < 17) y = I16(y + 1);   // also brings the boss back after the beam's recoil
-    int16_t c = I16(e.Work[1] + 1);
+    int16_t c = I16(e.Work[WalkCounter] + 1);
     if (c > 30) {
-        x = I16(x + e.Work[2]);
-        if (x < 0) e.Work[2] = 1;
-        if (x > 333 - 160) e.Work[2] = -1;
+        x = I16(x + e.Work[WalkDir]);
+        if (x < 0) e.Work[WalkDir] = 1;
+        if (x > 333 - 160) e.Work[WalkDir] = -1;
         if (c > 100) {
             const double r = Rnd();
-            e.Work[2] = I16(Int(r * 2) * 2 - 1);
+            e.Work[WalkDir] = I16(Int(r * 2) * 2 - 1);
             c = 0;
         }
     }
-    e.Work[1] = c;
+    e.Work[WalkCounter] = c;
 }
 
 void AimedShot(int16_t x, int16_t y) {
@@ -146,16 +150,16 @@ void Attack(int16_t x, int16_t& y, int16_t e) {
 int16_t Boss129() {
     Enemy& en = world.CurEnemy;
     int16_t x = en.X, y = en.Y;
-    if (en.Work[0] >= 0) {
+    if (en.Work[EntrySpeed] >= 0) {
         // From y -232 it falls 50, 46, ..., 2: 13 frames down to y 106.
-        y = I16(y + en.Work[0]);
-        en.Work[0] = I16(en.Work[0] - 4);
+        y = I16(y + en.Work[EntrySpeed]);
+        en.Work[EntrySpeed] = I16(en.Work[EntrySpeed] - 4);
     } else if (y > 19) {
         y = I16(y - 7);   // 13 frames back up to y 15
     } else {
         Walk(en, x, y);
-        const int16_t e = I16(Mod(en.Work[3] + 1, 280));
-        en.Work[3] = e;
+        const int16_t e = I16(Mod(en.Work[AttackCycle] + 1, 280));
+        en.Work[AttackCycle] = e;
         Attack(x, y, e);
     }
     // Drawn after the charge and the beam, so the sprite covers the beam's top.
@@ -168,10 +172,10 @@ int16_t Boss129() {
 namespace {
 
 void Start(int16_t, int16_t, int16_t* wk) {
-    wk[0] = 50;
-    wk[1] = 0;
-    wk[2] = RndSign();
-    wk[3] = 215;
+    wk[EntrySpeed] = 50;
+    wk[WalkCounter] = 0;
+    wk[WalkDir] = RndSign();
+    wk[AttackCycle] = 215;
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // Kind 130: descends, bobs and sweeps sideways; once both of its parts are
 // gone it fires from its edges too.
-// Work(0) vertical step -1/+1, Work(1) horizontal step -2/+2, Work(2) attack cycle 0..119.
 #include "core/arith.h"
 #include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 
 namespace kv {
+
+enum Word130 : int { StepY = 0, StepX = 1, AttackCycle = 2 };
 
 namespace {
 
@@ -44,15 +45,15 @@ int16_t Boss130() {
     if (y <= 13) {
         y = I16(y + 3);   // 78 frames from -220 down to 14
         // The cycle starts from 0 whatever the slot held before.
-        en.Work[2] = 0;
+        en.Work[AttackCycle] = 0;
     } else {
-        const int16_t b = y >= 26 ? -1 : (y <= 14 ? 1 : en.Work[0]);
-        en.Work[0] = b;
-        const int16_t d = x > 333 - en.W ? -2 : (x < 0 ? 2 : en.Work[1]);
+        const int16_t b = y >= 26 ? -1 : (y <= 14 ? 1 : en.Work[StepY]);
+        en.Work[StepY] = b;
+        const int16_t d = x > 333 - en.W ? -2 : (x < 0 ? 2 : en.Work[StepX]);
         x = I16(x + d);
-        en.Work[1] = d;
-        const int16_t e = I16(Mod(en.Work[2] + 1, 120));
-        en.Work[2] = e;
+        en.Work[StepX] = d;
+        const int16_t e = I16(Mod(en.Work[AttackCycle] + 1, 120));
+        en.Work[AttackCycle] = e;
         const int16_t f = And(e, 15);
         y = I16(y + b);
         Attack(x, y, e, f);
@@ -72,8 +73,8 @@ int16_t Boss130() {
 namespace {
 
 void Start(int16_t, int16_t, int16_t* wk) {
-    wk[0] = 1;
-    wk[1] = RndInt(2) * 4 - 2;
+    wk[StepY] = 1;
+    wk[StepX] = RndInt(2) * 4 - 2;
 }
 
 } // namespace

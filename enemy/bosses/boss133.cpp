@@ -1,6 +1,5 @@
 // Kind 133: the last boss, a fortress that wanders near the top with a
-// turning core. Work(0) core counter; Work(1), Work(2) speed in tenths of a
-// pixel per frame; Work(3) attack cycle 0..249.
+// turning core.
 #include <cmath>
 
 #include "core/arith.h"
@@ -13,6 +12,13 @@
 #include "render/pictures.h"
 
 namespace kv {
+
+enum Word133 : int {
+    SpeedX = 1,   // in tenths of a pixel per frame
+    SpeedY = 2,
+    AttackCycle = 3,
+};
+
 namespace {
 
 // The wander steers with the aiming word itself, pointed at a random spot
@@ -28,8 +34,8 @@ int16_t AngleToSpot(int16_t x, int16_t y, int16_t p, int16_t q) {
 }
 
 void Attacks(Enemy& e, int16_t x, int16_t y) {
-    const int16_t e3 = Wrap16(Mod(e.Work[3] + 1, 250));
-    e.Work[3] = e3;
+    const int16_t e3 = Wrap16(Mod(e.Work[AttackCycle] + 1, 250));
+    e.Work[AttackCycle] = e3;
     const int16_t cx = Wrap16(x + 80), cy = Wrap16(y + 80);
     if (e3 <= 40) {
         if (Mod(e3, 4) != 0) return;
@@ -68,7 +74,7 @@ void Attacks(Enemy& e, int16_t x, int16_t y) {
 
 int16_t Boss133() {
     Enemy& e = world.CurEnemy;
-    int16_t x = e.X, y = e.Y, vx = e.Work[1], vy = e.Work[2];
+    int16_t x = e.X, y = e.Y, vx = e.Work[SpeedX], vy = e.Work[SpeedY];
 
     const double rp = Rnd();
     const int16_t p = Wrap16(Int(rp * 173));
@@ -83,8 +89,8 @@ int16_t Boss133() {
     if (y < 0) { vy = 0; y = 0; }
     if (x > 173) { vx = 0; x = 173; }
     if (x < 0) { vx = 0; x = 0; }
-    e.Work[1] = vx;
-    e.Work[2] = vy;
+    e.Work[SpeedX] = vx;
+    e.Work[SpeedY] = vy;
     x = Wrap16(x + IDiv(vx, 10));
     y = Wrap16(y + IDiv(vy, 10));
 
@@ -100,10 +106,10 @@ int16_t Boss133() {
 namespace {
 
 void Start(int16_t, int16_t, int16_t* wk) {
-    wk[0] = 0;
-    wk[1] = 0;
-    wk[2] = 0;
-    wk[3] = 0;
+    wk[CoreClock] = 0;
+    wk[SpeedX] = 0;
+    wk[SpeedY] = 0;
+    wk[AttackCycle] = 0;
 }
 
 } // namespace

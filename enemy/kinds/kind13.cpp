@@ -1,11 +1,12 @@
 // Kind 13: turret riding on slot 0, turned to the ship, with aimed shots;
 // it explodes when its carrier is gone.
-// Work(0) shot timer, Work(1)/Work(2) the carrier's last position.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 #include "render/effects.h"
 
 namespace kv {
+
+enum Word13 : int { ShotTimer = 0 };
 
 int16_t Kind13() {
     Enemy& e = world.CurEnemy;
@@ -21,21 +22,21 @@ int16_t Kind13() {
     if (k < 0) k = static_cast<int16_t>(k + 360);
     const int16_t f = static_cast<int16_t>(Int(k / 22.5));   // 0..15, frame 0 looking straight down
     DrawSelf(kKind13, static_cast<int16_t>(f * kKind13.FrameW));
-    int16_t t = static_cast<int16_t>(e.Work[0] - 1);
+    int16_t t = static_cast<int16_t>(e.Work[ShotTimer] - 1);
     if (t < 0) {
         t = static_cast<int16_t>(RndInt(5) + 10);
         FireAtPlayer(cx, cy, 10.5f, 0);
     }
-    e.Work[0] = t;
+    e.Work[ShotTimer] = t;
     return -1;
 }
 
 namespace {
 
 void Start(int16_t, int16_t, int16_t* wk) {
-    wk[0] = 0;
-    wk[1] = world.Enemies[0].X;
-    wk[2] = world.Enemies[0].Y;
+    wk[ShotTimer] = 0;
+    wk[CarrierX] = world.Enemies[0].X;
+    wk[CarrierY] = world.Enemies[0].Y;
 }
 
 } // namespace

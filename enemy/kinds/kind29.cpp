@@ -1,7 +1,6 @@
 // Kind 29: twin-beam cruiser. It settles at y 30 and drifts sideways; its
 // 160-frame cycle is turned fans, six twin beams down to the bottom edge
 // that hit the ship directly, then aimed and sweeping gun fire.
-// Work(0) sideways speed (-2/+2), Work(1) attack clock.
 // Cannons at x offsets 46 and 126, guns at 8 and 164.
 #include "audio/audio.h"
 #include "core/score.h"
@@ -11,6 +10,9 @@
 #include "render/surface.h"
 
 namespace kv {
+
+enum Word29 : int { SideSpeed = 0, AttackClock = 1 };
+
 namespace {
 
 void Effect(int16_t n) {
@@ -70,7 +72,7 @@ int16_t Kind29() {
     if (e.Y < 30) {
         e.Y = static_cast<int16_t>(e.Y + IDiv(40 - e.Y, 10));   // always ends exactly at 30
     } else {
-        int16_t b = e.Work[0];
+        int16_t b = e.Work[SideSpeed];
         e.X = static_cast<int16_t>(e.X + b);
         // The edges are tested before the random reversal, which can undo the
         // turn: the cruiser may stray a few pixels past an edge.
@@ -78,10 +80,10 @@ int16_t Kind29() {
         if (e.X > 161) b = static_cast<int16_t>(-Abs(b));   // 333 - 172
         const double r = Rnd();
         if (r < 0.02) b = static_cast<int16_t>(-b);
-        e.Work[0] = b;
+        e.Work[SideSpeed] = b;
 
-        const int16_t t = static_cast<int16_t>(Mod(e.Work[1] + 1, 160));
-        e.Work[1] = t;
+        const int16_t t = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 160));
+        e.Work[AttackClock] = t;
         if (t <= 30) {
             if (t % 3 == 0) {
                 const int16_t mx = static_cast<int16_t>(e.X + 86), my = static_cast<int16_t>(e.Y + 70);
@@ -102,8 +104,8 @@ int16_t Kind29() {
 namespace {
 
 void Start(int16_t, int16_t, int16_t* wk) {
-    wk[0] = RndInt(2) * 4 - 2;
-    wk[1] = 0;
+    wk[SideSpeed] = RndInt(2) * 4 - 2;
+    wk[AttackClock] = 0;
 }
 
 } // namespace

@@ -32,16 +32,18 @@ inline void FireAtPlayer(int16_t x, int16_t y, float speed, int16_t sheet) {
 
 // A rider keeps its place on whatever enemy holds slot 0: it moves by that
 // slot's displacement since the last frame (not to an absolute place, so a
-// new occupant of slot 0 makes it jump). Work(1) and Work(2) hold slot 0's
-// X and Y as the rider last saw them. False, and no move, once slot 0 is free.
+// new occupant of slot 0 makes it jump). False, and no move, once slot 0 is free.
+// A rider's words holding slot 0's X and Y as the rider last saw them.
+enum RiderWord : int { CarrierX = 1, CarrierY = 2 };
+
 inline bool RideCarrier() {
     const Enemy& c = world.Enemies[0];
     Enemy& e = world.CurEnemy;
     if (c.Life <= 0) return false;
-    e.X = Wrap16(e.X + c.X - e.Work[1]);
-    e.Y = Wrap16(e.Y + c.Y - e.Work[2]);
-    e.Work[1] = c.X;
-    e.Work[2] = c.Y;
+    e.X = Wrap16(e.X + c.X - e.Work[CarrierX]);
+    e.Y = Wrap16(e.Y + c.Y - e.Work[CarrierY]);
+    e.Work[CarrierX] = c.X;
+    e.Work[CarrierY] = c.Y;
     return true;
 }
 
