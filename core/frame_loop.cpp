@@ -6,6 +6,7 @@
 #include "audio/audio.h"
 #include "core/files.h"
 #include "core/menu.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "core/screens.h"
 #include "core/world.h"
@@ -37,13 +38,25 @@ void DrawFallenCore() {
     world.Enemies[world.BossSlot] = world.CurEnemy;
 }
 
+// How long each mode's steps last, by its ModeTimer (WarnTimer for the wait
+// after a boss has fallen).
+constexpr int16_t kLogoZoomEnd = 48;      // the title logo zooms in up to here
+constexpr int16_t kTitleCycleEnd = 240;   // then the title shows until the zoom plays again
+constexpr int16_t kStageIntroEnd = 40;    // "STAGE n" and "READY", then play
+constexpr int16_t kStageEndWait = -50;    // from the boss's fall to the stage results
+constexpr int16_t kResultsEnd = 130;      // the results, then the next stage (or the prompt)
+constexpr int16_t kFinalGlowEnd = 119;    // the last boss's glow,
+constexpr int16_t kFinalFlashEnd = 130;   // its flash,
+constexpr int16_t kFinalBlastEnd = 240;   // and the debris until the ending starts
+constexpr int16_t kEndingEnd = 901;       // the ending, then the next loop from stage 1
+
 void TitleWork() {
     World& w = world;
     UpdateStars();
     if (w.ModeTimer < 0) {
         DrawGameOverScreen();
         w.ModeTimer += 1;
-    } else if (w.ModeTimer <= 48) {
+    } else if (w.ModeTimer <= kLogoZoomEnd) {
         if (w.ModeTimer == 0) {
             CloseAllFiles();   // the last game's stage script is closed here
             w.ModeTimer = 1;
@@ -55,7 +68,7 @@ void TitleWork() {
         w.ModeTimer += 1;
         DrawTitleScreen();
         // The logo zoom plays again; files are not closed again.
-        if (w.ModeTimer > 240) w.ModeTimer = 1;
+        if (w.ModeTimer > kTitleCycleEnd) w.ModeTimer = 1;
     }
 }
 
@@ -66,7 +79,7 @@ void StageIntroWork() {
     UpdatePlayer();
     UpdateMytamas();
     w.ModeTimer += 1;
-    if (w.ModeTimer > 40) w.GameMode = Play;
+    if (w.ModeTimer > kStageIntroEnd) w.GameMode = Play;
 }
 
 void PlayWork() {
@@ -76,7 +89,7 @@ void PlayWork() {
     if (w.WarnTimer < 0) {
         if (w.StageNo == 6) DrawFallenCore();
         w.WarnTimer -= 1;
-        if (w.WarnTimer < -50) {
+        if (w.WarnTimer < kStageEndWait) {
             StopMusic();
             w.GameMode = StageResults;
             w.ModeTimer = 0;
@@ -105,7 +118,7 @@ void StageResultsWork() {
     UpdatePlayer();
     UpdateDots();
     w.ModeTimer += 1;
-    if (w.ModeTimer > 130) {
+    if (w.ModeTimer > kResultsEnd) {
         if (settings.flgDigest == 1) {
             if (DigestPrompt() == vbYes) {
                 ResetCommand();
@@ -136,7 +149,7 @@ void FinalBlastWork() {
     UpdateStars();
     w.ModeTimer += 1;
     int16_t t = w.ModeTimer;
-    if (t <= 119) {
+    if (t <= kFinalGlowEnd) {
         if (w.BossSlot >= 0) {
             world.CurEnemy = world.Enemies[world.BossSlot];
             DrawFinalGlow(t);
@@ -145,9 +158,9 @@ void FinalBlastWork() {
         } else {
             DrawFinalGlow(t);
         }
-    } else if (t <= 130) {
+    } else if (t <= kFinalFlashEnd) {
         DrawFinalFlash(t);
-    } else if (t == 240) {
+    } else if (t == kFinalBlastEnd) {
         w.ModeTimer = 0;
         w.GameMode = Ending;
     }
@@ -159,7 +172,7 @@ void EndingWork() {
     World& w = world;
     w.ModeTimer += 1;
     DrawEnding(w.ModeTimer);
-    if (w.ModeTimer >= 901) {
+    if (w.ModeTimer >= kEndingEnd) {
         w.LoopCount += 1;
         if (w.LoopCount > 3) w.LoopCount = 5;
         w.StageNo = 1;
@@ -216,7 +229,7 @@ void StartStage(int16_t stage) {
     ResetWorld();
     w.ModeTimer = 0;
     if (Checked(Mnu::Music)) PlayMusic(Folder() + "stage" + std::to_string(stage) + ".mid");
-    if (w.SoundOn) PlayEffect(1004);
+    PlayEffectIfOn(Sfx::StageChime);
 }
 
 void StartCommand() {
@@ -267,13 +280,13 @@ void RunFrame() {
         fpsStampTaken = true;
     }
     uint32_t start = p.Ticks();
-    BitBlt(Ksmap, 0, 0, 333, 461, Ksmap, 0, 0, BLACKNESS);
+    BitBlt(Ksmap, 0, 0, kFieldW, kFieldH, Ksmap, 0, 0, BLACKNESS);
     if (Checked(Mnu::Fps)) {
         w.FpsFrames += 1;
         uint32_t now = p.Ticks();
         if (now - fpsStamp > 999) {
             fpsStamp = now;
-            p.SetCaption("Korvane(仮) [" + std::to_string(w.FpsFrames) + "fps]");
+            p.SetCaption(std::string(kCaption) + " [" + std::to_string(w.FpsFrames) + "fps]");
             w.FpsFrames = 0;
         }
     }

@@ -7,6 +7,7 @@
 
 #include "core/arith.h"
 #include "core/menu.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/world.h"
 #include "render/pictures.h"
@@ -37,7 +38,7 @@ void FireEntama(int16_t x, int16_t y, int16_t angle, float speed, int16_t sheet)
     if (t == 1 && world.GameMode != FinalBlast && Checked(Mnu::Easy)) return;
 
     // Nothing is fired from the lowest 30 % of the playfield.
-    if (!(y < 461 * 0.7)) return;
+    if (!(y < kFieldH * 0.7)) return;
 
     double c = std::cos(angle * kDeg);
     double s = std::sin(angle * kDeg);
@@ -101,7 +102,7 @@ void UpdateEntamas() {
         }
         e.Frame = And(e.Frame + 1, 3);
         // Culled after drawing: a bullet is seen on the frame it leaves.
-        if (x > 333 || x < -e.W || y < -e.H || y > 461) e.Frame = -1;
+        if (x > kFieldW || x < -e.W || y < -e.H || y > kFieldH) e.Frame = -1;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "audio/audio.h"
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "core/trace.h"
 #include "core/world.h"
@@ -60,8 +61,8 @@ void HitShip(int16_t damage) {
     world.Shield = Wrap16(world.Shield - damage);
     DrawShieldMeter();
     world.MyHit = 17;
-    BitBlt(Ksmap, 0, 0, 333, 461, Ksmap, 0, 0, WHITENESS);
-    if (world.SoundOn) PlayEffect(1003);
+    BitBlt(Ksmap, 0, 0, kFieldW, kFieldH, Ksmap, 0, 0, WHITENESS);
+    PlayEffectIfOn(Sfx::HitCrackle);
     if (tracer) tracer->Hit(world.Shield);
 }
 

@@ -3,6 +3,7 @@
 
 #include "audio/audio.h"
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/score.h"
 #include "core/trace.h"
@@ -14,10 +15,6 @@ namespace kv {
 namespace {
 
 inline int16_t I16(int32_t v) { return static_cast<int16_t>(v); }
-
-void Sound(int16_t n) {
-    if (world.SoundOn) PlayEffect(n);
-}
 
 // Explosions of a kill of size s; returns the kill-sound class (0: leave it).
 int16_t Burst(int16_t j, int32_t s) {
@@ -50,7 +47,7 @@ int16_t Burst(int16_t j, int32_t s) {
         AddBomb(I16(e.X + Int(r1 * (e.W + 64)) - 56), I16(e.Y + Int(r2 * (e.H + 64)) - 56), I16(-Int(r3 * 16)));
     }
     AddBomb(I16(e.X + e.W / 2 - 72), I16(e.Y + e.H / 2 - 72), 128);
-    Sound(1005);
+    PlayEffectIfOn(Sfx::BossExplosion);
     return 0;
 }
 
@@ -92,7 +89,8 @@ void ShotsAgainstEnemies() {
             b = -16;
         }
     }
-    if (soundClass != 0) Sound(static_cast<int16_t>(999 + soundClass));
+    // Kill-sound class 1 is the small pop, each class above it the next effect.
+    if (soundClass != 0) PlayEffectIfOn(static_cast<Sfx>(SfxNumber(Sfx::SmallPop) - 1 + soundClass));
 }
 
 void BulletsAgainstShip() {
@@ -106,8 +104,8 @@ void BulletsAgainstShip() {
             DrawShieldMeter();
             w.MyHit = 16;
             if (tracer) tracer->Hit(w.Shield);
-            Sound(1003);
-            BitBlt(Ksmap, 0, 0, 333, 461, Ksmap, 0, 0, WHITENESS);
+            PlayEffectIfOn(Sfx::HitCrackle);
+            BitBlt(Ksmap, 0, 0, kFieldW, kFieldH, Ksmap, 0, 0, WHITENESS);
             for (Entama& f : w.Entamas) f.Frame = -1;
             return;
         }
@@ -140,7 +138,7 @@ int16_t ProximityMultiplier(int16_t j) {
     const World& w = world;
     const Enemy& e = w.Enemies[j];
     // The lowest 30 % of the playfield, and the boss, always score single.
-    if (w.MyY + 16 > 461 * 0.7 || j == w.BossSlot) return 1;
+    if (w.MyY + 16 > kFieldH * 0.7 || j == w.BossSlot) return 1;
     int32_t d = Abs(e.Y + e.H / 2 - w.MyY - 16);
     if (d <= 32) return 5;
     if (d <= 48) return 4;

@@ -1,6 +1,7 @@
 // What each menu item does when chosen (between two frames).
 #include "audio/audio.h"
 #include "core/frame_loop.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "core/world.h"
 #include "platform/platform.h"
@@ -45,13 +46,13 @@ void MenuCommand(Mnu m) {
     case Mnu::Program: Plat().ShowSettingsDialog(); break;
     case Mnu::Fps:
         Toggle(m);
-        if (!Checked(m)) Plat().SetCaption("Korvane(仮)");
+        if (!Checked(m)) Plat().SetCaption(kCaption);
         break;
     case Mnu::Nowait: Toggle(m); break;
     case Mnu::Context: Plat().HelpOpen(); break;
     case Mnu::Version:
         // The version box sounds its crackle even with the effects switched off.
-        PlayEffect(1003);
+        PlayEffect(Sfx::HitCrackle);
         Plat().ShowVersionDialog();
         break;
     case Mnu::Zoom1: case Mnu::Zoom2: case Mnu::Zoom3:

@@ -1,5 +1,6 @@
 // Kind 128: grows out of the background, then swings about near the top.
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"
@@ -20,7 +21,7 @@ void Grow(Enemy& e) {
         e.W = 176;
         e.H = 160;
     }
-    e.X = static_cast<int16_t>(IDiv(333 - e.W, 2));
+    e.X = static_cast<int16_t>(IDiv(kFieldW - e.W, 2));
     e.Y = static_cast<int16_t>(IDiv(190 - e.H, 2));
     PaintPicture(Ksmap, chrBoss[0], e.X, e.Y, e.W, e.H, 0, 0, 176, 160, SRCPAINT);
 }
@@ -37,7 +38,7 @@ void Move(Enemy& e) {
     const double turn = Rnd();
     if (turn < 0.05) d = static_cast<int16_t>(-d);
     if (e.X < 0) d = static_cast<int16_t>(Abs(d));
-    if (e.X + e.W > 333) d = static_cast<int16_t>(-Abs(d));
+    if (e.X + e.W > kFieldW) d = static_cast<int16_t>(-Abs(d));
     e.Work[DirX] = d;
 }
 

@@ -1,5 +1,6 @@
 // Kind 129: drops in, climbs back, walks sideways and fires a heavy beam.
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/score.h"
 #include "core/trace.h"
@@ -28,7 +29,7 @@ void Walk(Enemy& e, int16_t& x, int16_t& y) {
     if (c > 30) {
         x = I16(x + e.Work[WalkDir]);
         if (x < 0) e.Work[WalkDir] = 1;
-        if (x > 333 - 160) e.Work[WalkDir] = -1;
+        if (x > kFieldW - 160) e.Work[WalkDir] = -1;
         if (c > 100) {
             const double r = Rnd();
             e.Work[WalkDir] = I16(Int(r * 2) * 2 - 1);
@@ -60,7 +61,7 @@ void WindowRays(int16_t x, int16_t y, int16_t stepBase, Wobble wobble) {
 }
 
 void Charge(int16_t x, int16_t y, int16_t e) {
-    if (e == 220) BossEffect(1007);
+    if (e == 220) PlayEffectIfOn(Sfx::ChargeWhine);
     const int16_t px = I16(x + 80), py = I16(y + 190);
     Circle(Ksmap, px, py, 3 * e - 657);
     const double ring = (264 - e) * (264 - e) * 0.096;
@@ -80,13 +81,13 @@ void BeamDamage(int16_t x, int16_t y) {
     w.Shield = I16(w.Shield - 12);
     DrawShieldMeter();
     w.MyHit = 17;
-    BossEffect(1003);
+    PlayEffectIfOn(Sfx::HitCrackle);
     if (tracer) tracer->Hit(w.Shield);
 }
 
 void Beam(int16_t x, int16_t& y, int16_t e) {
     if (e == 240) {
-        BossEffect(1008);
+        PlayEffectIfOn(Sfx::HeavyBeam);
         y = I16(y - 8);   // recoil
         AddDots(I16(x + 20), I16(y + 190), 23);
         AddDots(I16(x + 140), I16(y + 190), 23);
@@ -94,7 +95,7 @@ void Beam(int16_t x, int16_t& y, int16_t e) {
     Ksmap.FillStyle = vbFSSolid;
     const int16_t r = (e % 2 == 0) ? 60 : 58;
     Circle(Ksmap, x + 80, y + 190, r);
-    LineBoxFilled(Ksmap, x + 80 - r, y + 190, x + 80 + r, 461);
+    LineBoxFilled(Ksmap, x + 80 - r, y + 190, x + 80 + r, kFieldH);
     WindowRays(x, y, 12, [] {
         const double q = Rnd();
         return Int(q * 160) - 80;
@@ -105,7 +106,7 @@ void Beam(int16_t x, int16_t& y, int16_t e) {
 void Fade(int16_t x, int16_t y, int16_t e) {
     const int32_t t = CInt((280 - e) * (280 - e) * 0.6);
     Circle(Ksmap, x + 80, y + 190, t);
-    LineBoxFilled(Ksmap, x + 80 - t, y + 190, x + 80 + t, 461);
+    LineBoxFilled(Ksmap, x + 80 - t, y + 190, x + 80 + t, kFieldH);
 }
 
 void Attack(int16_t x, int16_t& y, int16_t e) {

@@ -1,6 +1,7 @@
 // Kind 130: descends, bobs and sweeps sideways; once both of its parts are
 // gone it fires from its edges too.
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
@@ -49,7 +50,7 @@ int16_t Boss130() {
     } else {
         const int16_t b = y >= 26 ? -1 : (y <= 14 ? 1 : en.Work[StepY]);
         en.Work[StepY] = b;
-        const int16_t d = x > 333 - en.W ? -2 : (x < 0 ? 2 : en.Work[StepX]);
+        const int16_t d = x > kFieldW - en.W ? -2 : (x < 0 ? 2 : en.Work[StepX]);
         x = I16(x + d);
         en.Work[StepX] = d;
         const int16_t e = I16(Mod(en.Work[AttackCycle] + 1, 120));

@@ -25,7 +25,7 @@ namespace {
 // Whatever lies outside the boss's outline ends up black.
 void Entrance(Enemy& e) {
     int16_t b = e.Work[EntranceCount];
-    if (b == 20) BossEffect(1009);
+    if (b == 20) PlayEffectIfOn(Sfx::SlideHum);
     b = Wrap16(b + 2);
     e.Work[EntranceCount] = b;
     if (b > 85) {
@@ -98,7 +98,7 @@ int16_t Boss131() {
         e.W = 128;
         x = Wrap16(x + 64);
         e.Work[EntranceCount] = 171;
-        BossEffect(1008);
+        PlayEffectIfOn(Sfx::HeavyBeam);
     }
     const double r = Rnd();
     if (r < 0.04) {

@@ -17,9 +17,4 @@ inline void DrawBossSprite(int k, int16_t x, int16_t y, int16_t w, int16_t h) {
     BitBlt(Ksmap, x, y, w, h, chrBoss[k], 0, 0, SRCPAINT);
 }
 
-// Effects are heard only while sound is on.
-inline void BossEffect(int16_t n) {
-    if (world.SoundOn) PlayEffect(n);
-}
-
 } // namespace kv

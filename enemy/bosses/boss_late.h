@@ -18,10 +18,6 @@ inline void DrawBossSprite(const Picture& sheet, int16_t x, int16_t y, int16_t w
     BitBlt(Ksmap, x, y, w, h, sheet, 0, 0, SRCPAINT);
 }
 
-inline void BossEffect(int16_t n) {
-    if (world.SoundOn) PlayEffect(n);
-}
-
 // A part the script set beside the boss is alive while its slot has life.
 inline bool PartAlive(int slot) { return world.Enemies[slot].Life > 0; }
 

@@ -64,7 +64,7 @@ int16_t Kind12() {
             e.Work[SideSpeed] = static_cast<int16_t>(Sgn(-e.Work[SideSpeed]) * (Int(rSpeed * 2) + 2));
         }
         if (e.X < 0) e.Work[SideSpeed] = 4;
-        if (e.X > 189) e.Work[SideSpeed] = -4;   // 333 - 144
+        if (e.X > 189) e.Work[SideSpeed] = -4;   // kFieldW - 144
         e.X = Wrap16(e.X + e.Work[SideSpeed]);
         Attack(e, static_cast<int16_t>(Mod(c, 46)));   // within a cycle d runs 45 down to 0
     }

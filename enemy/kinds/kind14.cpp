@@ -1,6 +1,7 @@
 // Kind 14: a large opaque picture that scrolls down, firing straight up, and
 // past y 180 speeds up and slides away from the middle. It cannot be shot
 // (width 0) and covers everything drawn before it inside its rectangle.
+#include "core/playfield.h"
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
@@ -25,7 +26,7 @@ int16_t Kind14() {
         else e.X = CInt16(e.X + e.Work[DriftSpeed] * 0.3);
     }
     BitBlt(Ksmap, e.X, e.Y, 220, 602, chrEnemy[14], 0, 0, SRCCOPY);   // the whole sheet, black included
-    if (e.Y > 461) e.Life = 0;
+    if (e.Y > kFieldH) e.Life = 0;
     return -1;
 }
 

@@ -1,5 +1,6 @@
 // Kind 18: spinning flyer crossing the field in a straight line away from the
 // edge it came in by, with aimed rings of eight.
+#include "core/playfield.h"
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
@@ -24,7 +25,7 @@ int16_t Kind18() {
         if (e.X < 0) {
             d = static_cast<int16_t>(RndInt(3) + 3);
             v = static_cast<int16_t>(RndInt(5) - 2);
-        } else if (e.X >= 333) {
+        } else if (e.X >= kFieldW) {
             d = static_cast<int16_t>(-RndInt(3) - 3);
             v = static_cast<int16_t>(RndInt(5) - 2);
         } else if (e.Y < 0) {

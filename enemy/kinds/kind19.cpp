@@ -16,7 +16,7 @@ int16_t Kind19() {
     Enemy& e = world.CurEnemy;
     int16_t a = e.Work[Appearance];
     if (a < 129) {
-        if (a == 9 && world.SoundOn) PlayEffect(1007);
+        if (a == 9) PlayEffectIfOn(Sfx::ChargeWhine);
         // The streak keeps the ship's area (172 x 129) and stays centred on its place.
         const int16_t b = static_cast<int16_t>(IDiv(22188, a));
         PaintPicture(Ksmap, chrEnemy[19], e.X - IDiv(b, 2) + 86, e.Y - IDiv(a, 2) + 64, b, a, 0, 0, 172, 129,

@@ -35,7 +35,7 @@ int16_t Kind23() {
         }
     } else {
         if (d == 0) {
-            e.Work[AimX] = RndInt(261);   // 333 - 72: anywhere across the field
+            e.Work[AimX] = RndInt(261);   // kFieldW - 72: anywhere across the field
             e.Work[AimY] = static_cast<int16_t>(RndInt(150) + 150);
         }
         tx = e.Work[AimX];

@@ -27,10 +27,6 @@ bool AnyOtherSlotAlive() {
     return false;
 }
 
-void Effect(int16_t n) {
-    if (world.SoundOn) PlayEffect(n);
-}
-
 } // namespace
 
 int16_t Kind27() {
@@ -43,7 +39,7 @@ int16_t Kind27() {
     }
     if (e.Work[BurstLeft] > 0) {
         const int16_t b = e.Work[BurstLeft];
-        if (b == 38) Effect(1005);
+        if (b == 38) PlayEffectIfOn(Sfx::BossExplosion);
         if (b == 20 && Checked(Mnu::Music)) PlayMusic(Plat().AppPath() + "boss2.mid");
         e.Work[BurstLeft] = static_cast<int16_t>(b - 1);
         const double r1 = Rnd();
@@ -51,7 +47,7 @@ int16_t Kind27() {
         AddBomb(static_cast<int16_t>(Int(r1 * 60) + 112), static_cast<int16_t>(Int(r2 * 180) - 8), 0);
     } else {
         // The opening sound needs the gate exactly at x 0 as it starts to open.
-        if (e.X == 0) Effect(1009);
+        if (e.X == 0) PlayEffectIfOn(Sfx::SlideHum);
         e.X -= 3;
     }
     BitBlt(Ksmap, 86, 24, 160, 160, chrBoss[5], 0, 0, SRCCOPY);
@@ -68,7 +64,7 @@ int16_t Kind27() {
     if (e.X < -166) {
         e.Life = 0;
         SpawnEnemy(133, 0, 0);
-        Effect(1008);
+        PlayEffectIfOn(Sfx::HeavyBeam);
     }
     return -1;
 }

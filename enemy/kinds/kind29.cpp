@@ -3,6 +3,7 @@
 // that hit the ship directly, then aimed and sweeping gun fire.
 // Cannons at x offsets 46 and 126, guns at 8 and 164.
 #include "audio/audio.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "core/trace.h"
 #include "enemy/kinds/kind_common.h"
@@ -15,10 +16,6 @@ enum Word29 : int { SideSpeed = 0, AttackClock = 1 };
 
 namespace {
 
-void Effect(int16_t n) {
-    if (world.SoundOn) PlayEffect(n);
-}
-
 // The ship's centre column strictly inside one of the two beams' columns.
 void BeamHitTest(const Enemy& e) {
     World& w = world;
@@ -30,7 +27,7 @@ void BeamHitTest(const Enemy& e) {
     w.Shield = Wrap16(w.Shield - 8);
     DrawShieldMeter();
     w.MyHit = 17;   // the ship update lowers it to 16 in this same frame
-    Effect(1003);
+    PlayEffectIfOn(Sfx::HitCrackle);
     if (tracer) tracer->Hit(w.Shield);
 }
 
@@ -39,14 +36,14 @@ void Beams(const Enemy& e, int16_t c) {
         Circle(Ksmap, e.X + 46, e.Y + 148, 2 * c);
         Circle(Ksmap, e.X + 126, e.Y + 148, 2 * c);
     } else if (c == 8) {
-        LineBoxFilled(Ksmap, e.X + 38, e.Y + 146, e.X + 53, 461);
-        LineBoxFilled(Ksmap, e.X + 119, e.Y + 146, e.X + 134, 461);
-        Effect(1008);
+        LineBoxFilled(Ksmap, e.X + 38, e.Y + 146, e.X + 53, kFieldH);
+        LineBoxFilled(Ksmap, e.X + 119, e.Y + 146, e.X + 134, kFieldH);
+        PlayEffectIfOn(Sfx::HeavyBeam);
         BeamHitTest(e);
     } else {        // fading: half-widths 7, 3, 1, 1, 0, 0, 0
         const int32_t hw = IDiv(8, c - 8) - 1;
-        LineBoxFilled(Ksmap, e.X + 46 - hw, e.Y + 146, e.X + 46 + hw, 461);
-        LineBoxFilled(Ksmap, e.X + 126 - hw, e.Y + 146, e.X + 126 + hw, 461);
+        LineBoxFilled(Ksmap, e.X + 46 - hw, e.Y + 146, e.X + 46 + hw, kFieldH);
+        LineBoxFilled(Ksmap, e.X + 126 - hw, e.Y + 146, e.X + 126 + hw, kFieldH);
     }
 }
 
@@ -77,7 +74,7 @@ int16_t Kind29() {
         // The edges are tested before the random reversal, which can undo the
         // turn: the cruiser may stray a few pixels past an edge.
         if (e.X < 0) b = static_cast<int16_t>(Abs(b));
-        if (e.X > 161) b = static_cast<int16_t>(-Abs(b));   // 333 - 172
+        if (e.X > 161) b = static_cast<int16_t>(-Abs(b));   // kFieldW - 172
         const double r = Rnd();
         if (r < 0.02) b = static_cast<int16_t>(-b);
         e.Work[SideSpeed] = b;
