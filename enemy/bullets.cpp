@@ -76,9 +76,9 @@ void FireAimed(int16_t x, int16_t y, int16_t angle, int16_t speed, int16_t sprea
     FireEntama(x, y, a, v, sheet);
 }
 
-int16_t AngleToPlayer(int16_t x, int16_t y) {
-    float dx = static_cast<float>(world.MyX + 15 - x);
-    float dy = static_cast<float>(world.MyY + 15 - y);
+int16_t AngleTo(int16_t x, int16_t y, int32_t tx, int32_t ty) {
+    float dx = static_cast<float>(tx - x);
+    float dy = static_cast<float>(ty - y);
     if (dx == 0) return dy < 0 ? -90 : 90;
     // The game's degree factor is a hair below pi/180, so an exact diagonal
     // lands just past the whole degree and rounds down: up-right gives -46.
@@ -86,6 +86,10 @@ int16_t AngleToPlayer(int16_t x, int16_t y) {
     int32_t a = CInt(Int(std::atan(ratio) / kDeg));
     if (dx < 0) a += 180;
     return static_cast<int16_t>(a);
+}
+
+int16_t AngleToPlayer(int16_t x, int16_t y) {
+    return AngleTo(x, y, world.MyX + 15, world.MyY + 15);
 }
 
 void UpdateEntamas() {

@@ -12,6 +12,7 @@
 #include "core/trace.h"
 #include "core/world.h"
 #include "enemy/bullets.h"
+#include "player/damage.h"
 #include "render/surface.h"
 
 namespace kv {
@@ -58,12 +59,7 @@ bool HeadInShip(const Laser& l, int inset) {
 }
 
 void HitShip(int16_t damage) {
-    world.Shield = Wrap16(world.Shield - damage);
-    DrawShieldMeter();
-    world.MyHit = 17;
-    BitBlt(Ksmap, 0, 0, kFieldW, kFieldH, Ksmap, 0, 0, WHITENESS);
-    PlayEffectIfOn(Sfx::HitCrackle);
-    if (tracer) tracer->Hit(world.Shield);
+    DamageShip({.damage = damage, .flash = true});
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
-#include "enemy/bosses/boss_late.h"
+#include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
@@ -116,7 +116,7 @@ int16_t Boss131() {
         LongCycle(e, x, y);
     e.X = x;
     e.Y = y;
-    DrawBossSprite(chrBoss[3], Wrap16(x - 64), y, 256, 171);
+    DrawBossSprite(3, Wrap16(x - 64), y, 256, 171);
     UpdateLasersHoming();
     return -1;
 }

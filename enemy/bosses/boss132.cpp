@@ -3,7 +3,7 @@
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
-#include "enemy/bosses/boss_late.h"
+#include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
@@ -78,7 +78,7 @@ void SecondPhase(Enemy& e) {
 int16_t Boss132() {
     Enemy& e = world.CurEnemy;
     if (e.Y < 0) e.Y = Wrap16(e.Y + 4);
-    DrawBossSprite(chrBoss[4], e.X, e.Y, 256, 200);
+    DrawBossSprite(4, e.X, e.Y, 256, 200);
     // It starts no lasers itself; this moves the ones the turrets start.
     UpdateLasersRightAngle();
     if (e.Work[Phase] == 0)

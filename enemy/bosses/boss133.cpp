@@ -5,7 +5,7 @@
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
-#include "enemy/bosses/boss_late.h"
+#include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
@@ -24,13 +24,7 @@ namespace {
 // The wander steers with the aiming word itself, pointed at a random spot
 // as if the ship stood there.
 int16_t AngleToSpot(int16_t x, int16_t y, int16_t p, int16_t q) {
-    const int16_t myX = world.MyX, myY = world.MyY;
-    world.MyX = p;
-    world.MyY = q;
-    const int16_t a = AngleToPlayer(x, y);
-    world.MyX = myX;
-    world.MyY = myY;
-    return a;
+    return AngleTo(x, y, p + 15, q + 15);   // the spot stands for the ship's corner
 }
 
 void Attacks(Enemy& e, int16_t x, int16_t y) {
@@ -95,7 +89,7 @@ int16_t Boss133() {
     y = Wrap16(y + IDiv(vy, 10));
 
     Attacks(e, x, y);
-    DrawBossSprite(chrBoss[5], x, y, 160, 160);
+    DrawBossSprite(5, x, y, 160, 160);
     DrawBossCore(Wrap16(x + 64), Wrap16(y + 58));
     e.X = x;
     e.Y = y;

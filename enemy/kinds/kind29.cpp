@@ -8,6 +8,7 @@
 #include "core/trace.h"
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+#include "player/damage.h"
 #include "render/surface.h"
 
 namespace kv {
@@ -24,11 +25,7 @@ void BeamHitTest(const Enemy& e) {
     const bool left = col > e.X + 32 && col < e.X + 60;
     const bool right = col > e.X + 112 && col < e.X + 140;
     if (!(left || right) || !(w.MyY > e.Y + 132)) return;
-    w.Shield = Wrap16(w.Shield - 8);
-    DrawShieldMeter();
-    w.MyHit = 17;   // the ship update lowers it to 16 in this same frame
-    PlayEffectIfOn(Sfx::HitCrackle);
-    if (tracer) tracer->Hit(w.Shield);
+    DamageShip({.damage = 8});
 }
 
 void Beams(const Enemy& e, int16_t c) {
