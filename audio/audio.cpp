@@ -7,8 +7,8 @@
 
 namespace kv {
 namespace {
-constexpr int16_t kFirstEffect = 1000;
-constexpr int kEffects = 10;
+constexpr int16_t kFirstEffect = SfxNumber(Sfx::SmallPop);
+constexpr int kEffects = kSfxCount;
 
 // The ten effect buffers, filled once at start-up and kept for the whole run.
 struct EffectBuffer {
@@ -31,6 +31,10 @@ void PlayEffect(int16_t n) {
     EffectBuffer b;
     if (n >= kFirstEffect && n < kFirstEffect + kEffects) b = effects[n - kFirstEffect];
     Plat().PlaySound(n, b.data, b.size);
+}
+
+void PlayEffectIfOn(Sfx s) {
+    if (world.SoundOn) PlayEffect(s);
 }
 
 void StopMusic() {

@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/game_texts.h"
 #include "core/menu.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "core/screens.h"
 #include "core/world.h"
@@ -38,13 +39,25 @@ void DrawFallenCore() {
     world.Enemies[world.BossSlot] = world.CurEnemy;
 }
 
+// How long each mode's steps last, by its ModeTimer (WarnTimer for the wait
+// after a boss has fallen).
+constexpr int16_t kLogoZoomEnd = 48;      // the title logo zooms in up to here
+constexpr int16_t kTitleCycleEnd = 240;   // then the title shows until the zoom plays again
+constexpr int16_t kStageIntroEnd = 40;    // "STAGE n" and "READY", then play
+constexpr int16_t kStageEndWait = -50;    // from the boss's fall to the stage results
+constexpr int16_t kResultsEnd = 130;      // the results, then the next stage (or the prompt)
+constexpr int16_t kFinalGlowEnd = 119;    // the last boss's glow,
+constexpr int16_t kFinalFlashEnd = 130;   // its flash,
+constexpr int16_t kFinalBlastEnd = 240;   // and the debris until the ending starts
+constexpr int16_t kEndingEnd = 901;       // the ending, then the next loop from stage 1
+
 void TitleWork() {
     World& w = world;
     UpdateStars();
     if (w.ModeTimer < 0) {
         DrawGameOverScreen();
         w.ModeTimer += 1;
-    } else if (w.ModeTimer <= 48) {
+    } else if (w.ModeTimer <= kLogoZoomEnd) {
         if (w.ModeTimer == 0) {
             CloseAllFiles();   // the last game's stage script is closed here
             w.ModeTimer = 1;
@@ -56,7 +69,7 @@ void TitleWork() {
         w.ModeTimer += 1;
         DrawTitleScreen();
         // The logo zoom plays again; files are not closed again.
-        if (w.ModeTimer > 240) w.ModeTimer = 1;
+        if (w.ModeTimer > kTitleCycleEnd) w.ModeTimer = 1;
     }
 }
 
@@ -67,7 +80,7 @@ void StageIntroWork() {
     UpdatePlayer();
     UpdateMytamas();
     w.ModeTimer += 1;
-    if (w.ModeTimer > 40) w.GameMode = Play;
+    if (w.ModeTimer > kStageIntroEnd) w.GameMode = Play;
 }
 
 void PlayWork() {
@@ -77,7 +90,7 @@ void PlayWork() {
     if (w.WarnTimer < 0) {
         if (w.StageNo == 6) DrawFallenCore();
         w.WarnTimer -= 1;
-        if (w.WarnTimer < -50) {
+        if (w.WarnTimer < kStageEndWait) {
             StopMusic();
             w.GameMode = StageResults;
             w.ModeTimer = 0;
@@ -106,7 +119,7 @@ void StageResultsWork() {
     UpdatePlayer();
     UpdateDots();
     w.ModeTimer += 1;
-    if (w.ModeTimer > 130) {
+    if (w.ModeTimer > kResultsEnd) {
         if (settings.flgDigest == 1) {
             if (DigestPrompt() == vbYes) {
                 ResetCommand();
@@ -137,7 +150,7 @@ void FinalBlastWork() {
     UpdateStars();
     w.ModeTimer += 1;
     int16_t t = w.ModeTimer;
-    if (t <= 119) {
+    if (t <= kFinalGlowEnd) {
         if (w.BossSlot >= 0) {
             world.CurEnemy = world.Enemies[world.BossSlot];
             DrawFinalGlow(t);
@@ -146,9 +159,9 @@ void FinalBlastWork() {
         } else {
             DrawFinalGlow(t);
         }
-    } else if (t <= 130) {
+    } else if (t <= kFinalFlashEnd) {
         DrawFinalFlash(t);
-    } else if (t == 240) {
+    } else if (t == kFinalBlastEnd) {
         w.ModeTimer = 0;
         w.GameMode = Ending;
     }
@@ -160,7 +173,7 @@ void EndingWork() {
     World& w = world;
     w.ModeTimer += 1;
     DrawEnding(w.ModeTimer);
-    if (w.ModeTimer >= 901) {
+    if (w.ModeTimer >= kEndingEnd) {
         w.LoopCount += 1;
         if (w.LoopCount > 3) w.LoopCount = 5;
         w.StageNo = 1;
@@ -217,7 +230,7 @@ void StartStage(int16_t stage) {
     ResetWorld();
     w.ModeTimer = 0;
     if (Checked(Mnu::Music)) PlayMusic(Folder() + "stage" + std::to_string(stage) + ".mid");
-    if (w.SoundOn) PlayEffect(1004);
+    PlayEffectIfOn(Sfx::StageChime);
 }
 
 void StartCommand() {
@@ -268,7 +281,7 @@ void RunFrame() {
         fpsStampTaken = true;
     }
     uint32_t start = p.Ticks();
-    BitBlt(Ksmap, 0, 0, 333, 461, Ksmap, 0, 0, BLACKNESS);
+    BitBlt(Ksmap, 0, 0, kFieldW, kFieldH, Ksmap, 0, 0, BLACKNESS);
     if (Checked(Mnu::Fps)) {
         w.FpsFrames += 1;
         uint32_t now = p.Ticks();

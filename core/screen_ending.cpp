@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/screens.h"
 #include "core/world.h"
@@ -87,7 +88,7 @@ void DrawClosing(int16_t t) {
         MaskedSpark(x, y, IDiv(e.Frame, 5) * 24);
         e.Frame = static_cast<int16_t>(e.Frame - 1);
         // A new spark starts as the smallest frame and grows as it flies out.
-        if (e.Frame < 0 || x < -24 || x > 333 || y > 461 || y < 180) {
+        if (e.Frame < 0 || x < -24 || x > kFieldW || y > kFieldH || y < 180) {
             PlaceSpark(e);
             e.Frame = 39;
         }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/screens.h"
 #include "core/world.h"
@@ -35,7 +36,7 @@ void DrawFinalGlow(int16_t t) {
 
 void DrawFinalFlash(int16_t t) {
     if (t == 120) {
-        BitBlt(Ksmap, 0, 0, 333, 461, Ksmap, 0, 0, WHITENESS);
+        BitBlt(Ksmap, 0, 0, kFieldW, kFieldH, Ksmap, 0, 0, WHITENESS);
         int16_t cx = BlastX(), cy = BlastY();
         for (int i = 0; i < 80; ++i) {
             double u1 = Rnd();

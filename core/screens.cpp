@@ -7,6 +7,7 @@
 
 #include "core/arith.h"
 #include "core/game_texts.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "core/world.h"
 #include "platform/platform.h"
@@ -42,7 +43,7 @@ void DrawGameOverScreen() {
     World& w = world;
     int16_t a = w.ModeTimer;
     int16_t& y = w.FrameStatics.TitleY;
-    if (a == -240) y = 461;
+    if (a == -240) y = kFieldH;
     if (a >= -239) {
         if (y > 286) y = static_cast<int16_t>(y - 3);
         PrintHighScores(y);
@@ -52,7 +53,7 @@ void DrawGameOverScreen() {
 
 void DrawLogoZoom() {
     int16_t wd = LogoWidth(world.ModeTimer);
-    PaintPicture(Ksmap, picOrlen, IDiv(333 - wd, 2), 214, wd, 32, 0, 0, 172, 32, SRCPAINT);
+    PaintPicture(Ksmap, picOrlen, IDiv(kFieldW - wd, 2), 214, wd, 32, 0, 0, 172, 32, SRCPAINT);
 }
 
 void DrawTitleScreen() {

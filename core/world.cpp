@@ -1,4 +1,5 @@
 #include "core/world.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/arith.h"
 
@@ -11,8 +12,8 @@ void Form_Resize() {
     for (auto& s : world.Stars) {
         double rx = Rnd();
         double ry = Rnd();
-        s.X = static_cast<int16_t>(Int(rx * 333));
-        s.Y = static_cast<int16_t>(Int(ry * 461));
+        s.X = static_cast<int16_t>(Int(rx * kFieldW));
+        s.Y = static_cast<int16_t>(Int(ry * kFieldH));
     }
     switch (world.StageNo) {
     case 4: world.ScrollSpeed = 8; break;

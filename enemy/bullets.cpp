@@ -7,6 +7,7 @@
 
 #include "core/arith.h"
 #include "core/menu.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/world.h"
 #include "render/pictures.h"
@@ -37,7 +38,7 @@ void FireEntama(int16_t x, int16_t y, int16_t angle, float speed, int16_t sheet)
     if (t == 1 && world.GameMode != FinalBlast && Checked(Mnu::Easy)) return;
 
     // Nothing is fired from the lowest 30 % of the playfield.
-    if (!(y < 461 * 0.7)) return;
+    if (!(y < kFieldH * 0.7)) return;
 
     double c = std::cos(angle * kDeg);
     double s = std::sin(angle * kDeg);
@@ -75,9 +76,9 @@ void FireAimed(int16_t x, int16_t y, int16_t angle, int16_t speed, int16_t sprea
     FireEntama(x, y, a, v, sheet);
 }
 
-int16_t AngleToPlayer(int16_t x, int16_t y) {
-    float dx = static_cast<float>(world.MyX + 15 - x);
-    float dy = static_cast<float>(world.MyY + 15 - y);
+int16_t AngleTo(int16_t x, int16_t y, int32_t tx, int32_t ty) {
+    float dx = static_cast<float>(tx - x);
+    float dy = static_cast<float>(ty - y);
     if (dx == 0) return dy < 0 ? -90 : 90;
     // The game's degree factor is a hair below pi/180, so an exact diagonal
     // lands just past the whole degree and rounds down: up-right gives -46.
@@ -85,6 +86,10 @@ int16_t AngleToPlayer(int16_t x, int16_t y) {
     int32_t a = CInt(Int(std::atan(ratio) / kDeg));
     if (dx < 0) a += 180;
     return static_cast<int16_t>(a);
+}
+
+int16_t AngleToPlayer(int16_t x, int16_t y) {
+    return AngleTo(x, y, world.MyX + 15, world.MyY + 15);
 }
 
 void UpdateEntamas() {
@@ -101,7 +106,7 @@ void UpdateEntamas() {
         }
         e.Frame = And(e.Frame + 1, 3);
         // Culled after drawing: a bullet is seen on the frame it leaves.
-        if (x > 333 || x < -e.W || y < -e.H || y > 461) e.Frame = -1;
+        if (x > kFieldW || x < -e.W || y < -e.H || y > kFieldH) e.Frame = -1;
     }
 }
 

@@ -7,10 +7,12 @@
 
 #include "audio/audio.h"
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "core/trace.h"
 #include "core/world.h"
 #include "enemy/bullets.h"
+#include "player/damage.h"
 #include "render/surface.h"
 
 namespace kv {
@@ -57,12 +59,7 @@ bool HeadInShip(const Laser& l, int inset) {
 }
 
 void HitShip(int16_t damage) {
-    world.Shield = Wrap16(world.Shield - damage);
-    DrawShieldMeter();
-    world.MyHit = 17;
-    BitBlt(Ksmap, 0, 0, 333, 461, Ksmap, 0, 0, WHITENESS);
-    if (world.SoundOn) PlayEffect(1003);
-    if (tracer) tracer->Hit(world.Shield);
+    DamageShip({.damage = damage, .flash = true});
 }
 
 } // namespace

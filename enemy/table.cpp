@@ -4,20 +4,13 @@
 
 #include "core/arith.h"
 #include "core/world.h"
-#include "enemy/bosses/bosses.h"
-#include "enemy/kinds/kinds.h"
+#include "enemy/catalogue.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 
 namespace kv {
 namespace {
 
-constexpr Behaviour kOrdinary[30] = {
-    Kind0,  Kind1,  Kind2,  Kind3,  Kind4,  Kind5,  Kind6,  Kind7,  Kind8,  Kind9,
-    Kind10, Kind11, Kind12, Kind13, Kind14, Kind15, Kind16, Kind17, Kind18, Kind19,
-    Kind20, Kind21, Kind22, Kind23, Kind24, Kind25, Kind26, Kind27, Kind28, Kind29,
-};
-constexpr Behaviour kBosses[6] = {Boss128, Boss129, Boss130, Boss131, Boss132, Boss133};
 Behaviour overrides[134] = {};
 
 void DrawBossMeter() {
@@ -35,9 +28,8 @@ void DrawBossMeter() {
 
 Behaviour BehaviourOf(int kind) {
     if (kind >= 0 && kind < 134 && overrides[kind]) return overrides[kind];
-    if (kind >= 0 && kind < 30) return kOrdinary[kind];
-    if (kind >= 128 && kind < 134) return kBosses[kind - 128];
-    return nullptr;
+    const KindDef* def = KindOf(kind);
+    return def ? def->Run : nullptr;
 }
 
 void OverrideBehaviour(int kind, Behaviour b) {
@@ -61,8 +53,8 @@ void UpdateEnemies() {
                 const int32_t x = w.CurEnemy.X, y = w.CurEnemy.Y;
                 if (x > 365 || x + ew < -32 || y + eh < -32 || y > 493) {
                     w.CurEnemy.Life = 0;   // gone off the field: no score, no explosion
-                } else if (k >= 0 && k < 30) {
-                    const Picture& sheet = chrEnemy[k];
+                } else if (const KindDef* def = KindOf(k); def && def->Sheet) {
+                    const Picture& sheet = *def->Sheet;
                     if (settings.spflgEn != 0) BitBlt(Ksmap, x, y, ew, eh, sheet, f, eh, SRCAND);
                     BitBlt(Ksmap, x, y, ew, eh, sheet, f, 0, SRCPAINT);
                 }

@@ -2,8 +2,9 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/catalogue.h"
+
 namespace kv {
-using Behaviour = int16_t (*)();
 // The behaviour of a kind (0..29, 128..133); nullptr for any other kind.
 Behaviour BehaviourOf(int kind);
 // Puts another behaviour in a kind's place (tests drive the table with a

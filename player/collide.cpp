@@ -3,28 +3,24 @@
 
 #include "audio/audio.h"
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/score.h"
 #include "core/trace.h"
 #include "core/world.h"
+#include "player/damage.h"
 #include "render/effects.h"
 #include "render/surface.h"
 
 namespace kv {
 namespace {
 
-inline int16_t I16(int32_t v) { return static_cast<int16_t>(v); }
-
-void Sound(int16_t n) {
-    if (world.SoundOn) PlayEffect(n);
-}
-
 // Explosions of a kill of size s; returns the kill-sound class (0: leave it).
 int16_t Burst(int16_t j, int32_t s) {
     World& w = world;
     const Enemy& e = w.Enemies[j];
     if (s <= 32) {
-        AddBomb(I16(e.X - 8), I16(e.Y - 8), 0);
+        AddBomb(Wrap16(e.X - 8), Wrap16(e.Y - 8), 0);
         return 1;
     }
     if (s <= 256) {
@@ -33,7 +29,7 @@ int16_t Burst(int16_t j, int32_t s) {
             double r1 = Rnd();
             double r2 = Rnd();
             double r3 = Rnd();
-            AddBomb(I16(e.X + Int(r1 * e.W) - 24), I16(e.Y + Int(r2 * e.H) - 24), I16(-Int(r3 * 5)));
+            AddBomb(Wrap16(e.X + Int(r1 * e.W) - 24), Wrap16(e.Y + Int(r2 * e.H) - 24), Wrap16(-Int(r3 * 5)));
         }
         return s <= 64 ? 2 : 3;
     }
@@ -47,10 +43,10 @@ int16_t Burst(int16_t j, int32_t s) {
         double r1 = Rnd();
         double r2 = Rnd();
         double r3 = Rnd();
-        AddBomb(I16(e.X + Int(r1 * (e.W + 64)) - 56), I16(e.Y + Int(r2 * (e.H + 64)) - 56), I16(-Int(r3 * 16)));
+        AddBomb(Wrap16(e.X + Int(r1 * (e.W + 64)) - 56), Wrap16(e.Y + Int(r2 * (e.H + 64)) - 56), Wrap16(-Int(r3 * 16)));
     }
-    AddBomb(I16(e.X + e.W / 2 - 72), I16(e.Y + e.H / 2 - 72), 128);
-    Sound(1005);
+    AddBomb(Wrap16(e.X + e.W / 2 - 72), Wrap16(e.Y + e.H / 2 - 72), 128);
+    PlayEffectIfOn(Sfx::BossExplosion);
     return 0;
 }
 
@@ -58,7 +54,7 @@ int16_t Burst(int16_t j, int32_t s) {
 int16_t Kill(int16_t j) {
     World& w = world;
     const Enemy& e = w.Enemies[j];
-    w.KillCount = I16(w.KillCount + 1);
+    w.KillCount = Wrap16(w.KillCount + 1);
     int32_t s = e.W > e.H ? e.W : e.H;
     if (j == w.BossSlot && s < 257) s = 257;
     int32_t points = KillPoints(s);
@@ -79,8 +75,8 @@ void ShotsAgainstEnemies() {
             if (e.W < 1 || e.Life < 1) continue;
             if (a < e.X - 4 || a > e.X + e.W - 4) continue;
             if (b < e.Y - 12 || b > e.Y + e.H - 8) continue;
-            e.Life = I16(e.Life - 1);
-            AddDots(I16(a + 4), I16(b + 8), 6);
+            e.Life = Wrap16(e.Life - 1);
+            AddDots(Wrap16(a + 4), Wrap16(b + 8), 6);
             m.Y = -16;
             if (e.Life > 8) w.FocusTimer = 10;
             if (e.Life == 0) {
@@ -92,7 +88,8 @@ void ShotsAgainstEnemies() {
             b = -16;
         }
     }
-    if (soundClass != 0) Sound(static_cast<int16_t>(999 + soundClass));
+    // Kill-sound class 1 is the small pop, each class above it the next effect.
+    if (soundClass != 0) PlayEffectIfOn(static_cast<Sfx>(SfxNumber(Sfx::SmallPop) - 1 + soundClass));
 }
 
 void BulletsAgainstShip() {
@@ -102,12 +99,7 @@ void BulletsAgainstShip() {
         int32_t bx = t.X / 10000, by = t.Y / 10000;
         // The ship's 9 x 9 core: MyX + 11..19 by MyY + 11..19.
         if (bx < w.MyX + 20 && bx + t.W > w.MyX + 11 && by < w.MyY + 20 && by + t.H > w.MyY + 11) {
-            w.Shield = I16(w.Shield - 8);
-            DrawShieldMeter();
-            w.MyHit = 16;
-            if (tracer) tracer->Hit(w.Shield);
-            Sound(1003);
-            BitBlt(Ksmap, 0, 0, 333, 461, Ksmap, 0, 0, WHITENESS);
+            DamageShip({.damage = 8, .hitTimer = 16, .flash = true, .reportBeforeSound = true});
             for (Entama& f : w.Entamas) f.Frame = -1;
             return;
         }
@@ -122,9 +114,9 @@ void ShipDestruction() {
         double r1 = Rnd();
         double r2 = Rnd();
         double r3 = Rnd();
-        AddBomb(I16(w.MyX + Int(r1 * 101) - 50), I16(w.MyY + Int(r2 * 101) - 50), I16(-8 - Int(r3 * 8)));
+        AddBomb(Wrap16(w.MyX + Int(r1 * 101) - 50), Wrap16(w.MyY + Int(r2 * 101) - 50), Wrap16(-8 - Int(r3 * 8)));
     }
-    AddBomb(I16(w.MyX - 56), I16(w.MyY - 56), 128);
+    AddBomb(Wrap16(w.MyX - 56), Wrap16(w.MyY - 56), 128);
 }
 
 } // namespace
@@ -140,7 +132,7 @@ int16_t ProximityMultiplier(int16_t j) {
     const World& w = world;
     const Enemy& e = w.Enemies[j];
     // The lowest 30 % of the playfield, and the boss, always score single.
-    if (w.MyY + 16 > 461 * 0.7 || j == w.BossSlot) return 1;
+    if (w.MyY + 16 > kFieldH * 0.7 || j == w.BossSlot) return 1;
     int32_t d = Abs(e.Y + e.H / 2 - w.MyY - 16);
     if (d <= 32) return 5;
     if (d <= 48) return 4;

@@ -5,6 +5,7 @@
 #include "core/arith.h"
 #include "core/frame_loop.h"
 #include "core/menu.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/world.h"
 #include "player/input.h"
@@ -105,7 +106,7 @@ void Dying() {
     World& w = world;
     w.MyHit -= 1;
     double r = Rnd();
-    if (w.MyHit > -30 && r < 0.4 && w.SoundOn) PlayEffect(1003);
+    if (w.MyHit > -30 && r < 0.4) PlayEffectIfOn(Sfx::HitCrackle);
     if (w.MyHit < -50) GameOver();
 }
 
@@ -167,7 +168,7 @@ void UpdateMytamas() {
         if (m.Y < -15) continue;
         m.X = static_cast<int16_t>(m.X + m.DX);
         m.Y = static_cast<int16_t>(m.Y + m.DY);
-        if (m.X < -8 || m.X > 333 || m.Y < -15) {
+        if (m.X < -8 || m.X > kFieldW || m.Y < -15) {
             m.Y = -16;
             continue;
         }

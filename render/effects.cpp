@@ -3,6 +3,7 @@
 #include "render/effects.h"
 
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bullets.h"
@@ -18,15 +19,15 @@ void UpdateStars() {
     for (int i = 0; i <= last; ++i) {
         Star& s = world.Stars[i];
         s.Y = Wrap16(s.Y + And(i, 3) + world.ScrollSpeed);
-        if (s.Y > 461) {
+        if (s.Y > kFieldH) {
             s.Y = -8;
             double r = Rnd();
-            s.X = static_cast<int16_t>(Int(r * 333));
+            s.X = static_cast<int16_t>(Int(r * kFieldW));
         }
         if (s.Y < -8) {   // only on stages that scroll upward
-            s.Y = 461;
+            s.Y = kFieldH;
             double r = Rnd();
-            s.X = static_cast<int16_t>(Int(r * 333));
+            s.X = static_cast<int16_t>(Int(r * kFieldW));
         }
         BitBlt(Ksmap, s.X, s.Y, 1, 8, chrStar, 0, 0, SRCCOPY);
     }

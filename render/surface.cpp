@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/playfield.h"
 #include "render/palette.h"
 
 namespace kv {
@@ -26,7 +27,7 @@ void Surface::ResetProperties(uint32_t back) {
 }
 
 void InitSurfaces() {
-    Ksmap.Resize(333, 461);
+    Ksmap.Resize(kFieldW, kFieldH);
     Ksmap.ResetProperties();
     MeterWindow.Resize(120, 12);
     MeterWindow.ResetProperties(0x00808080);

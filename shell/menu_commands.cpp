@@ -52,7 +52,7 @@ void MenuCommand(Mnu m) {
     case Mnu::Context: Plat().HelpOpen(); break;
     case Mnu::Version:
         // The version box sounds its crackle even with the effects switched off.
-        PlayEffect(1003);
+        PlayEffect(Sfx::HitCrackle);
         Plat().ShowVersionDialog();
         break;
     case Mnu::Zoom1: case Mnu::Zoom2: case Mnu::Zoom3:

@@ -1,13 +1,14 @@
 // Kind 128: grows out of the background, then swings about near the top.
-// Work(0) attack cycle 0..255, Work(1) horizontal direction -1/+1,
-// Work(2) vertical speed.
 #include "core/arith.h"
+#include "core/playfield.h"
 #include "core/rnd.h"
 #include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 
 namespace kv {
+
+enum Word128 : int { AttackCycle = 0, DirX = 1, FallSpeed = 2 };
 
 namespace {
 
@@ -20,7 +21,7 @@ void Grow(Enemy& e) {
         e.W = 176;
         e.H = 160;
     }
-    e.X = static_cast<int16_t>(IDiv(333 - e.W, 2));
+    e.X = static_cast<int16_t>(IDiv(kFieldW - e.W, 2));
     e.Y = static_cast<int16_t>(IDiv(190 - e.H, 2));
     PaintPicture(Ksmap, chrBoss[0], e.X, e.Y, e.W, e.H, 0, 0, 176, 160, SRCPAINT);
 }
@@ -28,17 +29,17 @@ void Grow(Enemy& e) {
 // Swings about y 30 with no damping, and sideways with a random turn about
 // once in 20 frames; an edge turns it back inward.
 void Move(Enemy& e) {
-    const int16_t v = static_cast<int16_t>(e.Work[2] + Sgn(30 - e.Y));
+    const int16_t v = static_cast<int16_t>(e.Work[FallSpeed] + Sgn(30 - e.Y));
     e.Y = static_cast<int16_t>(e.Y + v);
-    e.Work[2] = v;
+    e.Work[FallSpeed] = v;
 
-    int16_t d = e.Work[1];
+    int16_t d = e.Work[DirX];
     e.X = static_cast<int16_t>(e.X + 4 * d);
     const double turn = Rnd();
     if (turn < 0.05) d = static_cast<int16_t>(-d);
     if (e.X < 0) d = static_cast<int16_t>(Abs(d));
-    if (e.X + e.W > 333) d = static_cast<int16_t>(-Abs(d));
-    e.Work[1] = d;
+    if (e.X + e.W > kFieldW) d = static_cast<int16_t>(-Abs(d));
+    e.Work[DirX] = d;
 }
 
 void AimedFrom(int16_t gx, int16_t gy, int16_t speed, int16_t spread, int16_t sheet) {
@@ -87,10 +88,22 @@ int16_t Boss128() {
     }
     Move(e);
     DrawBossSprite(0, e.X, e.Y, 176, 160);
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[0] + 1, 256));
-    e.Work[0] = c;
+    const int16_t c = static_cast<int16_t>(Mod(e.Work[AttackCycle] + 1, 256));
+    e.Work[AttackCycle] = c;
     Attack(e, c);
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[AttackCycle] = 0;
+    wk[DirX] = RndSign();
+    wk[FallSpeed] = 0;
+}
+
+} // namespace
+constexpr KindDef kBoss128{.Kind = 128, .W = 11, .H = 10, .Life = 480, .FrameW = 11, .FrameH = 10,
+                        .Start = Start, .Run = Boss128, .OwnEntry = true, .EntryX = 161, .EntryY = 100};
 
 } // namespace kv

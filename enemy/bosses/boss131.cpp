@@ -1,9 +1,8 @@
 // Kind 131: materialises out of scan lines, then floats to random points.
-// Work(0) entrance counter 0..170, then 171; Work(1), Work(2) target; Work(3) attack cycle.
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
-#include "enemy/bosses/boss_late.h"
+#include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
@@ -11,16 +10,24 @@
 #include "render/surface.h"
 
 namespace kv {
+
+enum Word131 : int {
+    EntranceCount = 0,   // 0..170, then 171
+    TargetX = 1,
+    TargetY = 2,
+    AttackCycle = 3,
+};
+
 namespace {
 
 // A band of grey scan lines widens and brightens around the middle row; once
 // it is wide enough the picture shows below it and the band shrinks again.
 // Whatever lies outside the boss's outline ends up black.
 void Entrance(Enemy& e) {
-    int16_t b = e.Work[0];
-    if (b == 20) BossEffect(1009);
+    int16_t b = e.Work[EntranceCount];
+    if (b == 20) PlayEffectIfOn(Sfx::SlideHum);
     b = Wrap16(b + 2);
-    e.Work[0] = b;
+    e.Work[EntranceCount] = b;
     if (b > 85) {
         BitBlt(Ksmap, e.X, e.Y, 256, 171, chrBoss[3], 0, 0, SRCCOPY);
         b = Wrap16(170 - b);
@@ -39,8 +46,8 @@ void Entrance(Enemy& e) {
 
 // While a part lives: one burst every 20 frames from a muzzle low on the hull.
 void ShortCycle(Enemy& e, int16_t x, int16_t y) {
-    const int16_t g = Wrap16(Mod(e.Work[3] + 1, 20));
-    e.Work[3] = g;
+    const int16_t g = Wrap16(Mod(e.Work[AttackCycle] + 1, 20));
+    e.Work[AttackCycle] = g;
     if (g != 0) return;
     const double r = Rnd();
     const int16_t a = AngleToPlayer(Wrap16(x + 64), Wrap16(y + 110));
@@ -54,8 +61,8 @@ void ShortCycle(Enemy& e, int16_t x, int16_t y) {
 
 // Both parts gone: aimed streams, thrown lasers, then paired fans.
 void LongCycle(Enemy& e, int16_t x, int16_t y) {
-    const int16_t g = Wrap16(Mod(e.Work[3] + 1, 170));
-    e.Work[3] = g;
+    const int16_t g = Wrap16(Mod(e.Work[AttackCycle] + 1, 170));
+    e.Work[AttackCycle] = g;
     if (g <= 30) {
         const int16_t ly = Wrap16(y + 160), rx = Wrap16(x + 127);
         const int16_t a1 = AngleToPlayer(x, ly);
@@ -81,37 +88,50 @@ void LongCycle(Enemy& e, int16_t x, int16_t y) {
 
 int16_t Boss131() {
     Enemy& e = world.CurEnemy;
-    if (e.Work[0] < 170) {
+    if (e.Work[EntranceCount] < 170) {
         Entrance(e);
         return -1;
     }
     int16_t x = e.X, y = e.Y;
-    if (e.Work[0] == 170) {
+    if (e.Work[EntranceCount] == 170) {
         // The hit box becomes the middle 128 pixels; the picture stays put.
         e.W = 128;
         x = Wrap16(x + 64);
-        e.Work[0] = 171;
-        BossEffect(1008);
+        e.Work[EntranceCount] = 171;
+        PlayEffectIfOn(Sfx::HeavyBeam);
     }
     const double r = Rnd();
     if (r < 0.04) {
         const double rx = Rnd();
         const double ry = Rnd();
-        e.Work[1] = Wrap16(Int(rx * 141) + 32);
-        e.Work[2] = Wrap16(Int(ry * 60) + 10);
+        e.Work[TargetX] = Wrap16(Int(rx * 141) + 32);
+        e.Work[TargetY] = Wrap16(Int(ry * 60) + 10);
     }
     // Fix drops the last tenth, so the glide stops within 9 pixels of the target.
-    x = CInt16(x + Fix((e.Work[1] - x) * 0.1));
-    y = CInt16(y + Fix((e.Work[2] - y) * 0.1));
+    x = CInt16(x + Fix((e.Work[TargetX] - x) * 0.1));
+    y = CInt16(y + Fix((e.Work[TargetY] - y) * 0.1));
     if (PartAlive(1) || PartAlive(2))
         ShortCycle(e, x, y);
     else
         LongCycle(e, x, y);
     e.X = x;
     e.Y = y;
-    DrawBossSprite(chrBoss[3], Wrap16(x - 64), y, 256, 171);
+    DrawBossSprite(3, Wrap16(x - 64), y, 256, 171);
     UpdateLasersHoming();
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[EntranceCount] = 0;
+    wk[TargetX] = 102;
+    wk[TargetY] = 0;
+    wk[AttackCycle] = 0;
+}
+
+} // namespace
+constexpr KindDef kBoss131{.Kind = 131, .W = 0, .H = 130, .Life = 800, .FrameW = 0, .FrameH = 130,
+                        .Start = Start, .Run = Boss131, .OwnEntry = true, .EntryX = 38, .EntryY = 30};
 
 } // namespace kv

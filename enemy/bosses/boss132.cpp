@@ -1,20 +1,26 @@
 // Kind 132: a fortress wall that slides in, fights with four parts, and opens
-// up once they are gone. Work(0) phase (0 while parts remain, then 1);
-// Work(1) attack cycle 0..179 of the second phase.
+// up once they are gone.
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
-#include "enemy/bosses/boss_late.h"
+#include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
 #include "render/pictures.h"
 
 namespace kv {
+
+enum Word132 : int {
+    Phase = 0,   // 0 while parts remain, then 1
+    AttackCycle = 1,
+    PartCountdown = 0,   // a destroyed part slot's own word: its wreck's shot countdown
+};
+
 namespace {
 
 // Every part slot with no life counts as destroyed and fires on from its
-// wreck, using the freed slot's last position and its Work(0) as a
+// wreck, using the freed slot's last position and its PartCountdown as a
 // countdown. A slot that never held a part counts too, firing from wherever
 // its record last stood: that is how the fortress has always behaved.
 void FirstPhase(Enemy& e) {
@@ -24,23 +30,23 @@ void FirstPhase(Enemy& e) {
         if (part.Life != 0) continue;
         n = Wrap16(n + 1);
         const int16_t px = Wrap16(part.X + 20), py = Wrap16(part.Y + 30);
-        int16_t d = Wrap16(part.Work[0] - 1);
+        int16_t d = Wrap16(part.Work[PartCountdown] - 1);
         if (d < 0) {
             const double r = Rnd();
             d = Wrap16(Int(r * 10) + 20);
             const int16_t a = AngleToPlayer(px, py);
             FireEntama(px, py, a, 9.5f, 1);
         }
-        part.Work[0] = d;
+        part.Work[PartCountdown] = d;
     }
-    if (n == 4) e.Work[0] = 1;
+    if (n == 4) e.Work[Phase] = 1;
     // The wall cannot be worn down while its parts fight, on any difficulty.
     e.Life = 900;
 }
 
 void SecondPhase(Enemy& e) {
-    const int16_t d = Wrap16(Mod(e.Work[1] + 1, 180));
-    e.Work[1] = d;
+    const int16_t d = Wrap16(Mod(e.Work[AttackCycle] + 1, 180));
+    e.Work[AttackCycle] = d;
     if (d >= 10 && d <= 30) {
         if (Mod(d, 4) != 0) return;
         // Fans of 3 to 7 bullets centred on the ship, from two guns.
@@ -72,14 +78,25 @@ void SecondPhase(Enemy& e) {
 int16_t Boss132() {
     Enemy& e = world.CurEnemy;
     if (e.Y < 0) e.Y = Wrap16(e.Y + 4);
-    DrawBossSprite(chrBoss[4], e.X, e.Y, 256, 200);
+    DrawBossSprite(4, e.X, e.Y, 256, 200);
     // It starts no lasers itself; this moves the ones the turrets start.
     UpdateLasersRightAngle();
-    if (e.Work[0] == 0)
+    if (e.Work[Phase] == 0)
         FirstPhase(e);
     else
         SecondPhase(e);
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Phase] = 0;
+    wk[AttackCycle] = 0;
+}
+
+} // namespace
+constexpr KindDef kBoss132{.Kind = 132, .W = 256, .H = 150, .Life = 900, .FrameW = 256, .FrameH = 150,
+                        .Start = Start, .Run = Boss132, .OwnEntry = true, .EntryX = 38, .EntryY = -250};
 
 } // namespace kv

@@ -1,35 +1,35 @@
 // Kind 133: the last boss, a fortress that wanders near the top with a
-// turning core. Work(0) core counter; Work(1), Work(2) speed in tenths of a
-// pixel per frame; Work(3) attack cycle 0..249.
+// turning core.
 #include <cmath>
 
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
-#include "enemy/bosses/boss_late.h"
+#include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
 #include "render/pictures.h"
 
 namespace kv {
+
+enum Word133 : int {
+    SpeedX = 1,   // in tenths of a pixel per frame
+    SpeedY = 2,
+    AttackCycle = 3,
+};
+
 namespace {
 
 // The wander steers with the aiming word itself, pointed at a random spot
 // as if the ship stood there.
 int16_t AngleToSpot(int16_t x, int16_t y, int16_t p, int16_t q) {
-    const int16_t myX = world.MyX, myY = world.MyY;
-    world.MyX = p;
-    world.MyY = q;
-    const int16_t a = AngleToPlayer(x, y);
-    world.MyX = myX;
-    world.MyY = myY;
-    return a;
+    return AngleTo(x, y, p + 15, q + 15);   // the spot stands for the ship's corner
 }
 
 void Attacks(Enemy& e, int16_t x, int16_t y) {
-    const int16_t e3 = Wrap16(Mod(e.Work[3] + 1, 250));
-    e.Work[3] = e3;
+    const int16_t e3 = Wrap16(Mod(e.Work[AttackCycle] + 1, 250));
+    e.Work[AttackCycle] = e3;
     const int16_t cx = Wrap16(x + 80), cy = Wrap16(y + 80);
     if (e3 <= 40) {
         if (Mod(e3, 4) != 0) return;
@@ -68,7 +68,7 @@ void Attacks(Enemy& e, int16_t x, int16_t y) {
 
 int16_t Boss133() {
     Enemy& e = world.CurEnemy;
-    int16_t x = e.X, y = e.Y, vx = e.Work[1], vy = e.Work[2];
+    int16_t x = e.X, y = e.Y, vx = e.Work[SpeedX], vy = e.Work[SpeedY];
 
     const double rp = Rnd();
     const int16_t p = Wrap16(Int(rp * 173));
@@ -83,18 +83,31 @@ int16_t Boss133() {
     if (y < 0) { vy = 0; y = 0; }
     if (x > 173) { vx = 0; x = 173; }
     if (x < 0) { vx = 0; x = 0; }
-    e.Work[1] = vx;
-    e.Work[2] = vy;
+    e.Work[SpeedX] = vx;
+    e.Work[SpeedY] = vy;
     x = Wrap16(x + IDiv(vx, 10));
     y = Wrap16(y + IDiv(vy, 10));
 
     Attacks(e, x, y);
-    DrawBossSprite(chrBoss[5], x, y, 160, 160);
+    DrawBossSprite(5, x, y, 160, 160);
     DrawBossCore(Wrap16(x + 64), Wrap16(y + 58));
     e.X = x;
     e.Y = y;
     UpdateLasersAimOnce();
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[CoreClock] = 0;
+    wk[SpeedX] = 0;
+    wk[SpeedY] = 0;
+    wk[AttackCycle] = 0;
+}
+
+} // namespace
+constexpr KindDef kBoss133{.Kind = 133, .W = 160, .H = 160, .Life = 1200, .FrameW = 160, .FrameH = 160,
+                        .Start = Start, .Run = Boss133, .OwnEntry = true, .EntryX = 86, .EntryY = 24};
 
 } // namespace kv

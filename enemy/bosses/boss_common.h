@@ -1,9 +1,12 @@
-// Small words bosses 128 to 130 share, so each behaviour reads like its rule.
+// Small words the bosses share, so each behaviour reads like its rule.
 #pragma once
 #include <cstdint>
 
 #include "audio/audio.h"
+#include "core/arith.h"
+#include "core/rnd.h"
 #include "core/world.h"
+#include "enemy/catalogue.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 
@@ -16,9 +19,7 @@ inline void DrawBossSprite(int k, int16_t x, int16_t y, int16_t w, int16_t h) {
     BitBlt(Ksmap, x, y, w, h, chrBoss[k], 0, 0, SRCPAINT);
 }
 
-// Effects are heard only while sound is on.
-inline void BossEffect(int16_t n) {
-    if (world.SoundOn) PlayEffect(n);
-}
+// A part the script set beside the boss is alive while its slot has life.
+inline bool PartAlive(int slot) { return world.Enemies[slot].Life > 0; }
 
 } // namespace kv

@@ -8,5 +8,7 @@ int16_t Boss130();
 int16_t Boss131();
 int16_t Boss132();
 int16_t Boss133();
+// The core's animation word of the enemy running it (the last boss, the gate).
+enum CoreWord : int { CoreClock = 0 };
 void DrawBossCore(int16_t x, int16_t y);
 } // namespace kv

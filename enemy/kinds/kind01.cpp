@@ -1,27 +1,44 @@
 // Kind 1: dives, brakes and climbs away, firing twice while it brakes.
-// Work(0) sideways speed, Work(1) vertical speed in units of 3 pixels, Work(2) dive frames left.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word01 : int {
+    SideSpeed = 0,
+    FallSpeed = 1,   // in units of 3 pixels
+    DiveLeft = 2,
+};
+
 int16_t Kind1() {
     Enemy& e = world.CurEnemy;
-    e.X += e.Work[0];
-    if (e.Work[2] > 0) {
-        e.Work[2] -= 1;
-        e.Y += e.Work[1] * 3;
+    e.X += e.Work[SideSpeed];
+    if (e.Work[DiveLeft] > 0) {
+        e.Work[DiveLeft] -= 1;
+        e.Y += e.Work[FallSpeed] * 3;
     } else {
-        const int16_t v = e.Work[1];
+        const int16_t v = e.Work[FallSpeed];
         if (v < -3) {
             e.Y += v * 3;  // full climbing speed: the speed word stays at -4
         } else {
             e.Y += (v - 1) * 3;
-            e.Work[1] = static_cast<int16_t>(v - 1);
+            e.Work[FallSpeed] = static_cast<int16_t>(v - 1);
             if (v == 0 || v == -2) FireAtPlayer(e.X + 15, e.Y + 15, 10, 0);
         }
     }
-    return static_cast<int16_t>(128 - e.Work[1] * 32);
+    return static_cast<int16_t>(128 - e.Work[FallSpeed] * 32);
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[SideSpeed] = RndInt(9) - 4;
+    wk[FallSpeed] = 4;
+    wk[DiveLeft] = RndInt(10) + 18;
+}
+
+} // namespace
+constexpr KindDef kKind1{.Kind = 1, .W = 32, .H = 32, .Life = 2, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind1, .Sheet = &chrEnemy[1]};
 
 } // namespace kv

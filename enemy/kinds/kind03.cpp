@@ -1,22 +1,36 @@
 // Kind 3: heavy descender with a five-way fan.
-// Work(0) frame 0..7, Work(1) shot timer, Work(2) sideways speed, Work(3) spin direction.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word03 : int { Frame = 0, ShotTimer = 1, SideSpeed = 2, SpinDir = 3 };
+
 int16_t Kind3() {
     Enemy& e = world.CurEnemy;
     e.Y += 4;
-    e.X += e.Work[2];
-    if (CountdownDue(e.Work[1])) {
-        e.Work[1] = static_cast<int16_t>(RndInt(10) + 40);
+    e.X += e.Work[SideSpeed];
+    if (CountdownDue(e.Work[ShotTimer])) {
+        e.Work[ShotTimer] = static_cast<int16_t>(RndInt(10) + 40);
         const int16_t mx = static_cast<int16_t>(e.X + 27), my = static_cast<int16_t>(e.Y + 32);
         const int16_t a = AngleToPlayer(mx, my);
         FireRing(mx, my, static_cast<int16_t>(a - 30), 11, 5, 15, 1);  // a-30 .. a+30, the middle one on the player
     }
-    SpinStep(e.Work[0], e.Work[3]);
-    return static_cast<int16_t>(e.Work[0] * 56);
+    SpinStep(e.Work[Frame], e.Work[SpinDir]);
+    return static_cast<int16_t>(e.Work[Frame] * 56);
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Frame] = RndInt(8);
+    wk[ShotTimer] = RndInt(10) + 5;
+    wk[SideSpeed] = RndInt(5) - 2;
+    wk[SpinDir] = RndSign();
+}
+
+} // namespace
+constexpr KindDef kKind3{.Kind = 3, .W = 56, .H = 70, .Life = 8, .FrameW = 56, .FrameH = 70,
+                       .Start = Start, .Run = Kind3, .Sheet = &chrEnemy[3]};
 
 } // namespace kv

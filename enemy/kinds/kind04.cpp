@@ -1,23 +1,36 @@
 // Kind 4: gunship springing about its home column, firing bursts.
-// Work(0) home column, Work(1) sideways velocity, Work(2) burst phase 0..31.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word04 : int { HomeX = 0, SideSpeed = 1, BurstPhase = 2 };
+
 int16_t Kind4() {
     Enemy& e = world.CurEnemy;
-    e.Work[1] = static_cast<int16_t>(e.Work[1] + Sgn(e.Work[0] - e.X));
+    e.Work[SideSpeed] = static_cast<int16_t>(e.Work[SideSpeed] + Sgn(e.Work[HomeX] - e.X));
     // The spring is never damped: the swing grows every pass over the column.
-    e.X = CInt16(e.X + e.Work[1] * 0.3);
+    e.X = CInt16(e.X + e.Work[SideSpeed] * 0.3);
     e.Y += 2;
-    if (e.Work[2] < 8) {
+    if (e.Work[BurstPhase] < 8) {
         const int16_t mx = static_cast<int16_t>(e.X + 63), my = static_cast<int16_t>(e.Y + 60);
         const int16_t a = AngleToPlayer(mx, my);
         FireAimed(mx, my, a, 11, 20, 1);
     }
-    e.Work[2] = And(e.Work[2] + 1, 31);
+    e.Work[BurstPhase] = And(e.Work[BurstPhase] + 1, 31);
     return 0;
 }
+
+namespace {
+
+void Start(int16_t x, int16_t, int16_t* wk) {
+    wk[HomeX] = Sat16(x + 6 * RndSign());
+    wk[SideSpeed] = 0;
+    wk[BurstPhase] = RndInt(64);
+}
+
+} // namespace
+constexpr KindDef kKind4{.Kind = 4, .W = 128, .H = 73, .Life = 24, .FrameW = 128, .FrameH = 73,
+                       .Start = Start, .Run = Kind4, .Sheet = &chrEnemy[4]};
 
 } // namespace kv

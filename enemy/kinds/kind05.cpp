@@ -1,14 +1,15 @@
 // Kind 5: flies down, stops, drops a column of fast shots, rings, leaves upward.
-// Work(0) frame 0..7, Work(1) phase counter (lowered every frame), Work(2) spin direction.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word05 : int { Frame = 0, Phase = 1, SpinDir = 2 };
+
 int16_t Kind5() {
     Enemy& e = world.CurEnemy;
-    const int16_t t = static_cast<int16_t>(e.Work[1] - 1);
-    e.Work[1] = t;
+    const int16_t t = static_cast<int16_t>(e.Work[Phase] - 1);
+    e.Work[Phase] = t;
     const int16_t mx = static_cast<int16_t>(e.X + 23), my = static_cast<int16_t>(e.Y + 90);
     if (t >= 0) {
         e.Y += 8;
@@ -24,8 +25,20 @@ int16_t Kind5() {
     } else {
         e.Y -= 8;
     }
-    SpinStep(e.Work[0], e.Work[2]);
-    return static_cast<int16_t>(e.Work[0] * 48);
+    SpinStep(e.Work[Frame], e.Work[SpinDir]);
+    return static_cast<int16_t>(e.Work[Frame] * 48);
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Frame] = RndInt(8);
+    wk[Phase] = RndInt(10) + 20;
+    wk[SpinDir] = RndSign();
+}
+
+} // namespace
+constexpr KindDef kKind5{.Kind = 5, .W = 48, .H = 92, .Life = 10, .FrameW = 48, .FrameH = 92,
+                       .Start = Start, .Run = Kind5, .Sheet = &chrEnemy[5]};
 
 } // namespace kv

@@ -1,5 +1,4 @@
 // Kind 6: homing dart that fires once and then turns away from the ship.
-// Work(0) heading in degrees, Work(1) age in frames.
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
@@ -7,9 +6,14 @@
 
 namespace kv {
 
+enum Word06 : int {
+    Heading = 0,   // degrees
+    Age = 1,
+};
+
 int16_t Kind6() {
     Enemy& e = world.CurEnemy;
-    const int16_t h = e.Work[0];
+    const int16_t h = e.Work[Heading];
     // Each axis is rounded down on its own: heading 270 has a cosine a hair
     // below 0, so a dart flying straight up drifts one pixel left a frame.
     e.X += Int(std::cos(h * kDeg) * 8);
@@ -21,8 +25,8 @@ int16_t Kind6() {
     if (k < 0) k += 360;
     const int16_t frame = static_cast<int16_t>(Int(k / 22.5) * 32);
 
-    const int16_t g = static_cast<int16_t>(e.Work[1] + 1);
-    e.Work[1] = g;
+    const int16_t g = static_cast<int16_t>(e.Work[Age] + 1);
+    e.Work[Age] = g;
     int16_t r;
     if (g <= 22) r = 10;
     else if (g <= 26) r = -22;
@@ -38,8 +42,19 @@ int16_t Kind6() {
     else n = static_cast<int16_t>(h - r);
     n = static_cast<int16_t>(Mod(n, 360));
     if (n < 0) n += 360;
-    e.Work[0] = n;
+    e.Work[Heading] = n;
     return frame;
 }
+
+namespace {
+
+void Start(int16_t x, int16_t y, int16_t* wk) {
+    wk[Heading] = AngleToPlayer(x, y);
+    wk[Age] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind6{.Kind = 6, .W = 32, .H = 32, .Life = 1, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind6, .Sheet = &chrEnemy[6]};
 
 } // namespace kv

@@ -1,13 +1,14 @@
 // Kind 7: twin-gun fortress; sinks, then creeps while its guns take turns.
-// Work(0) phase counter.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word07 : int { Phase = 0 };
+
 int16_t Kind7() {
     Enemy& e = world.CurEnemy;
-    int16_t n = static_cast<int16_t>(e.Work[0] + 1);
+    int16_t n = static_cast<int16_t>(e.Work[Phase] + 1);
     if (n <= 30) e.Y += 3;
     if (n > 30) {
         if (And(n, 3) == 0) {
@@ -17,8 +18,18 @@ int16_t Kind7() {
         if (n > 50) n = RndInt(8);
         e.Y += 1;
     }
-    e.Work[0] = n;
+    e.Work[Phase] = n;
     return 0;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Phase] = RndInt(8) - 8;
+}
+
+} // namespace
+constexpr KindDef kKind7{.Kind = 7, .W = 128, .H = 142, .Life = 48, .FrameW = 128, .FrameH = 142,
+                       .Start = Start, .Run = Kind7, .Sheet = &chrEnemy[7]};
 
 } // namespace kv

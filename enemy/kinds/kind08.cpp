@@ -1,14 +1,15 @@
 // Kind 8: drops in, fires three scattered shots, accelerates away upward.
-// Work(0) phase counter, Work(1)/Work(2) leaving speed along x/y, Work(3) spin direction, Work(4) frame.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word08 : int { Phase = 0, LeaveDX = 1, LeaveDY = 2, SpinDir = 3, Frame = 4 };
+
 int16_t Kind8() {
     Enemy& e = world.CurEnemy;
-    const int16_t c = static_cast<int16_t>(e.Work[0] + 1);
-    e.Work[0] = c;
+    const int16_t c = static_cast<int16_t>(e.Work[Phase] + 1);
+    e.Work[Phase] = c;
     if (c < 20) {
         e.Y += 8;
     } else if (c <= 26) {
@@ -21,14 +22,28 @@ int16_t Kind8() {
         }
     } else if (c <= 43) {
         const int16_t d = static_cast<int16_t>(c - 34);  // ramp 1..9 tenths of the leaving speed
-        e.X = CInt16(e.X + d * e.Work[1] * 0.1);
-        e.Y = CInt16(e.Y + d * e.Work[2] * 0.1);
+        e.X = CInt16(e.X + d * e.Work[LeaveDX] * 0.1);
+        e.Y = CInt16(e.Y + d * e.Work[LeaveDY] * 0.1);
     } else {
-        e.X += e.Work[1];
-        e.Y += e.Work[2];
+        e.X += e.Work[LeaveDX];
+        e.Y += e.Work[LeaveDY];
     }
-    e.Work[4] = And(e.Work[4] + e.Work[3], 7);
-    return static_cast<int16_t>(e.Work[4] * 32);
+    e.Work[Frame] = And(e.Work[Frame] + e.Work[SpinDir], 7);
+    return static_cast<int16_t>(e.Work[Frame] * 32);
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Phase] = -RndInt(6) - 6;
+    wk[LeaveDX] = RndInt(17) - 8;
+    wk[LeaveDY] = -RndInt(4) - 6;
+    wk[SpinDir] = RndSign();
+    wk[Frame] = RndInt(8);
+}
+
+} // namespace
+constexpr KindDef kKind8{.Kind = 8, .W = 32, .H = 32, .Life = 3, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind8, .Sheet = &chrEnemy[8]};
 
 } // namespace kv

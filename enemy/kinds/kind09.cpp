@@ -1,14 +1,15 @@
 // Kind 9: rises from below, hangs to fire, rises away. It never moves sideways.
-// Work(0) phase counter.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word09 : int { Phase = 0 };
+
 int16_t Kind9() {
     Enemy& e = world.CurEnemy;
-    const int16_t n = static_cast<int16_t>(e.Work[0] + 1);
-    e.Work[0] = n;
+    const int16_t n = static_cast<int16_t>(e.Work[Phase] + 1);
+    e.Work[Phase] = n;
     int16_t frame;
     if (n < 30 || n > 53) {
         frame = 280;  // frame 7
@@ -32,5 +33,15 @@ int16_t Kind9() {
     }
     return frame;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Phase] = RndInt(4) + 4;
+}
+
+} // namespace
+constexpr KindDef kKind9{.Kind = 9, .W = 40, .H = 47, .Life = 2, .FrameW = 40, .FrameH = 47,
+                       .Start = Start, .Run = Kind9, .Sheet = &chrEnemy[9]};
 
 } // namespace kv

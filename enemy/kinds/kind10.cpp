@@ -1,23 +1,27 @@
 // Kind 10: gunship that comes in fast, brakes, hovers with its twin fans and
 // heavy shots, and once past y 150 speeds off downward.
-// Work(0) vertical speed (0 or less: hovering), Work(1) attack clock 0..29.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word10 : int {
+    FallSpeed = 0,   // 0 or less: hovering
+    AttackClock = 1,
+};
+
 int16_t Kind10() {
     Enemy& e = world.CurEnemy;
-    if (e.Work[0] > 0) {
-        if (e.Y > 150) e.Work[0] = static_cast<int16_t>(e.Work[0] + 1);
-        else if (e.Y > 20) e.Work[0] = static_cast<int16_t>(e.Work[0] - 1);
-        e.Y = Wrap16(e.Y + e.Work[0]);
+    if (e.Work[FallSpeed] > 0) {
+        if (e.Y > 150) e.Work[FallSpeed] = static_cast<int16_t>(e.Work[FallSpeed] + 1);
+        else if (e.Y > 20) e.Work[FallSpeed] = static_cast<int16_t>(e.Work[FallSpeed] - 1);
+        e.Y = Wrap16(e.Y + e.Work[FallSpeed]);
         return 0;
     }
     // Sunk past 150 while hovering: it starts moving from the next frame.
-    if (e.Y > 150) e.Work[0] = 1;
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[1] + 1, 30));
-    e.Work[1] = c;
+    if (e.Y > 150) e.Work[FallSpeed] = 1;
+    const int16_t c = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 30));
+    e.Work[AttackClock] = c;
     e.Y = Wrap16(e.Y + And(c, 1));
     if (c == 1 || c == 6) {
         // Five-way fan centred on the ship, then a six-way one with the ship
@@ -37,5 +41,16 @@ int16_t Kind10() {
     }
     return 0;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[FallSpeed] = 9;
+    wk[AttackClock] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind10{.Kind = 10, .W = 144, .H = 136, .Life = 64, .FrameW = 144, .FrameH = 136,
+                       .Start = Start, .Run = Kind10, .Sheet = &chrEnemy[10]};
 
 } // namespace kv

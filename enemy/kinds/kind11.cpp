@@ -1,22 +1,35 @@
 // Kind 11: fast spinning diver with aimed shots while it is high up.
-// Work(0) frame 0..7, Work(1) shot timer, Work(2) spin direction.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word11 : int { Frame = 0, ShotTimer = 1, SpinDir = 2 };
+
 int16_t Kind11() {
     Enemy& e = world.CurEnemy;
     e.Y = Wrap16(e.Y + 9);
-    int16_t t = static_cast<int16_t>(e.Work[1] - 1);
+    int16_t t = static_cast<int16_t>(e.Work[ShotTimer] - 1);
     // From y 150 down the timer runs on below 0 without firing.
     if (t < 0 && e.Y < 150) {
         t = static_cast<int16_t>(RndInt(3) + 8);
         FireAtPlayer(static_cast<int16_t>(e.X + 11), static_cast<int16_t>(e.Y + 25), 13.5f, 1);
     }
-    e.Work[1] = t;
-    SpinStep(e.Work[0], e.Work[2]);
-    return static_cast<int16_t>(e.Work[0] * 24);
+    e.Work[ShotTimer] = t;
+    SpinStep(e.Work[Frame], e.Work[SpinDir]);
+    return static_cast<int16_t>(e.Work[Frame] * 24);
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Frame] = RndInt(8);
+    wk[ShotTimer] = RndInt(3) + 5;
+    wk[SpinDir] = RndSign();
+}
+
+} // namespace
+constexpr KindDef kKind11{.Kind = 11, .W = 24, .H = 50, .Life = 1, .FrameW = 24, .FrameH = 50,
+                       .Start = Start, .Run = Kind11, .Sheet = &chrEnemy[11]};
 
 } // namespace kv

@@ -3,12 +3,16 @@
 // mouths, then twin blasts straight down. Once its clock runs out it flies up
 // and removes itself. It draws itself: a 144 x 183 picture over a 144 x 143
 // hit box, so the cannon mouths below cannot be hit.
-// Work(0) sideways speed, Work(1) life clock (400 at spawn).
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 #include "render/effects.h"
 
 namespace kv {
+
+enum Word12 : int {
+    SideSpeed = 0,
+    LifeClock = 1,   // 400 at spawn
+};
 
 namespace {
 
@@ -48,8 +52,8 @@ void Attack(const Enemy& e, int16_t d) {
 
 int16_t Kind12() {
     Enemy& e = world.CurEnemy;
-    const int16_t c = static_cast<int16_t>(e.Work[1] - 1);
-    e.Work[1] = c;
+    const int16_t c = static_cast<int16_t>(e.Work[LifeClock] - 1);
+    e.Work[LifeClock] = c;
     if (c <= 0) {
         e.Y = Wrap16(e.Y + c);   // up 0, 1, 2, ... pixels on successive frames
     } else {
@@ -57,19 +61,34 @@ int16_t Kind12() {
         if (Int(rTurn * 30) == 0) {
             // A reversal to speed 2 or 3; a speed of 0 stays 0.
             const double rSpeed = Rnd();
-            e.Work[0] = static_cast<int16_t>(Sgn(-e.Work[0]) * (Int(rSpeed * 2) + 2));
+            e.Work[SideSpeed] = static_cast<int16_t>(Sgn(-e.Work[SideSpeed]) * (Int(rSpeed * 2) + 2));
         }
-        if (e.X < 0) e.Work[0] = 4;
-        if (e.X > 189) e.Work[0] = -4;   // 333 - 144
-        e.X = Wrap16(e.X + e.Work[0]);
+        if (e.X < 0) e.Work[SideSpeed] = 4;
+        if (e.X > 189) e.Work[SideSpeed] = -4;   // kFieldW - 144
+        e.X = Wrap16(e.X + e.Work[SideSpeed]);
         Attack(e, static_cast<int16_t>(Mod(c, 46)));   // within a cycle d runs 45 down to 0
     }
     if (e.Y < -183) {
         e.Life = 0;
         return -1;
     }
-    DrawSelf(12, 0, 144, 183);
+    DrawSelf(kKind12, 0);
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[LifeClock] = 400;
+    // The catalogue leaves the battleship's sideways speed open; it starts
+    // at 2 or 3 either way, so it never hangs motionless in its column.
+    const int16_t speed = static_cast<int16_t>(RndInt(2) + 2);
+    const int16_t dir = RndSign();
+    wk[SideSpeed] = static_cast<int16_t>(speed * dir);
+}
+
+} // namespace
+constexpr KindDef kKind12{.Kind = 12, .W = 144, .H = 143, .Life = 128, .FrameW = 144, .FrameH = 183,
+                       .Start = Start, .Run = Kind12, .Sheet = &chrEnemy[12]};
 
 } // namespace kv

@@ -1,11 +1,12 @@
 // Kind 13: turret riding on slot 0, turned to the ship, with aimed shots;
 // it explodes when its carrier is gone.
-// Work(0) shot timer, Work(1)/Work(2) the carrier's last position.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 #include "render/effects.h"
 
 namespace kv {
+
+enum Word13 : int { ShotTimer = 0 };
 
 int16_t Kind13() {
     Enemy& e = world.CurEnemy;
@@ -20,14 +21,26 @@ int16_t Kind13() {
     int16_t k = static_cast<int16_t>(101 - a);
     if (k < 0) k = static_cast<int16_t>(k + 360);
     const int16_t f = static_cast<int16_t>(Int(k / 22.5));   // 0..15, frame 0 looking straight down
-    DrawSelf(13, static_cast<int16_t>(f * 32), 32, 32);
-    int16_t t = static_cast<int16_t>(e.Work[0] - 1);
+    DrawSelf(kKind13, static_cast<int16_t>(f * kKind13.FrameW));
+    int16_t t = static_cast<int16_t>(e.Work[ShotTimer] - 1);
     if (t < 0) {
         t = static_cast<int16_t>(RndInt(5) + 10);
         FireAtPlayer(cx, cy, 10.5f, 0);
     }
-    e.Work[0] = t;
+    e.Work[ShotTimer] = t;
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[ShotTimer] = 0;
+    wk[CarrierX] = world.Enemies[0].X;
+    wk[CarrierY] = world.Enemies[0].Y;
+}
+
+} // namespace
+constexpr KindDef kKind13{.Kind = 13, .W = 32, .H = 32, .Life = 12, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind13, .Sheet = &chrEnemy[13]};
 
 } // namespace kv

@@ -1,31 +1,44 @@
 // Kind 14: a large opaque picture that scrolls down, firing straight up, and
 // past y 180 speeds up and slides away from the middle. It cannot be shot
 // (width 0) and covers everything drawn before it inside its rectangle.
-// Work(0) clock 0..11, Work(1) drift speed.
+#include "core/playfield.h"
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word14 : int { Clock = 0, DriftSpeed = 1 };
+
 int16_t Kind14() {
     Enemy& e = world.CurEnemy;
     e.Y = Wrap16(e.Y + 1);
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[0] + 1, 12));
-    e.Work[0] = c;
+    const int16_t c = static_cast<int16_t>(Mod(e.Work[Clock] + 1, 12));
+    e.Work[Clock] = c;
     if (c == 0) {
         // Shots that start in the lowest part of the field are dropped by FireEntama.
         FireEntama(static_cast<int16_t>(e.X + 60), static_cast<int16_t>(e.Y + 44), 270, 28, 2);
         FireEntama(static_cast<int16_t>(e.X + 159), static_cast<int16_t>(e.Y + 44), 270, 28, 2);
     }
     if (e.Y > 180) {
-        e.Work[1] = static_cast<int16_t>(e.Work[1] + 1);
-        e.Y = CInt16(e.Y + e.Work[1] * 0.4);
-        if (e.X < 57) e.X = CInt16(e.X - e.Work[1] * 0.3);
-        else e.X = CInt16(e.X + e.Work[1] * 0.3);
+        e.Work[DriftSpeed] = static_cast<int16_t>(e.Work[DriftSpeed] + 1);
+        e.Y = CInt16(e.Y + e.Work[DriftSpeed] * 0.4);
+        if (e.X < 57) e.X = CInt16(e.X - e.Work[DriftSpeed] * 0.3);
+        else e.X = CInt16(e.X + e.Work[DriftSpeed] * 0.3);
     }
     BitBlt(Ksmap, e.X, e.Y, 220, 602, chrEnemy[14], 0, 0, SRCCOPY);   // the whole sheet, black included
-    if (e.Y > 461) e.Life = 0;
+    if (e.Y > kFieldH) e.Life = 0;
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Clock] = 0;
+    wk[DriftSpeed] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind14{.Kind = 14, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
+                       .Start = Start, .Run = Kind14, .Sheet = &chrEnemy[14]};
 
 } // namespace kv

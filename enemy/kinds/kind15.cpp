@@ -1,11 +1,12 @@
 // Kind 15: rider on slot 0 that throws a cross of four bullets at a random
 // turn every 16 frames; it explodes when its carrier is gone.
-// Work(0) clock 0..15, Work(1)/Work(2) the carrier's last position.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 #include "render/effects.h"
 
 namespace kv {
+
+enum Word15 : int { Clock = 0 };
 
 int16_t Kind15() {
     Enemy& e = world.CurEnemy;
@@ -14,14 +15,26 @@ int16_t Kind15() {
         e.Life = 0;
         return 0;
     }
-    const int16_t g = And(e.Work[0] + 1, 15);
-    e.Work[0] = g;
+    const int16_t g = And(e.Work[Clock] + 1, 15);
+    e.Work[Clock] = g;
     if (g == 0) {
         const int16_t first = RndInt(360);
         FireRing(static_cast<int16_t>(e.X + 15), static_cast<int16_t>(e.Y + 15), first, 11.5f, 4, 90, 3);
     }
-    DrawSelf(15, static_cast<int16_t>(And(g, 7) * 32), 32, 32);
+    DrawSelf(kKind15, static_cast<int16_t>(And(g, 7) * kKind15.FrameW));
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Clock] = RndInt(16);
+    wk[CarrierX] = world.Enemies[0].X;
+    wk[CarrierY] = world.Enemies[0].Y;
+}
+
+} // namespace
+constexpr KindDef kKind15{.Kind = 15, .W = 32, .H = 32, .Life = 16, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind15, .Sheet = &chrEnemy[15]};
 
 } // namespace kv

@@ -1,10 +1,11 @@
 // Kind 16: gun riding on slot 0 with bursts of twelve jittered heavy shots in
 // every 40 frames; it vanishes without an explosion when its carrier is gone.
-// Work(0) clock 0..39, Work(1)/Work(2) the carrier's last position.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
+
+enum Word16 : int { Clock = 0 };
 
 int16_t Kind16() {
     Enemy& e = world.CurEnemy;
@@ -12,15 +13,27 @@ int16_t Kind16() {
         e.Life = 0;
         return 0;
     }
-    const int16_t g = static_cast<int16_t>(Mod(e.Work[0] + 1, 40));
-    e.Work[0] = g;
+    const int16_t g = static_cast<int16_t>(Mod(e.Work[Clock] + 1, 40));
+    e.Work[Clock] = g;
     if (g < 12) {
         const int16_t mx = static_cast<int16_t>(e.X + 15), my = static_cast<int16_t>(e.Y + 19);
         const int16_t a = AngleToPlayer(mx, my);
         FireAimed(mx, my, a, 10, 25, 4);
     }
-    DrawSelf(16, 0, 32, 56);
+    DrawSelf(kKind16, 0);
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Clock] = RndInt(16);
+    wk[CarrierX] = world.Enemies[0].X;
+    wk[CarrierY] = world.Enemies[0].Y;
+}
+
+} // namespace
+constexpr KindDef kKind16{.Kind = 16, .W = 32, .H = 56, .Life = 32, .FrameW = 32, .FrameH = 56,
+                       .Start = Start, .Run = Kind16, .Sheet = &chrEnemy[16]};
 
 } // namespace kv

@@ -1,11 +1,12 @@
 // Kind 17: tall side piece riding on slot 0, bobbing a pixel up and down,
 // firing bursts of ten jittered aimed shots from random points of its lower
 // part; it vanishes without an explosion when its carrier is gone.
-// Work(0) shot timer, Work(1)/Work(2) the carrier's last position, Work(3) bob phase 0..3.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
+
+enum Word17 : int { ShotTimer = 0, BobPhase = 3 };
 
 int16_t Kind17() {
     Enemy& e = world.CurEnemy;
@@ -15,10 +16,10 @@ int16_t Kind17() {
     }
     // Right of the carrier's left edge it shows its second frame.
     const int16_t s = e.X > world.Enemies[0].X ? 1 : 0;
-    const int16_t b = And(e.Work[3] + 1, 3);
-    e.Work[3] = b;
+    const int16_t b = And(e.Work[BobPhase] + 1, 3);
+    e.Work[BobPhase] = b;
     e.Y = Wrap16(e.Y + (b < 2 ? 1 : -1));
-    int16_t t = static_cast<int16_t>(e.Work[0] - 1);
+    int16_t t = static_cast<int16_t>(e.Work[ShotTimer] - 1);
     if (t < 10) {
         // The muzzle sits 10 pixels further in on the left piece than on the right.
         const int16_t rx = RndInt(24);
@@ -29,9 +30,22 @@ int16_t Kind17() {
         FireAimed(px, py, a, 12, 10, 3);
         if (t == 0) t = static_cast<int16_t>(RndInt(15) + 30);
     }
-    e.Work[0] = t;
-    DrawSelf(17, static_cast<int16_t>(s * 52), 52, 183);
+    e.Work[ShotTimer] = t;
+    DrawSelf(kKind17, static_cast<int16_t>(s * kKind17.FrameW));
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[ShotTimer] = RndInt(20) + 20;
+    wk[CarrierX] = world.Enemies[0].X;
+    wk[CarrierY] = world.Enemies[0].Y;
+    wk[BobPhase] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind17{.Kind = 17, .W = 52, .H = 183, .Life = 128, .FrameW = 52, .FrameH = 183,
+                       .Start = Start, .Run = Kind17, .Sheet = &chrEnemy[17]};
 
 } // namespace kv

@@ -1,32 +1,36 @@
 // Kind 19: gunship that warps in as a stretched streak with one sound, then,
 // hittable and drawn by the table, rises slowly with downward heavy shots
 // and twin lines of aimed bullets.
-// Work(0) appearance counter (9, 19, ... 129), Work(1) attack clock 0..72.
 #include "audio/audio.h"
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word19 : int {
+    Appearance = 0,   // 9, 19, ... 129
+    AttackClock = 1,
+};
+
 int16_t Kind19() {
     Enemy& e = world.CurEnemy;
-    int16_t a = e.Work[0];
+    int16_t a = e.Work[Appearance];
     if (a < 129) {
-        if (a == 9 && world.SoundOn) PlayEffect(1007);
+        if (a == 9) PlayEffectIfOn(Sfx::ChargeWhine);
         // The streak keeps the ship's area (172 x 129) and stays centred on its place.
         const int16_t b = static_cast<int16_t>(IDiv(22188, a));
         PaintPicture(Ksmap, chrEnemy[19], e.X - IDiv(b, 2) + 86, e.Y - IDiv(a, 2) + 64, b, a, 0, 0, 172, 129,
                      SRCPAINT);
         a = static_cast<int16_t>(a + 10);
-        e.Work[0] = a;
+        e.Work[Appearance] = a;
         if (a == 129) {
             e.W = 172;   // hittable, and drawn by the table, from the next frame
             e.H = 129;
         }
         return -1;
     }
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[1] + 1, 73));
-    e.Work[1] = c;
+    const int16_t c = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 73));
+    e.Work[AttackClock] = c;
     if (Mod(c, 3) == 0) e.Y = Wrap16(e.Y - 1);
     if (c >= 10 && c <= 30 && Mod(c, 3) == 0) {
         FireEntama(static_cast<int16_t>(e.X + 10), static_cast<int16_t>(e.Y + 115), 90, 20, 4);
@@ -41,5 +45,16 @@ int16_t Kind19() {
     }
     return 0;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Appearance] = 9;
+    wk[AttackClock] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind19{.Kind = 19, .W = 0, .H = 1, .Life = 96, .FrameW = 0, .FrameH = 1,
+                       .Start = Start, .Run = Kind19, .Sheet = &chrEnemy[19]};
 
 } // namespace kv

@@ -1,18 +1,19 @@
 // Kind 20: fan sweeper; three three-way fans every 40 frames, each turned
 // 15 degrees further, so the bullets sweep across the player.
-// Work(0) frame 0..7, Work(1) frame step (-1/+1), Work(2) attack clock.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word20 : int { Frame = 0, FrameStep = 1, AttackClock = 2 };
+
 int16_t Kind20() {
     Enemy& e = world.CurEnemy;
-    e.Work[0] = And(e.Work[0] + e.Work[1], 7);
-    const int16_t frame = static_cast<int16_t>(e.Work[0] * 56);
+    e.Work[Frame] = And(e.Work[Frame] + e.Work[FrameStep], 7);
+    const int16_t frame = static_cast<int16_t>(e.Work[Frame] * 56);
     e.Y += 3;
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[2] + 1, 40));
-    e.Work[2] = c;
+    const int16_t c = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 40));
+    e.Work[AttackClock] = c;
     if (c == 0 || c == 3 || c == 6) {
         const int16_t mx = static_cast<int16_t>(e.X + 28), my = static_cast<int16_t>(e.Y + 52);
         const int16_t a = AngleToPlayer(mx, my);
@@ -20,5 +21,17 @@ int16_t Kind20() {
     }
     return frame;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Frame] = RndInt(8);
+    wk[FrameStep] = RndSign();
+    wk[AttackClock] = RndInt(10) + 5;
+}
+
+} // namespace
+constexpr KindDef kKind20{.Kind = 20, .W = 56, .H = 66, .Life = 12, .FrameW = 56, .FrameH = 66,
+                       .Start = Start, .Run = Kind20, .Sheet = &chrEnemy[20]};
 
 } // namespace kv

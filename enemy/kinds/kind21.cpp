@@ -1,6 +1,5 @@
 // Kind 21: pop-up scout. It unfolds in place over 8 frames, unhittable
 // (width 0), then flies off in a random direction firing aimed shots.
-// Work(0) unfolding counter, Work(1)/Work(2) velocity, Work(3) shot timer.
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
@@ -8,30 +7,43 @@
 
 namespace kv {
 
+enum Word21 : int { Unfold = 0, VelX = 1, VelY = 2, ShotTimer = 3 };
+
 int16_t Kind21() {
     Enemy& e = world.CurEnemy;
-    if (e.Work[0] > 0) {
-        const int16_t b = e.Work[0];
-        e.Work[0] = static_cast<int16_t>(b - 1);
+    if (e.Work[Unfold] > 0) {
+        const int16_t b = e.Work[Unfold];
+        e.Work[Unfold] = static_cast<int16_t>(b - 1);
         if (b == 1) {
             // Whole degrees, and each axis rounded down: the speed is not quite 7.
             e.W = 32;
             const int16_t h = RndInt(360);
-            e.Work[1] = static_cast<int16_t>(Int(std::cos(h * kDeg) * 7));
-            e.Work[2] = static_cast<int16_t>(Int(std::sin(h * kDeg) * 7));
+            e.Work[VelX] = static_cast<int16_t>(Int(std::cos(h * kDeg) * 7));
+            e.Work[VelY] = static_cast<int16_t>(Int(std::sin(h * kDeg) * 7));
         }
-        DrawSelf(21, static_cast<int16_t>((b - 1) * 32), 32, 32);   // frames 7 down to 0
+        DrawSelf(kKind21, static_cast<int16_t>((b - 1) * kKind21.FrameW));   // frames 7 down to 0
         return -1;
     }
-    e.X += e.Work[1];
-    e.Y += e.Work[2];
-    const int16_t t = static_cast<int16_t>(e.Work[3] - 1);
-    e.Work[3] = t;
+    e.X += e.Work[VelX];
+    e.Y += e.Work[VelY];
+    const int16_t t = static_cast<int16_t>(e.Work[ShotTimer] - 1);
+    e.Work[ShotTimer] = t;
     if (t == 0) {
-        e.Work[3] = static_cast<int16_t>(RndInt(10) + 15);
+        e.Work[ShotTimer] = static_cast<int16_t>(RndInt(10) + 15);
         FireAtPlayer(static_cast<int16_t>(e.X + 16), static_cast<int16_t>(e.Y + 16), 12, 0);
     }
     return 0;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Unfold] = 8;
+    wk[ShotTimer] = RndInt(5) + 10;
+}
+
+} // namespace
+constexpr KindDef kKind21{.Kind = 21, .W = 0, .H = 32, .Life = 2, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Kind21, .Sheet = &chrEnemy[21]};
 
 } // namespace kv

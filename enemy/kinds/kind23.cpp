@@ -1,11 +1,12 @@
 // Kind 23: escort of the enemy in slot 0. It holds a post 100 pixels below
 // its carrier, streams aimed shots, darts to a random point for three aimed
 // rings and comes back; it vanishes with its carrier.
-// Work(0) sideways offset of the post, Work(1) phase counter, Work(2)/Work(3) attack point.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
+
+enum Word23 : int { PostOffset = 0, Phase = 1, AimX = 2, AimY = 3 };
 
 int16_t Kind23() {
     Enemy& e = world.CurEnemy;
@@ -14,11 +15,11 @@ int16_t Kind23() {
         e.Life = 0;   // no explosion; the table still draws it this once
         return 0;
     }
-    int16_t d = static_cast<int16_t>(e.Work[1] - 1);
+    int16_t d = static_cast<int16_t>(e.Work[Phase] - 1);
     int32_t tx, ty;
     if (d > 0) {
         // The post follows whatever holds slot 0 now.
-        tx = carrier.X + e.Work[0];
+        tx = carrier.X + e.Work[PostOffset];
         ty = carrier.Y + 100;
         if (d == 40 || d == 42) {
             const int16_t mx = static_cast<int16_t>(e.X + 36), my = static_cast<int16_t>(e.Y + 38);
@@ -34,11 +35,11 @@ int16_t Kind23() {
         }
     } else {
         if (d == 0) {
-            e.Work[2] = RndInt(261);   // 333 - 72: anywhere across the field
-            e.Work[3] = static_cast<int16_t>(RndInt(150) + 150);
+            e.Work[AimX] = RndInt(261);   // kFieldW - 72: anywhere across the field
+            e.Work[AimY] = static_cast<int16_t>(RndInt(150) + 150);
         }
-        tx = e.Work[2];
-        ty = e.Work[3];
+        tx = e.Work[AimX];
+        ty = e.Work[AimY];
         if (d == -17 || d == -21 || d == -25) {
             const int16_t mx = static_cast<int16_t>(e.X + 36), my = static_cast<int16_t>(e.Y + 38);
             const int16_t a = AngleToPlayer(mx, my);
@@ -46,11 +47,22 @@ int16_t Kind23() {
         }
         if (d < -30) d = static_cast<int16_t>(RndInt(30) + 50);   // back to its post
     }
-    e.Work[1] = d;
+    e.Work[Phase] = d;
     // A fifth of the way, toward zero: it halts up to 4 pixels short.
     e.X = CInt16(e.X + Fix((tx - e.X) * 0.2));
     e.Y = CInt16(e.Y + Fix((ty - e.Y) * 0.2));
     return 0;
 }
+
+namespace {
+
+void Start(int16_t x, int16_t, int16_t* wk) {
+    wk[PostOffset] = x <= 0 ? 108 : -52;
+    wk[Phase] = RndInt(20) + 30;
+}
+
+} // namespace
+constexpr KindDef kKind23{.Kind = 23, .W = 72, .H = 77, .Life = 200, .FrameW = 72, .FrameH = 77,
+                       .Start = Start, .Run = Kind23, .Sheet = &chrEnemy[23]};
 
 } // namespace kv

@@ -1,7 +1,6 @@
 // Kind 24: unfolding gunship. It opens sideways from its centre line over 16
 // frames, unhittable until whole, then sinks swaying, fires two fans and a
 // twin aimed shot, and finally dives away.
-// Work(0) unfolding half-width, Work(1) clock, Work(2) sway phase in degrees.
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
@@ -11,25 +10,31 @@
 
 namespace kv {
 
+enum Word24 : int {
+    HalfWidth = 0,
+    Clock = 1,
+    SwayPhase = 2,   // degrees
+};
+
 int16_t Kind24() {
     Enemy& e = world.CurEnemy;
-    const int16_t b = e.Work[0];
+    const int16_t b = e.Work[HalfWidth];
     if (b <= 56) {
         // Stretched image row only, OR-ed without a mask.
         PaintPicture(Ksmap, chrEnemy[24], e.X + 56 - b, e.Y, 2 * b, 93, 0, 0, 112, 93, SRCPAINT);
-        e.Work[0] = static_cast<int16_t>(IDiv(b * 6, 5));
-        if (e.Work[0] > 56) e.W = 112;   // hittable from the last unfolding frame on
+        e.Work[HalfWidth] = static_cast<int16_t>(IDiv(b * 6, 5));
+        if (e.Work[HalfWidth] > 56) e.W = 112;   // hittable from the last unfolding frame on
         return -1;
     }
-    const int16_t e1 = static_cast<int16_t>(e.Work[1] + 1);
-    e.Work[1] = e1;
+    const int16_t e1 = static_cast<int16_t>(e.Work[Clock] + 1);
+    e.Work[Clock] = e1;
     if (e1 >= 80) {
         e.Y = Wrap16(e.Y + e1 - 78);   // the dive: 2, 3, 4, ... a frame
         return 0;
     }
     e.Y += 2;
-    e.X = CInt16(e.X + std::sin(e.Work[2] * kDeg) * 2);
-    e.Work[2] = static_cast<int16_t>(Mod(e.Work[2] + 15, 360));
+    e.X = CInt16(e.X + std::sin(e.Work[SwayPhase] * kDeg) * 2);
+    e.Work[SwayPhase] = static_cast<int16_t>(Mod(e.Work[SwayPhase] + 15, 360));
     if (e1 == 48) {
         for (int16_t gx : {static_cast<int16_t>(e.X + 20), static_cast<int16_t>(e.X + 92)}) {
             // Aimed from a little below the muzzle, fired from the muzzle.
@@ -44,5 +49,17 @@ int16_t Kind24() {
     }
     return 0;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[HalfWidth] = 5;
+    wk[Clock] = RndInt(10);
+    wk[SwayPhase] = RndInt(360);
+}
+
+} // namespace
+constexpr KindDef kKind24{.Kind = 24, .W = 0, .H = 93, .Life = 24, .FrameW = 0, .FrameH = 93,
+                       .Start = Start, .Run = Kind24, .Sheet = &chrEnemy[24]};
 
 } // namespace kv

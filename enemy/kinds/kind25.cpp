@@ -1,13 +1,14 @@
 // Kind 25: laser turret riding on the enemy in slot 0. It starts a vertical
 // laser toward the ship's height; the laser flies on only under the update
 // of a boss that runs one (boss 132 turns it at the ship's height).
-// Work(0) laser timer, Work(1)/Work(2) carrier position.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 #include "enemy/lasers.h"
 #include "render/effects.h"
 
 namespace kv {
+
+enum Word25 : int { LaserTimer = 0 };
 
 int16_t Kind25() {
     Enemy& e = world.CurEnemy;
@@ -16,16 +17,28 @@ int16_t Kind25() {
         e.Life = 0;
         return -1;   // it goes up with its carrier and is not drawn again
     }
-    DrawSelf(25, 0, 40, 62);
-    int16_t t = static_cast<int16_t>(e.Work[0] - 1);
+    DrawSelf(kKind25, 0);
+    int16_t t = static_cast<int16_t>(e.Work[LaserTimer] - 1);
     if (t < 0) {
         // Level with the ship's top edge the laser gets no speed at all.
         const int32_t dir = Sgn(world.MyY - e.Y);
         SpawnLaser(static_cast<int16_t>(e.X + 20), static_cast<int16_t>(e.Y + 56), 0, static_cast<float>(dir * 11));
         t = static_cast<int16_t>(RndInt(10) + 20);
     }
-    e.Work[0] = t;
+    e.Work[LaserTimer] = t;
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[LaserTimer] = 30;
+    wk[CarrierX] = world.Enemies[0].X;
+    wk[CarrierY] = world.Enemies[0].Y;
+}
+
+} // namespace
+constexpr KindDef kKind25{.Kind = 25, .W = 40, .H = 62, .Life = 100, .FrameW = 40, .FrameH = 62,
+                       .Start = Start, .Run = Kind25, .Sheet = &chrEnemy[25]};
 
 } // namespace kv

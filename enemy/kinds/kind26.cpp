@@ -1,27 +1,39 @@
 // Kind 26: flapping bomber. It sinks 16 pixels per eight-frame flap and fires
 // aimed shots from random points along its body.
-// Work(0) frame 0..7, Work(1) shot timer.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
 
+enum Word26 : int { Frame = 0, ShotTimer = 1 };
+
 int16_t Kind26() {
     Enemy& e = world.CurEnemy;
-    e.Work[0] = And(e.Work[0] + 1, 7);
-    const int16_t frame = static_cast<int16_t>(e.Work[0] * 96);
-    e.Y += Abs(e.Work[0] - 4);
-    if (e.Work[1] == 1) {
-        e.Work[1] = static_cast<int16_t>(RndInt(3) + 12);
+    e.Work[Frame] = And(e.Work[Frame] + 1, 7);
+    const int16_t frame = static_cast<int16_t>(e.Work[Frame] * 96);
+    e.Y += Abs(e.Work[Frame] - 4);
+    if (e.Work[ShotTimer] == 1) {
+        e.Work[ShotTimer] = static_cast<int16_t>(RndInt(3) + 12);
         const int16_t rx = RndInt(88);
         const int16_t px = CInt16(e.X + rx + 4);
         const int16_t py = static_cast<int16_t>(e.Y + 27);
         const double rs = Rnd();
         FireAtPlayer(px, py, static_cast<float>(rs * 4 + 7), 0);
     } else {
-        e.Work[1] = static_cast<int16_t>(e.Work[1] - 1);
+        e.Work[ShotTimer] = static_cast<int16_t>(e.Work[ShotTimer] - 1);
     }
     return frame;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[Frame] = 0;
+    wk[ShotTimer] = RndInt(5) + 3;
+}
+
+} // namespace
+constexpr KindDef kKind26{.Kind = 26, .W = 96, .H = 55, .Life = 16, .FrameW = 96, .FrameH = 55,
+                       .Start = Start, .Run = Kind26, .Sheet = &chrEnemy[26]};
 
 } // namespace kv

@@ -2,7 +2,6 @@
 // field while anything else lives in slots 1 to 31; then it bursts, the boss
 // music starts, its halves slide apart over the boss's picture and sinking
 // core, and it hands over to boss 133.
-// Work(0) core animation clock, Work(1) core y, Work(2) burst countdown.
 #include "audio/audio.h"
 #include "core/menu.h"
 #include "enemy/bosses/bosses.h"
@@ -15,6 +14,9 @@
 #include "render/surface.h"
 
 namespace kv {
+
+enum Word27 : int { CoreY = 1, BurstLeft = 2 };
+
 namespace {
 
 // Slot 0 is never looked at; the gate's own slot is, when it is not slot 0,
@@ -23,10 +25,6 @@ bool AnyOtherSlotAlive() {
     for (int i = 1; i < 32; ++i)
         if (world.Enemies[i].Life > 0) return true;
     return false;
-}
-
-void Effect(int16_t n) {
-    if (world.SoundOn) PlayEffect(n);
 }
 
 } // namespace
@@ -39,17 +37,17 @@ int16_t Kind27() {
         BitBlt(Ksmap, e.X, e.Y, 333, 185, chrEnemy[27], 0, 0, SRCCOPY);
         return -1;
     }
-    if (e.Work[2] > 0) {
-        const int16_t b = e.Work[2];
-        if (b == 38) Effect(1005);
+    if (e.Work[BurstLeft] > 0) {
+        const int16_t b = e.Work[BurstLeft];
+        if (b == 38) PlayEffectIfOn(Sfx::BossExplosion);
         if (b == 20 && Checked(Mnu::Music)) PlayMusic(Plat().AppPath() + "boss2.mid");
-        e.Work[2] = static_cast<int16_t>(b - 1);
+        e.Work[BurstLeft] = static_cast<int16_t>(b - 1);
         const double r1 = Rnd();
         const double r2 = Rnd();
         AddBomb(static_cast<int16_t>(Int(r1 * 60) + 112), static_cast<int16_t>(Int(r2 * 180) - 8), 0);
     } else {
         // The opening sound needs the gate exactly at x 0 as it starts to open.
-        if (e.X == 0) Effect(1009);
+        if (e.X == 0) PlayEffectIfOn(Sfx::SlideHum);
         e.X -= 3;
     }
     BitBlt(Ksmap, 86, 24, 160, 160, chrBoss[5], 0, 0, SRCCOPY);
@@ -58,17 +56,29 @@ int16_t Kind27() {
 
     // The core sinks one pixel on frames 0 and 4 of its turn until y 82;
     // DrawBossCore advances the same clock and draws the frame.
-    const int16_t c = And(e.Work[0] + 1, 15);
+    const int16_t c = And(e.Work[CoreClock] + 1, 15);
     const int16_t f = static_cast<int16_t>(IDiv(c, 2) * 32);
-    if (e.Work[1] < 82 && And(f, 127) == 0) e.Work[1] = static_cast<int16_t>(e.Work[1] + 1);
-    DrawBossCore(150, e.Work[1]);
+    if (e.Work[CoreY] < 82 && And(f, 127) == 0) e.Work[CoreY] = static_cast<int16_t>(e.Work[CoreY] + 1);
+    DrawBossCore(150, e.Work[CoreY]);
 
     if (e.X < -166) {
         e.Life = 0;
         SpawnEnemy(133, 0, 0);
-        Effect(1008);
+        PlayEffectIfOn(Sfx::HeavyBeam);
     }
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[CoreClock] = 0;
+    wk[CoreY] = 70;
+    wk[BurstLeft] = 40;
+}
+
+} // namespace
+constexpr KindDef kKind27{.Kind = 27, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
+                       .Start = Start, .Run = Kind27, .Sheet = &chrEnemy[27]};
 
 } // namespace kv

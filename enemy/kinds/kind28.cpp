@@ -1,10 +1,12 @@
 // Kind 28: shielded core. It rises to y 70 and cannot be worn down while any
 // other kind lives in slots 1 to 31; alone, it attacks in a 120-frame cycle.
-// Work(0) animation clock, Work(1) attack clock.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 
 namespace kv {
+
+enum Word28 : int { AnimClock = 0, AttackClock = 1 };
+
 namespace {
 
 // Another kind-28 core does not count as a guard.
@@ -20,8 +22,8 @@ bool Guarded() {
 
 int16_t Kind28() {
     Enemy& e = world.CurEnemy;
-    const int16_t c = And(e.Work[0] + 1, 15);
-    e.Work[0] = c;
+    const int16_t c = And(e.Work[AnimClock] + 1, 15);
+    e.Work[AnimClock] = c;
     const int16_t frame = static_cast<int16_t>(IDiv(c, 2) * 32);
     if (e.Y > 70) {
         e.Y = static_cast<int16_t>(e.Y - IDiv(e.Y - 70, 30) - 1);   // faster the further below
@@ -32,8 +34,8 @@ int16_t Kind28() {
         e.Life = 160;   // also brings HARD's 240 down to 160
         return frame;
     }
-    const int16_t f = static_cast<int16_t>(Mod(e.Work[1] + 1, 120));
-    e.Work[1] = f;
+    const int16_t f = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 120));
+    e.Work[AttackClock] = f;
     const int16_t mx = static_cast<int16_t>(e.X + 16), my = static_cast<int16_t>(e.Y + 22);
     if (f <= 35) {
         // Two pairs sweeping across the lower half in opposite directions.
@@ -50,5 +52,16 @@ int16_t Kind28() {
     }
     return frame;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[AnimClock] = 0;
+    wk[AttackClock] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind28{.Kind = 28, .W = 32, .H = 44, .Life = 160, .FrameW = 32, .FrameH = 44,
+                       .Start = Start, .Run = Kind28, .Sheet = &chrEnemy[28]};
 
 } // namespace kv

@@ -1,21 +1,21 @@
 // Kind 29: twin-beam cruiser. It settles at y 30 and drifts sideways; its
 // 160-frame cycle is turned fans, six twin beams down to the bottom edge
 // that hit the ship directly, then aimed and sweeping gun fire.
-// Work(0) sideways speed (-2/+2), Work(1) attack clock.
 // Cannons at x offsets 46 and 126, guns at 8 and 164.
 #include "audio/audio.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "core/trace.h"
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+#include "player/damage.h"
 #include "render/surface.h"
 
 namespace kv {
-namespace {
 
-void Effect(int16_t n) {
-    if (world.SoundOn) PlayEffect(n);
-}
+enum Word29 : int { SideSpeed = 0, AttackClock = 1 };
+
+namespace {
 
 // The ship's centre column strictly inside one of the two beams' columns.
 void BeamHitTest(const Enemy& e) {
@@ -25,11 +25,7 @@ void BeamHitTest(const Enemy& e) {
     const bool left = col > e.X + 32 && col < e.X + 60;
     const bool right = col > e.X + 112 && col < e.X + 140;
     if (!(left || right) || !(w.MyY > e.Y + 132)) return;
-    w.Shield = Wrap16(w.Shield - 8);
-    DrawShieldMeter();
-    w.MyHit = 17;   // the ship update lowers it to 16 in this same frame
-    Effect(1003);
-    if (tracer) tracer->Hit(w.Shield);
+    DamageShip({.damage = 8});
 }
 
 void Beams(const Enemy& e, int16_t c) {
@@ -37,14 +33,14 @@ void Beams(const Enemy& e, int16_t c) {
         Circle(Ksmap, e.X + 46, e.Y + 148, 2 * c);
         Circle(Ksmap, e.X + 126, e.Y + 148, 2 * c);
     } else if (c == 8) {
-        LineBoxFilled(Ksmap, e.X + 38, e.Y + 146, e.X + 53, 461);
-        LineBoxFilled(Ksmap, e.X + 119, e.Y + 146, e.X + 134, 461);
-        Effect(1008);
+        LineBoxFilled(Ksmap, e.X + 38, e.Y + 146, e.X + 53, kFieldH);
+        LineBoxFilled(Ksmap, e.X + 119, e.Y + 146, e.X + 134, kFieldH);
+        PlayEffectIfOn(Sfx::HeavyBeam);
         BeamHitTest(e);
     } else {        // fading: half-widths 7, 3, 1, 1, 0, 0, 0
         const int32_t hw = IDiv(8, c - 8) - 1;
-        LineBoxFilled(Ksmap, e.X + 46 - hw, e.Y + 146, e.X + 46 + hw, 461);
-        LineBoxFilled(Ksmap, e.X + 126 - hw, e.Y + 146, e.X + 126 + hw, 461);
+        LineBoxFilled(Ksmap, e.X + 46 - hw, e.Y + 146, e.X + 46 + hw, kFieldH);
+        LineBoxFilled(Ksmap, e.X + 126 - hw, e.Y + 146, e.X + 126 + hw, kFieldH);
     }
 }
 
@@ -70,18 +66,18 @@ int16_t Kind29() {
     if (e.Y < 30) {
         e.Y = static_cast<int16_t>(e.Y + IDiv(40 - e.Y, 10));   // always ends exactly at 30
     } else {
-        int16_t b = e.Work[0];
+        int16_t b = e.Work[SideSpeed];
         e.X = static_cast<int16_t>(e.X + b);
         // The edges are tested before the random reversal, which can undo the
         // turn: the cruiser may stray a few pixels past an edge.
         if (e.X < 0) b = static_cast<int16_t>(Abs(b));
-        if (e.X > 161) b = static_cast<int16_t>(-Abs(b));   // 333 - 172
+        if (e.X > 161) b = static_cast<int16_t>(-Abs(b));   // kFieldW - 172
         const double r = Rnd();
         if (r < 0.02) b = static_cast<int16_t>(-b);
-        e.Work[0] = b;
+        e.Work[SideSpeed] = b;
 
-        const int16_t t = static_cast<int16_t>(Mod(e.Work[1] + 1, 160));
-        e.Work[1] = t;
+        const int16_t t = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 160));
+        e.Work[AttackClock] = t;
         if (t <= 30) {
             if (t % 3 == 0) {
                 const int16_t mx = static_cast<int16_t>(e.X + 86), my = static_cast<int16_t>(e.Y + 70);
@@ -95,8 +91,19 @@ int16_t Kind29() {
             Guns(e, t);
         }
     }
-    DrawSelf(29, 0, 172, 148);   // never culled: it leaves only when destroyed
+    DrawSelf(kKind29, 0);   // never culled: it leaves only when destroyed
     return -1;
 }
+
+namespace {
+
+void Start(int16_t, int16_t, int16_t* wk) {
+    wk[SideSpeed] = RndInt(2) * 4 - 2;
+    wk[AttackClock] = 0;
+}
+
+} // namespace
+constexpr KindDef kKind29{.Kind = 29, .W = 172, .H = 100, .Life = 480, .FrameW = 172, .FrameH = 148,
+                       .Start = Start, .Run = Kind29, .Sheet = &chrEnemy[29]};
 
 } // namespace kv

@@ -6,16 +6,11 @@
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bullets.h"
+#include "enemy/catalogue.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 
 namespace kv {
-
-// One random whole number 0..n-1 (a single draw).
-inline int16_t RndInt(int16_t n) {
-    const double r = Rnd();
-    return static_cast<int16_t>(Int(r * n));
-}
 
 // Spin step of a frame index 0..7: D = +1 turns it back by one, D = -1 forward.
 inline void SpinStep(int16_t& frame, int16_t dir) {
@@ -37,26 +32,29 @@ inline void FireAtPlayer(int16_t x, int16_t y, float speed, int16_t sheet) {
 
 // A rider keeps its place on whatever enemy holds slot 0: it moves by that
 // slot's displacement since the last frame (not to an absolute place, so a
-// new occupant of slot 0 makes it jump). Work(1) and Work(2) hold slot 0's
-// X and Y as the rider last saw them. False, and no move, once slot 0 is free.
+// new occupant of slot 0 makes it jump). False, and no move, once slot 0 is free.
+// A rider's words holding slot 0's X and Y as the rider last saw them.
+enum RiderWord : int { CarrierX = 1, CarrierY = 2 };
+
 inline bool RideCarrier() {
     const Enemy& c = world.Enemies[0];
     Enemy& e = world.CurEnemy;
     if (c.Life <= 0) return false;
-    e.X = Wrap16(e.X + c.X - e.Work[1]);
-    e.Y = Wrap16(e.Y + c.Y - e.Work[2]);
-    e.Work[1] = c.X;
-    e.Work[2] = c.Y;
+    e.X = Wrap16(e.X + c.X - e.Work[CarrierX]);
+    e.Y = Wrap16(e.Y + c.Y - e.Work[CarrierY]);
+    e.Work[CarrierX] = c.X;
+    e.Work[CarrierY] = c.Y;
     return true;
 }
 
-// A kind that draws itself: frame at x offset fx, w x h, mask then image from
-// its own sheet at its place. The mask is drawn whatever spflgEn says.
-inline void DrawSelf(int16_t kind, int16_t fx, int16_t w, int16_t h) {
+// A kind that draws itself: the frame of its catalogue's frame size at x
+// offset fx, mask then image from its own sheet at its place. The mask is
+// drawn whatever spflgEn says.
+inline void DrawSelf(const KindDef& kind, int16_t fx) {
     const Enemy& e = world.CurEnemy;
-    const Picture& sheet = chrEnemy[kind];
-    BitBlt(Ksmap, e.X, e.Y, w, h, sheet, fx, h, SRCAND);
-    BitBlt(Ksmap, e.X, e.Y, w, h, sheet, fx, 0, SRCPAINT);
+    const int16_t w = kind.FrameW, h = kind.FrameH;
+    BitBlt(Ksmap, e.X, e.Y, w, h, *kind.Sheet, fx, h, SRCAND);
+    BitBlt(Ksmap, e.X, e.Y, w, h, *kind.Sheet, fx, 0, SRCPAINT);
 }
 
 } // namespace kv

@@ -1,8 +1,12 @@
 // The ten built-in effects, each described as a handful of layers.
 #include "effects.h"
 
+#include "audio/sfx.h"
+
 namespace sfx {
 namespace {
+
+constexpr int Id(kv::Sfx s) { return kv::SfxNumber(s); }
 
 constexpr double Samples(int n) { return double(n) / kRate; }
 
@@ -18,7 +22,7 @@ void Blast(Effect& e, double at, double size, uint32_t seed) {
 }
 
 Effect SmallPop() {
-    Effect e{1000, Samples(5600), {}};
+    Effect e{Id(kv::Sfx::SmallPop), Samples(5600), {}};
     e.layers.push_back({.wave = Wave::Noise, .attack = 0.002, .decay = 0.16, .curve = 2.5,
                         .f0 = 7000, .f1 = 900, .lp0 = 6000, .lp1 = 1500, .seed = 11});
     e.layers.push_back({.wave = Wave::Square, .attack = 0.001, .decay = 0.07, .curve = 1.5,
@@ -27,13 +31,13 @@ Effect SmallPop() {
 }
 
 Effect MediumBlast() {
-    Effect e{1001, 0.95, {}};
+    Effect e{Id(kv::Sfx::MediumBlast), 0.95, {}};
     Blast(e, 0, 1.6, 21);
     return e;
 }
 
 Effect LargeBlast() {
-    Effect e{1002, 1.7, {}};
+    Effect e{Id(kv::Sfx::LargeBlast), 1.7, {}};
     Blast(e, 0, 2.6, 31);
     Blast(e, 0.12, 2.2, 32);
     // A low roll that carries the tail.
@@ -44,7 +48,7 @@ Effect LargeBlast() {
 }
 
 Effect HitCrackle() {
-    Effect e{1003, 0.62, {}};
+    Effect e{Id(kv::Sfx::HitCrackle), 0.62, {}};
     e.layers.push_back({.wave = Wave::Crackle, .attack = 0.001, .hold = 0.08, .decay = 0.45,
                         .curve = 1.6, .gain = 1.0, .f0 = 3200, .f1 = 700, .seed = 41});
     e.layers.push_back({.wave = Wave::Square, .attack = 0.001, .hold = 0.04, .decay = 0.3,
@@ -56,7 +60,7 @@ Effect HitCrackle() {
 }
 
 Effect StageChime() {
-    Effect e{1004, 1.6, {}};
+    Effect e{Id(kv::Sfx::StageChime), 1.6, {}};
     e.drive = 1.1;
     // A rising major arpeggio of small bells, the last one ringing on.
     const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};
@@ -77,7 +81,7 @@ Effect StageChime() {
 }
 
 Effect BossExplosion() {
-    Effect e{1005, Samples(44108), {}};   // the longest effect the game allows
+    Effect e{Id(kv::Sfx::BossExplosion), Samples(44108), {}};   // the longest effect the game allows
     const double at[] = {0, 0.3, 0.55, 0.95, 1.3, 1.75, 2.2, 2.7};
     for (int i = 0; i < 8; ++i) Blast(e, at[i], 2.4 - 0.1 * i, 51 + uint32_t(i));
     e.layers.push_back({.wave = Wave::Noise, .attack = 0.1, .hold = 1.2, .decay = 2.6,
@@ -91,7 +95,7 @@ Effect BossExplosion() {
 Effect WarningBeep() {
     // Sounds every 400 ms during the warning: a short two-tone beep, the
     // rest silence, at the smallest length the game allows.
-    Effect e{1006, Samples(5176), {}};
+    Effect e{Id(kv::Sfx::WarningBeep), Samples(5176), {}};
     e.drive = 1.2;
     e.layers.push_back({.wave = Wave::Square, .attack = 0.004, .hold = 0.25, .decay = 0.04,
                         .curve = 1, .gain = 0.8, .f0 = 988, .f1 = 988, .duty = 0.5,
@@ -103,7 +107,7 @@ Effect WarningBeep() {
 }
 
 Effect ChargeWhine() {
-    Effect e{1007, 1.5, {}};
+    Effect e{Id(kv::Sfx::ChargeWhine), 1.5, {}};
     e.drive = 1.3;
     e.layers.push_back({.wave = Wave::Saw, .attack = 0.9, .hold = 0.3, .decay = 0.2, .curve = 1,
                         .gain = 0.7, .f0 = 160, .f1 = 2200, .sweepTime = 1.25, .vibHz = 14,
@@ -117,7 +121,7 @@ Effect ChargeWhine() {
 }
 
 Effect HeavyBeam() {
-    Effect e{1008, 1.35, {}};
+    Effect e{Id(kv::Sfx::HeavyBeam), 1.35, {}};
     // The crack of the discharge, then the beam's low roar.
     e.layers.push_back({.wave = Wave::Square, .attack = 0.001, .decay = 0.14, .curve = 1.5,
                         .gain = 0.8, .f0 = 2400, .f1 = 150, .duty = 0.5});
@@ -133,7 +137,7 @@ Effect HeavyBeam() {
 }
 
 Effect SlideHum() {
-    Effect e{1009, 2.0, {}};
+    Effect e{Id(kv::Sfx::SlideHum), 2.0, {}};
     e.drive = 1.3;
     // A motor's buzz, a grinding hiss and the ticks of a ratchet.
     e.layers.push_back({.wave = Wave::Square, .attack = 0.08, .hold = 1.6, .decay = 0.3, .curve = 1,

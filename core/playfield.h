@@ -1,0 +1,9 @@
+// The playfield's size. (The window caption is Text::Title in core/game_texts.h.)
+#pragma once
+#include <cstdint>
+
+namespace kv {
+
+constexpr int16_t kFieldW = 333, kFieldH = 461;
+
+} // namespace kv

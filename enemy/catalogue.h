@@ -1,0 +1,48 @@
+// The enemy catalogue: one constexpr row per kind, defined in the kind's own
+// file beside its behaviour. Spawning, the enemy table and drawing read it.
+#pragma once
+#include <cstdint>
+
+#include "core/arith.h"
+#include "core/rnd.h"
+#include "render/surface.h"
+
+namespace kv {
+
+using Behaviour = int16_t (*)();
+// Writes a kind's start words, Work(0) first, each draw in its own statement,
+// from the requested point; words it does not name keep what the slot held.
+using StartWords = void (*)(int16_t x, int16_t y, int16_t* work);
+
+struct KindDef {
+    int16_t Kind;
+    int16_t W, H, Life;       // the slot's size and life at spawn (Hard: life x 1.5)
+    int16_t FrameW, FrameH;   // one frame of its sheet as it is drawn
+    StartWords Start;
+    Behaviour Run;
+    // An ordinary kind's sheet, drawn by the table unless it draws itself; bosses have none.
+    const Picture* Sheet = nullptr;
+    // Bosses ignore the requested point and come in from their own.
+    bool OwnEntry = false;
+    int16_t EntryX = 0, EntryY = 0;
+};
+
+extern const KindDef kKind0, kKind1, kKind2, kKind3, kKind4, kKind5, kKind6, kKind7, kKind8, kKind9,
+    kKind10, kKind11, kKind12, kKind13, kKind14, kKind15, kKind16, kKind17, kKind18, kKind19,
+    kKind20, kKind21, kKind22, kKind23, kKind24, kKind25, kKind26, kKind27, kKind28, kKind29,
+    kBoss128, kBoss129, kBoss130, kBoss131, kBoss132, kBoss133;
+
+// The row of a kind (0..29, 128..133); nullptr for any other kind.
+const KindDef* KindOf(int kind);
+
+// One draw each: a whole number 0 .. n - 1, or -1 / +1.
+inline int16_t RndInt(int n) {
+    const double r = Rnd();
+    return static_cast<int16_t>(Int(r * n));
+}
+inline int16_t RndSign() {
+    const double r = Rnd();
+    return static_cast<int16_t>(Int(r * 2) * 2 - 1);
+}
+
+} // namespace kv

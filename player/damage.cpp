@@ -1,0 +1,24 @@
+#include "player/damage.h"
+
+#include "audio/audio.h"
+#include "core/arith.h"
+#include "core/playfield.h"
+#include "core/score.h"
+#include "core/trace.h"
+#include "core/world.h"
+#include "render/surface.h"
+
+namespace kv {
+
+void DamageShip(const ShipHit& hit) {
+    World& w = world;
+    w.Shield = Wrap16(w.Shield - hit.damage);
+    DrawShieldMeter();
+    w.MyHit = hit.hitTimer;
+    if (hit.reportBeforeSound && tracer) tracer->Hit(w.Shield);
+    PlayEffectIfOn(Sfx::HitCrackle);
+    if (!hit.reportBeforeSound && tracer) tracer->Hit(w.Shield);
+    if (hit.flash) BitBlt(Ksmap, 0, 0, kFieldW, kFieldH, Ksmap, 0, 0, WHITENESS);
+}
+
+} // namespace kv
