@@ -1,6 +1,7 @@
 #include "platform/qt/help_window.h"
 
 #include <QFileInfo>
+#include <QShortcut>
 #include <QUrl>
 
 namespace kv {
@@ -10,6 +11,9 @@ HelpWindow::HelpWindow(const QString& page) : QTextBrowser(nullptr), page_(page)
     setAttribute(Qt::WA_QuitOnClose, false);
     setOpenExternalLinks(false);
     resize(560, 600);
+    // Closed from the keyboard as any viewer window is.
+    for (QKeySequence keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::ShowContents() {
