@@ -53,6 +53,7 @@ KeyCode ParseKey(std::string_view name) {
                                               QKeySequence::PortableText);
     if (s.count() != 1) return -1;
     KeyCode k = s[0].toCombined();
+    if (s[0].key() == Qt::Key_unknown) return -1;
     // Only the keypad flag may come with a key; a key the menus keep is refused too.
     if ((k & ~Qt::KeypadModifier & Qt::KeyboardModifierMask) != 0 || KeyReserved(k)) return -1;
     return k;

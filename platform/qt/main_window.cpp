@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
@@ -318,8 +319,9 @@ void MainWindow::focusOutEvent(QFocusEvent* e) {
 void MainWindow::changeEvent(QEvent* e) {
     // Out of sight: another window in front (our own dialogs and menus hold
     // the game by themselves) or minimised.
-    bool away = (e->type() == QEvent::ActivationChange && !isActiveWindow() && !QApplication::activeModalWidget() &&
-                 !QApplication::activePopupWidget()) ||
+    QWidget* now = QApplication::activeWindow();
+    bool ours = QApplication::activeModalWidget() || QApplication::activePopupWidget() || qobject_cast<QDialog*>(now);
+    bool away = (e->type() == QEvent::ActivationChange && !isActiveWindow() && !ours) ||
                 (e->type() == QEvent::WindowStateChange && isMinimized());
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) platform_.ReleaseAllKeys();
     if (away && PausesWhenInactive()) PauseForAbsence();
