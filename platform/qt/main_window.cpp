@@ -167,6 +167,11 @@ void MainWindow::BuildMenus() {
     QMenu* help = AddMenu(bar, Mnu::Help);
     for (Mnu m : {Mnu::Context, Mnu::Minus4, Mnu::Version}) AddItem(help, m);
     for (QMenu* m : {game, option, view, help}) bar->addMenu(m);
+    // F10 opens the menu bar at its first menu, as on the desktop the game came from.
+    QAction* f10 = new QAction(this);
+    f10->setShortcut(Qt::Key_F10);
+    addAction(f10);
+    connect(f10, &QAction::triggered, this, [bar] { bar->setActiveAction(bar->actions().constFirst()); });
 }
 
 void MainWindow::SyncMenus() {

@@ -173,6 +173,13 @@ TEST_F(ControlsTest, ALoneAltInPlayLeavesTheKeysWithTheGame) {
         bar->setActiveAction(nullptr);
         win().setFocus();
     }
+    // F10 reaches the menu bar, in play too.
+    InPlay();
+    QTest::keyClick(&win(), Qt::Key_F10);
+    EXPECT_NE(bar->activeAction(), nullptr);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    bar->setActiveAction(nullptr);
+    win().setFocus();
     // In play the cursor keys still steer after the tap.
     InPlay();
     SetChecked(Mnu::Pause, false);
