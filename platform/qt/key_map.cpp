@@ -1,5 +1,6 @@
 #include "platform/qt/key_map.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <fstream>
@@ -159,7 +160,9 @@ KeyMap ReadKeyMap(const std::string& programFolder) {
 }
 
 bool WriteKeyMap(const std::string& programFolder, const KeyMap& map) {
-    return WriteFileAtomic(SettingsFolderFor(programFolder) + kKeyMapFileName, map.Format());
+    std::string folder = SettingsFolderFor(programFolder);
+    if (!QDir().mkpath(QString::fromStdString(folder))) return false;
+    return WriteFileAtomic(folder + kKeyMapFileName, map.Format());
 }
 
 } // namespace kv
