@@ -23,6 +23,7 @@ constexpr const char* kTexts[] = {
     KV_TEXT("kv::GameText", "左上"),
     KV_TEXT("kv::GameText", "右下"),
     KV_TEXT("kv::GameText", "調整が終了しました。"),
+    KV_TEXT("kv::GameText", "ジョイスティックが見つかりません"),
 };
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == static_cast<int>(Text::Count));
 } // namespace

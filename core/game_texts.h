@@ -21,6 +21,7 @@ enum class Text : int {
     CornerTopLeft,
     CornerBottomRight,
     CalibrationDone,
+    NoJoystick,
     Count
 };
 

@@ -67,8 +67,14 @@ void SetJoystickThresholds() {
 
 void CalibrateJoystick() {
     Platform& p = Plat();
-    if (p.MsgBox(CornerPrompt(Text::CornerTopLeft), vbOKCancel, TextOf(Text::CalibrationTitle)) != vbOK) return;
     JoyInfo j;
+    // With nothing plugged in there is nothing to adjust: say so rather than
+    // record two empty corners.
+    if (!p.JoyGetPos(j)) {
+        p.MsgBox(TextOf(Text::NoJoystick), vbOKOnly | vbExclamation, TextOf(Text::CalibrationTitle));
+        return;
+    }
+    if (p.MsgBox(CornerPrompt(Text::CornerTopLeft), vbOKCancel, TextOf(Text::CalibrationTitle)) != vbOK) return;
     int32_t x1 = 0, y1 = 0;
     if (p.JoyGetPos(j)) {
         x1 = static_cast<int32_t>(j.wXpos);

@@ -21,4 +21,8 @@ SettingsRecord CurrentSettings();
 // Writes "kavrin.ini" (and the view file) now, if this platform keeps them:
 // at exit, and when the program is told to end or the desktop session closes.
 bool SaveSettings();
+// Digest play of stage (1..6) for this run only (the command line's
+// --stage): the settings line keeps the player's own digest choice unless
+// the settings dialog changes it meanwhile.
+void ChooseDigestStageForRun(int stage);
 } // namespace kv

@@ -51,6 +51,18 @@ void ApplySettings(const SettingsRecord& r) {
     SetChecked(Mnu::Sound, (r.Audio & 2) != 0);
 }
 
+namespace {
+// The player's digest choice while a run plays a stage chosen on the command line.
+struct DigestForRun { bool active = false; int16_t flgDigest = 0, DigestStage = 0, runStage = 0; };
+DigestForRun digestForRun;
+} // namespace
+
+void ChooseDigestStageForRun(int stage) {
+    digestForRun = {true, settings.flgDigest, settings.DigestStage, static_cast<int16_t>(stage - 1)};
+    settings.flgDigest = 1;
+    settings.DigestStage = static_cast<int16_t>(stage - 1);
+}
+
 SettingsRecord CurrentSettings() {
     SettingsRecord r;
     r.Left = readLeft;
@@ -69,6 +81,10 @@ SettingsRecord CurrentSettings() {
     r.scrStars = settings.scrStars;
     r.flgDigest = settings.flgDigest;
     r.DigestStage = settings.DigestStage;
+    if (digestForRun.active && settings.flgDigest == 1 && settings.DigestStage == digestForRun.runStage) {
+        r.flgDigest = digestForRun.flgDigest;
+        r.DigestStage = digestForRun.DigestStage;
+    }
     r.HiScoreEasy = settings.HiScoreEasy;
     r.HiScoreNormal = settings.HiScoreNormal;
     r.HiScoreHard = settings.HiScoreHard;
@@ -91,6 +107,7 @@ bool SaveSettings() {
 void StartUp(unsigned long long seed) {
     Platform& p = Plat();
     shuttingDown = false;
+    digestForRun = {};
     SetJoystickThresholds();
     SettingsRecord r = p.KeepsSettingsFile() ? ReadSettingsFile(p.AppPath()) : SettingsRecord{};
     ApplySettings(r);

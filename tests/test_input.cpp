@@ -163,6 +163,8 @@ protected:
         plat->onEvent = [apply](const std::string& ev) {
             if (ev.find("\"box\"") != std::string::npos) apply();
         };
+        // A stick is plugged in when calibration starts.
+        plat->SetJoystick(true, {32768, 32768, 0, 0});
         CalibrateJoystick();
         plat->onEvent = nullptr;
     }
@@ -233,6 +235,18 @@ TEST_F(CalibrationTest, FailedReadings) {
     ExpectThresholds(1, 2, 3, 4);
     ASSERT_EQ(plat->boxes.size(), 3u);
     EXPECT_EQ(plat->boxes[2].text, "調整が終了しました。");
+}
+
+TEST_F(CalibrationTest, NoJoystickSaysSoAndAdjustsNothing) {
+    SetThresholds(1, 2, 3, 4);
+    plat->SetJoystick(false, {});
+    plat->QueueAnswer(vbOK);
+    CalibrateJoystick();
+    ExpectThresholds(1, 2, 3, 4);
+    ASSERT_EQ(plat->boxes.size(), 1u);
+    EXPECT_EQ(plat->boxes[0].text, "ジョイスティックが見つかりません");
+    EXPECT_EQ(plat->boxes[0].style & 7, vbOKOnly);
+    EXPECT_EQ(plat->boxes[0].title, kTitle);
 }
 
 TEST_F(CalibrationTest, WorksWhileTheKeyboardIsSelected) {

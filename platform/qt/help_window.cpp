@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QUrl>
 
 #include "platform/qt/language.h"
@@ -13,6 +14,9 @@ HelpWindow::HelpWindow(const QString& folder) : QTextBrowser(nullptr), folder_(f
     setAttribute(Qt::WA_QuitOnClose, false);
     setOpenExternalLinks(false);
     resize(560, 600);
+    // Closed from the keyboard as any viewer window is.
+    for (QKeySequence keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 QString HelpWindow::Page() const {

@@ -85,30 +85,6 @@ bool SaveLanguageChoice(const std::string& programFolder, LanguageChoice c) {
     return WriteViewValue(programFolder, kViewKey, LanguageChoiceKey(c));
 }
 
-LanguageArgument LanguageFromArguments(const QStringList& args) {
-    LanguageArgument out;
-    for (int i = 1; i < args.size(); ++i) {
-        QString value;
-        if (args[i] == "--lang") {
-            if (i + 1 >= args.size()) {
-                out.error = "--lang needs ja, en or system";
-                return out;
-            }
-            value = args[++i];
-        } else if (args[i].startsWith("--lang=")) {
-            value = args[i].mid(7);
-        } else {
-            continue;
-        }
-        out.choice = ParseLanguageChoice(value.toStdString());
-        if (!out.choice) {
-            out.error = "--lang takes ja, en or system, not \"" + value.toStdString() + "\"";
-            return out;
-        }
-    }
-    return out;
-}
-
 std::string HelpPageName() { return language == Language::English ? "kavrin-en.html" : "kavrin.html"; }
 
 } // namespace kv

@@ -2,7 +2,6 @@
 // default, or English from the built-in translation. The playfield's
 // pictures are never translated.
 #pragma once
-#include <QStringList>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,13 +29,6 @@ Language CurrentLanguage();
 // The choice kept in the view file ("lang="); Japanese when none is kept.
 LanguageChoice SavedLanguageChoice(const std::string& programFolder);
 bool SaveLanguageChoice(const std::string& programFolder, LanguageChoice c);
-
-// --lang ja|en|system (or --lang=...) among the program's arguments.
-struct LanguageArgument {
-    std::optional<LanguageChoice> choice;   // none when --lang is not given
-    std::string error;                      // set when --lang is given wrongly
-};
-LanguageArgument LanguageFromArguments(const QStringList& args);
 
 // The help page for the current language, in the program folder.
 std::string HelpPageName();

@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "core/frame_loop.h"
 #include "platform/qt/app_setup.h"
+#include "platform/qt/command_line.h"
 #include "platform/qt/language.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/single_instance.h"
 #include "platform/qt/splash_form.h"
 #include "shell/shell.h"
 
@@ -32,15 +35,18 @@ QIcon GameIcon(const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // --help, --version and a bad option answer before any window opens.
+    kv::CommandLine options = kv::ParseCommandLine(argc, argv);
+    if (int rc = kv::AnswerCommandLine(options, stdout, stderr); rc >= 0) return rc;
+
     QApplication app(argc, argv);
     kv::SetUpApplication(app);
+    // Already running: that copy comes to the front, this one ends.
+    kv::SingleInstance instance(kv::SingleInstance::DefaultName());
+    if (instance.HandOff()) return 0;
     // --lang for this run only; otherwise the language the player chose last.
-    kv::LanguageArgument lang = kv::LanguageFromArguments(QCoreApplication::arguments());
-    if (!lang.error.empty()) {
-        std::fprintf(stderr, "korvane: %s\n", lang.error.c_str());
-        return 2;
-    }
-    kv::ApplyLanguage(lang.choice.value_or(kv::SavedLanguageChoice(kv::ProgramFolderOfExecutable())));
+    kv::ApplyLanguage(options.lang.empty() ? kv::SavedLanguageChoice(kv::ProgramFolderOfExecutable())
+                                           : *kv::ParseLanguageChoice(options.lang));
     // Ties the window to the desktop entry (Wayland) and gives it the game's icon.
     QGuiApplication::setDesktopFileName("io.github.korvane.Korvane");
     QApplication::setWindowIcon(GameIcon(kv::ProgramFolderOfExecutable()));
@@ -58,6 +64,18 @@ int main(int argc, char** argv) {
     plat.Window().show();
     plat.Window().activateWindow();
     plat.Window().setFocus();
+    QObject::connect(&instance, &kv::SingleInstance::raiseRequested, [&plat] {
+        kv::MainWindow& w = plat.Window();
+        w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+        w.show();
+        w.raise();
+        w.activateWindow();
+    });
+    if (options.stage > 0) {
+        kv::ChooseDigestStageForRun(options.stage);
+        // Started from the first event step, as the Start item would be.
+        QTimer::singleShot(0, [] { kv::MenuCommand(kv::Mnu::Start); });
+    }
     splash.hide();
     kv::RunFrameLoop();
     kv::SetPlatform(nullptr);

@@ -1,17 +1,26 @@
 #include "platform/qt/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "core/game_texts.h"
 #include "core/score.h"
+#include "core/world.h"
+#include "platform/qt/alt_guard.h"
 #include "platform/qt/game_text.h"
+#include "platform/qt/keys_dialog.h"
 #include "platform/qt/language_menu.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/screenshot.h"
+#include "platform/qt/volume_dialog.h"
 #include "render/surface.h"
 #include "shell/shell.h"
 
@@ -43,6 +52,9 @@ constexpr LabelPlace kLabels[4] = {
 // 11.25 points at 96 dots per inch.
 constexpr int kScoreFontPx = 15;
 
+constexpr const char* kPauseInactiveKey = "pause_when_inactive";
+constexpr int kFlashMs = 2500;
+
 } // namespace
 
 MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(platform) {
@@ -70,8 +82,19 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
         }
         labels_[i] = l;
     }
+    // The screenshot's line, over the score line's labels while it shows.
+    flash_ = new QLabel(client_);
+    flash_->setObjectName("flash");
+    flash_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    flash_->setAutoFillBackground(true);
+    flash_->hide();
+    flashTimer_ = new QTimer(this);
+    flashTimer_->setSingleShot(true);
+    connect(flashTimer_, &QTimer::timeout, flash_, &QWidget::hide);
     BuildMenus();
     SetGameCaption(TextOf(Text::Title));
+    SetKeyMap(ReadKeyMap(platform_.AppPath()));
+    new AltGuard([this] { return world.GameMode != Title && isActiveWindow(); }, this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyZoom(1);
     SyncMenus();
@@ -105,22 +128,45 @@ void MainWindow::AddItem(QMenu* menu, Mnu m) {
     });
 }
 
+QAction* MainWindow::AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
+    QAction* a = menu->addAction(Q(caption));
+    a->setObjectName(name);
+    if (shortcut) a->setShortcut(QKeySequence::fromString(Q(shortcut)));
+    return a;
+}
+
+QAction* MainWindow::Extra(const char* name) const { return findChild<QAction*>(name); }
+
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* game = AddMenu(bar, Mnu::Game);
     for (Mnu m : {Mnu::Start, Mnu::Pause, Mnu::Break, Mnu::Minus2, Mnu::End}) AddItem(game, m);
     QMenu* option = AddMenu(bar, Mnu::Option);
-    for (Mnu m : {Mnu::Music, Mnu::Sound, Mnu::Minus3}) AddItem(option, m);
+    for (Mnu m : {Mnu::Music, Mnu::Sound}) AddItem(option, m);
+    connect(AddExtra(option, "mnuVolume", "音量(&V)...", nullptr), &QAction::triggered, this,
+            &MainWindow::OpenVolumeDialog);
+    AddItem(option, Mnu::Minus3);
     QMenu* diff = AddMenu(option, Mnu::Difficulty);
     for (Mnu m : {Mnu::Easy, Mnu::Normal, Mnu::Hard}) AddItem(diff, m);
     option->addMenu(diff);
     QMenu* change = AddMenu(option, Mnu::Change);
     for (Mnu m : {Mnu::Auto, Mnu::Manual}) AddItem(change, m);
     option->addMenu(change);
-    for (Mnu m : {Mnu::Program, Mnu::Minus, Mnu::Fps, Mnu::Nowait}) AddItem(option, m);
+    AddItem(option, Mnu::Program);
+    connect(AddExtra(option, "mnuKeys", "キー設定(&K)...", nullptr), &QAction::triggered, this,
+            &MainWindow::OpenKeysDialog);
+    for (Mnu m : {Mnu::Minus, Mnu::Fps, Mnu::Nowait}) AddItem(option, m);
+    QAction* inactive = AddExtra(option, "mnuPauseInactive", "非アクティブ時に一時停止(&I)", nullptr);
+    inactive->setCheckable(true);
+    inactive->setChecked(ReadViewValue(platform_.AppPath(), kPauseInactiveKey) != "0");
+    connect(inactive, &QAction::toggled, this,
+            [this](bool on) { WriteViewValue(platform_.AppPath(), kPauseInactiveKey, on ? "1" : "0"); });
     // Our own View menu: the window zoom.
     QMenu* view = AddMenu(bar, Mnu::View);
     for (Mnu m : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3}) AddItem(view, m);
+    view->addSeparator();
+    connect(AddExtra(view, "mnuScreenshot", "スクリーンショット(&S)", "F9"), &QAction::triggered, this,
+            &MainWindow::TakeScreenshot);
     view->addSeparator();
     auto* language = new LanguageMenu(platform_.AppPath(), view);
     connect(language, &QMenu::aboutToShow, this, [this] { platform_.MenuShown(); });
@@ -129,6 +175,11 @@ void MainWindow::BuildMenus() {
     QMenu* help = AddMenu(bar, Mnu::Help);
     for (Mnu m : {Mnu::Context, Mnu::Minus4, Mnu::Version}) AddItem(help, m);
     for (QMenu* m : {game, option, view, help}) bar->addMenu(m);
+    // F10 opens the menu bar at its first menu, as on the desktop the game came from.
+    QAction* f10 = new QAction(this);
+    f10->setShortcut(Qt::Key_F10);
+    addAction(f10);
+    connect(f10, &QAction::triggered, this, [bar] { bar->setActiveAction(bar->actions().constFirst()); });
 }
 
 void MainWindow::SetGameCaption(const std::string& text) {
@@ -176,6 +227,7 @@ void MainWindow::ApplyZoom(int zoom) {
         if (p.proportional) f.setLetterSpacing(QFont::AbsoluteSpacing, -0.25 * zoom);
         labels_[i]->setFont(f);
     }
+    flash_->setGeometry(0, 463 * zoom, 206 * zoom, 19 * zoom);
     adjustSize();
 }
 
@@ -199,26 +251,81 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool MainWindow::KeyEvent(QKeyEvent* e, bool down) {
-    bool pad = (e->modifiers() & Qt::KeypadModifier) != 0;
-    Key k;
-    switch (e->key()) {
-    case Qt::Key_Left: k = pad ? Key::Pad4 : Key::Left; break;
-    case Qt::Key_Right: k = pad ? Key::Pad6 : Key::Right; break;
-    case Qt::Key_Up: k = pad ? Key::Pad8 : Key::Up; break;
-    case Qt::Key_Down: k = pad ? Key::Pad2 : Key::Down; break;
-    case Qt::Key_4: if (!pad) return false; k = Key::Pad4; break;
-    case Qt::Key_6: if (!pad) return false; k = Key::Pad6; break;
-    case Qt::Key_8: if (!pad) return false; k = Key::Pad8; break;
-    case Qt::Key_2: if (!pad) return false; k = Key::Pad2; break;
-    case Qt::Key_Control: k = Key::Ctrl; break;
-    case Qt::Key_Shift: k = Key::Shift; break;
-    case Qt::Key_Z: k = Key::Z; break;
-    case Qt::Key_X: k = Key::X; break;
-    default: return false;
-    }
+    KeyCode code = KeyCodeOf(*e);
+    KeyAction action;
+    int slot = 0;
+    // Esc and Pause/Break pause as F3 does, whatever the map says.
+    if (code == Qt::Key_Escape || code == Qt::Key_Pause) action = KeyAction::Pause;
+    else if (!keys_.Find(code, action, slot)) return false;
     // The key state counts, not the repeat.
-    if (!e->isAutoRepeat()) platform_.SetKey(k, down);
+    if (e->isAutoRepeat()) return true;
+    Key k;
+    if (GameKeyOf(action, slot, k)) platform_.SetKey(k, down);
+    else if (down) Command(action);   // reached here with Ctrl or Shift held (fire), past the shortcut
     return true;
+}
+
+void MainWindow::SetKeyMap(const KeyMap& map) {
+    keys_ = map;
+    platform_.ReleaseAllKeys();
+    QList<QKeySequence> pause;
+    for (int s = 0; s < kKeysPerAction; ++s)
+        if (KeyCode k = map.At(KeyAction::Pause, s)) pause.append(QKeySequence(QKeyCombination::fromCombined(k)));
+    Action(Mnu::Pause)->setShortcuts(pause);
+}
+
+void MainWindow::Command(KeyAction a) {
+    if (a == KeyAction::Pause) MenuCommand(Mnu::Pause);
+    else if (a == KeyAction::ShotMode) MenuCommand(Checked(Mnu::Auto) ? Mnu::Manual : Mnu::Auto);
+    SyncMenus();
+}
+
+bool MainWindow::PausesWhenInactive() const {
+    QAction* a = Extra("mnuPauseInactive");
+    return a && a->isChecked();
+}
+
+void MainWindow::PauseForAbsence() {
+    if (world.GameMode == Title || Checked(Mnu::Pause) || ShuttingDown()) return;
+    Command(KeyAction::Pause);
+}
+
+void MainWindow::OpenKeysDialog() {
+    platform_.ReleaseAllKeys();
+    KeysDialog dialog(this, keys_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    SetKeyMap(dialog.Map());
+    WriteKeyMap(platform_.AppPath(), keys_);
+}
+
+void MainWindow::OpenVolumeDialog() {
+    platform_.ReleaseAllKeys();
+    int music = platform_.MusicVolume(), effects = platform_.EffectsVolume();
+    VolumeDialog dialog(this, music, effects);
+    connect(&dialog, &VolumeDialog::volumesChanged, this, [this](int m, int e) { platform_.SetVolumes(m, e); });
+    connect(&dialog, &VolumeDialog::testToneWanted, this, [this] { platform_.PlayTestTone(); });
+    if (dialog.exec() != QDialog::Accepted) {
+        platform_.SetVolumes(music, effects);
+        return;
+    }
+    platform_.SetVolumes(dialog.Music(), dialog.Effects());
+    WriteViewValue(platform_.AppPath(), kMusicVolumeKey, std::to_string(dialog.Music()));
+    WriteViewValue(platform_.AppPath(), kEffectsVolumeKey, std::to_string(dialog.Effects()));
+}
+
+QString MainWindow::TakeScreenshot() {
+    QString path = SaveScreenshot(playfield_->grab().toImage(), ScreenshotFolder(), QDateTime::currentDateTime());
+    ShowFlash(path.isEmpty() ? Q("スクリーンショットを保存できませんでした")
+                             : Q("保存しました: ") + QFileInfo(path).fileName());
+    return path;
+}
+
+void MainWindow::ShowFlash(const QString& text) {
+    flash_->setFont(labels_[3]->font());
+    flash_->setText(text);
+    flash_->show();
+    flash_->raise();
+    flashTimer_->start(kFlashMs);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
@@ -236,8 +343,15 @@ void MainWindow::focusOutEvent(QFocusEvent* e) {
 }
 
 void MainWindow::changeEvent(QEvent* e) {
+    // Out of sight: another window in front (our own dialogs and menus hold
+    // the game by themselves) or minimised.
+    QWidget* now = QApplication::activeWindow();
+    bool ours = QApplication::activeModalWidget() || QApplication::activePopupWidget() || qobject_cast<QDialog*>(now);
+    bool away = (e->type() == QEvent::ActivationChange && !isActiveWindow() && !ours) ||
+                (e->type() == QEvent::WindowStateChange && isMinimized());
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) platform_.ReleaseAllKeys();
     if (e->type() == QEvent::LanguageChange) Retranslate();
+    if (away && PausesWhenInactive()) PauseForAbsence();
     QMainWindow::changeEvent(e);
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "core/menu.h"
+#include "platform/qt/key_map.h"
 
 class QAction;
+class QTimer;
 
 namespace kv {
 
@@ -36,6 +38,21 @@ public:
     PlayfieldView* Playfield() { return playfield_; }
     PlayfieldView* Meter() { return meter_; }
 
+    // The keys in use; a new map is applied at once (the pause item's shortcuts too).
+    const KeyMap& Keys() const { return keys_; }
+    void SetKeyMap(const KeyMap& map);
+    // The pause and shot-mode commands, from a key or a game pad.
+    void Command(KeyAction a);
+    // The game pauses itself while it is out of sight (設定 → 非アクティブ時に一時停止).
+    bool PausesWhenInactive() const;
+    // The items of our own beyond the menu table, by window name:
+    // mnuVolume, mnuKeys, mnuPauseInactive, mnuScreenshot.
+    QAction* Extra(const char* name) const;
+    // F9: the playfield at the current zoom into the picture folder; the
+    // file's name flashes in the score line. Returns the path, "" on failure.
+    QString TakeScreenshot();
+    QLabel* Flash() { return flash_; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -49,6 +66,11 @@ private:
     void AddItem(QMenu* menu, Mnu m);
     void ApplyZoom(int zoom);
     bool KeyEvent(QKeyEvent* e, bool down);
+    QAction* AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut);
+    void PauseForAbsence();
+    void OpenKeysDialog();
+    void OpenVolumeDialog();
+    void ShowFlash(const QString& text);
 
     QtPlatform& platform_;
     QWidget* client_ = nullptr;
@@ -61,6 +83,9 @@ private:
     QAction* actions_[static_cast<int>(Mnu::Count)] = {};
     QMenu* menus_[static_cast<int>(Mnu::Count)] = {};
     int zoom_ = 0;
+    KeyMap keys_;
+    QLabel* flash_ = nullptr;
+    QTimer* flashTimer_ = nullptr;
 };
 
 } // namespace kv

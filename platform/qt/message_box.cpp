@@ -29,6 +29,8 @@ int ShowMessageBox(QWidget* parent, const std::string& text, int style, const st
     default: break;
     }
     box.setStandardButtons(first | second);
+    // Cancel reads as on the settings dialog's button, in half-width kana.
+    if (second == QMessageBox::Cancel) box.button(QMessageBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
     bool useSecond = (style & vbDefaultButton2) != 0 && second != QMessageBox::NoButton;
     box.setDefaultButton(useSecond ? second : first);
     // Escape answers Cancel where there is one; a Yes/No box has no escape,

@@ -19,6 +19,9 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
+#include "platform/qt/volume_dialog.h"
+#include "audio/audio.h"
+#include "core/world.h"
 #include "shell/shell.h"
 
 #if __has_include("platform/sdl/sdl_audio.h")
@@ -85,13 +88,26 @@ void QtPlatform::OnEndSignal() {
 }
 
 void QtPlatform::OpenDevices(const std::string& soundfont) {
-    joystick_.Open();
+    joystick_.Open(SettingsFolderFor(folder_) + "gamecontrollerdb.txt");
 #ifdef KORVANE_HAVE_SDL_AUDIO
     audio_->open = audio_->audio.Open(soundfont);
 #else
     (void)soundfont;
 #endif
+    SetVolumes(ReadVolume(folder_, kMusicVolumeKey), ReadVolume(folder_, kEffectsVolumeKey));
 }
+
+void QtPlatform::SetVolumes(int musicPercent, int effectsPercent) {
+    musicVolume_ = musicPercent;
+    effectsVolume_ = effectsPercent;
+#ifdef KORVANE_HAVE_SDL_AUDIO
+    // Squared, so that each step sounds about as large as the last.
+    auto gain = [](int percent) { return float(percent * percent) / 10000.0f; };
+    audio_->audio.SetGains(gain(musicPercent), gain(effectsPercent));
+#endif
+}
+
+void QtPlatform::PlayTestTone() { PlayEffect(1000); }
 
 void QtPlatform::MenuShown() { ReleaseAllKeys(); }
 void QtPlatform::MenuHidden() {}
@@ -120,7 +136,14 @@ void QtPlatform::DoEvents() {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    if (!quitting_) window_->SyncMenus();
+    if (quitting_) return;
+    // A game pad's Start and Back, with the joystick chosen.
+    if (settings.flgJoystick != 0) {
+        PadCommands c = joystick_.TakeCommands();
+        if (c.pause) window_->Command(KeyAction::Pause);
+        if (c.shotMode) window_->Command(KeyAction::ShotMode);
+    }
+    window_->SyncMenus();
 }
 
 void QtPlatform::SetCaption(const std::string& text) { window_->SetGameCaption(text); }
@@ -160,6 +183,8 @@ int QtPlatform::MciSendString(const std::string& command) {
 }
 
 void QtPlatform::HelpOpen() {
+    // Reading help during a game: the game waits.
+    if (world.GameMode != Title && !Checked(Mnu::Pause)) window_->Command(KeyAction::Pause);
     if (!help_) help_ = new HelpWindow(QString::fromStdString(folder_));
     help_->ShowContents();
 }

@@ -34,6 +34,12 @@ public:
     // The window-system key events.
     void SetKey(Key k, bool down) { keys_[static_cast<int>(k)] = down; }
     void ReleaseAllKeys();
+    // The music and effects volumes, 0..100 %, heard at once (kept by the caller).
+    int MusicVolume() const { return musicVolume_; }
+    int EffectsVolume() const { return effectsVolume_; }
+    void SetVolumes(int musicPercent, int effectsPercent);
+    // An effect at the effects volume, whatever the effects switch says.
+    void PlayTestTone();
 
     // --- Platform ---
     uint32_t Ticks() override;
@@ -71,6 +77,7 @@ private:
     QSocketNotifier* signalNotifier_ = nullptr;
     bool quitting_ = false;
     int menusOpen_ = 0;
+    int musicVolume_ = 100, effectsVolume_ = 100;
     bool keys_[static_cast<int>(Key::Count)] = {};
     // The twips last placed and the pixels they became, so an unmoved window
     // writes back exactly what it read.

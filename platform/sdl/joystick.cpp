@@ -4,7 +4,7 @@
 
 namespace kv {
 
-bool SdlJoystick::Open() {
+bool SdlJoystick::Open(const std::string& mappingFile) {
     if (started_) return true;
     // SDL must leave SIGINT and SIGTERM to the game, which saves its settings on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -14,6 +14,7 @@ bool SdlJoystick::Open() {
     // Nobody pumps SDL's event queue: keep joystick events out of it.
     SDL_JoystickEventState(SDL_IGNORE);
     SDL_GameControllerEventState(SDL_IGNORE);
+    if (!mappingFile.empty()) AddControllerMappings(mappingFile);
     started_ = true;
     return true;
 }
@@ -22,19 +23,29 @@ void SdlJoystick::Close() {
     if (!started_) return;
     if (joy_) SDL_JoystickClose(joy_);
     joy_ = nullptr;
+    pad_.Close();
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
     started_ = false;
 }
 
 bool SdlJoystick::Attach() {
-    if (joy_ && SDL_JoystickGetAttached(joy_)) return true;
+    if (pad_.Attached() || (joy_ && SDL_JoystickGetAttached(joy_))) return true;
+    pad_.Close();
     if (joy_) {
         SDL_JoystickClose(joy_);
         joy_ = nullptr;
     }
     if (SDL_NumJoysticks() <= 0) return false;
+    if (pad_.Open(0)) return true;
     joy_ = SDL_JoystickOpen(0);
     return joy_ != nullptr;
+}
+
+PadCommands SdlJoystick::TakeCommands() {
+    if (!started_) return {};
+    SDL_JoystickUpdate();
+    if (!Attach()) return {};
+    return pad_.TakeCommands();
 }
 
 bool SdlJoystick::Read(JoyInfo& out) {
@@ -42,6 +53,10 @@ bool SdlJoystick::Read(JoyInfo& out) {
     // Also finds devices plugged in since the last call.
     SDL_JoystickUpdate();
     if (!Attach()) return false;
+    if (pad_.IsOpen()) {
+        pad_.Read(out);
+        return true;
+    }
     auto axis = [&](int i) -> uint32_t {
         if (SDL_JoystickNumAxes(joy_) <= i) return 32768;   // centred
         return static_cast<uint32_t>(static_cast<int32_t>(SDL_JoystickGetAxis(joy_, i)) + 32768);

@@ -195,9 +195,12 @@ int SdlAudio::Mci(const std::string& command) {
 void SdlAudio::Render(float* out, int frames) {
     midi_.Render(out, frames);
     const size_t n = size_t(frames) * 2;
+    if (float music = musicGain_; music != 1.0f)
+        for (size_t i = 0; i < n; ++i) out[i] *= music;
     if (voice_) {
+        const float gain = kEffectGain * effectGain_;
         size_t take = std::min(n, voiceLen_ - voicePos_);
-        for (size_t i = 0; i < take; ++i) out[i] += kEffectGain * voice_[voicePos_ + i];
+        for (size_t i = 0; i < take; ++i) out[i] += gain * voice_[voicePos_ + i];
         voicePos_ += take;
         if (voicePos_ >= voiceLen_) voice_ = nullptr;
     }

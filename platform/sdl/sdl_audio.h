@@ -3,6 +3,7 @@
 // failure ends in silence; nothing here ever stops the frame loop.
 #pragma once
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -44,6 +45,12 @@ public:
     // device's callback, or the caller's after OpenOffline.
     void Render(float* out, int frames);
     int SampleRate() const { return rate_; }
+    // The player's volumes, as gains on the music and on the effects (1 full,
+    // 0 silent); taken up by the next mixed block.
+    void SetGains(float music, float effects) {
+        musicGain_ = music;
+        effectGain_ = effects;
+    }
 
 private:
     struct Decoded {
@@ -64,6 +71,7 @@ private:
     // The voice, read by the callback; changed only with the device locked.
     const float* voice_ = nullptr;
     size_t voiceLen_ = 0, voicePos_ = 0;
+    std::atomic<float> musicGain_{1.0f}, effectGain_{1.0f};
 };
 
 } // namespace kv

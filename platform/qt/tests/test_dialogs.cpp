@@ -56,7 +56,7 @@ TEST_F(DialogTest, MessageBoxesShowTheirStyle) {
     };
     const Case cases[] = {
         {vbOKOnly | vbExclamation, QMessageBox::Warning, {"OK"}, "OK", vbOK},
-        {vbOKCancel, QMessageBox::NoIcon, {"OK", "キャンセル"}, "OK", vbOK},
+        {vbOKCancel, QMessageBox::NoIcon, {"OK", "ｷｬﾝｾﾙ"}, "OK", vbOK},
         {vbYesNo | vbQuestion | vbDefaultButton2, QMessageBox::Question, {"はい(&Y)", "いいえ(&N)"}, "いいえ(&N)", vbNo},
         {vbYesNo | vbInformation, QMessageBox::Information, {"はい(&Y)", "いいえ(&N)"}, "はい(&Y)", vbYes},
         {vbOKOnly | vbCritical, QMessageBox::Critical, {"OK"}, "OK", vbOK},
@@ -206,19 +206,22 @@ TEST_F(DialogTest, DuringAGameTheDigestControlsAreLocked) {
 }
 
 TEST_F(DialogTest, CalibrateButtonRunsTheCalibration) {
-    std::string title;
+    // No joystick on a test machine: the calibration says so and ends.
+    std::string title, text;
     WhenModal([&](QWidget* w) {
         auto* f = qobject_cast<SettingsForm*>(w);
         ASSERT_TRUE(f);
         WhenModal([&](QWidget* box) {
             title = box->windowTitle().toStdString();
-            static_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
+            text = static_cast<QMessageBox*>(box)->text().toStdString();
+            static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         });
         f->Command4->click();
         f->Command2->click();
     });
     plat->ShowSettingsDialog();
     EXPECT_EQ(title, "ｼﾞｮｲｽﾃｨｯｸ の ｶﾘﾌﾞﾚｰｼｮﾝ");
+    EXPECT_EQ(text, "ジョイスティックが見つかりません");
 }
 
 TEST_F(DialogTest, VersionFormShowsThisProject) {

@@ -16,9 +16,11 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <cstdio>
+#include <vector>
 
 #include "core/game_texts.h"
 #include "platform/qt/app_setup.h"
+#include "platform/qt/command_line.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/language.h"
 #include "platform/qt/language_menu.h"
@@ -264,21 +266,24 @@ TEST_F(LanguageTest, EveryGameTextAndMenuCaptionHasItsEnglish) {
 }
 
 TEST(LanguageChoiceTest, CommandLine) {
-    struct Case { QStringList args; std::optional<LanguageChoice> choice; bool error; };
+    struct Case { std::vector<const char*> args; std::string lang; bool error; };
     const Case cases[] = {
-        {{"korvane"}, std::nullopt, false},
-        {{"korvane", "--lang", "en"}, LanguageChoice::English, false},
-        {{"korvane", "--lang=ja"}, LanguageChoice::Japanese, false},
-        {{"korvane", "-platform", "xcb", "--lang", "system"}, LanguageChoice::System, false},
-        {{"korvane", "--lang", "en", "--lang", "ja"}, LanguageChoice::Japanese, false},   // the last one counts
-        {{"korvane", "--lang"}, std::nullopt, true},
-        {{"korvane", "--lang", "fr"}, std::nullopt, true},
-        {{"korvane", "--lang="}, std::nullopt, true},
+        {{"korvane"}, "", false},
+        {{"korvane", "--lang", "en"}, "en", false},
+        {{"korvane", "--lang=ja"}, "ja", false},
+        {{"korvane", "-platform", "xcb", "--lang", "system"}, "system", false},
+        {{"korvane", "--lang", "en", "--lang", "ja"}, "ja", false},   // the last one counts
+        {{"korvane", "--lang"}, "", true},
+        {{"korvane", "--lang", "fr"}, "", true},
+        {{"korvane", "--lang="}, "", true},
     };
     for (const Case& c : cases) {
-        LanguageArgument a = LanguageFromArguments(c.args);
-        EXPECT_EQ(a.choice, c.choice) << c.args.join(' ').toStdString();
-        EXPECT_EQ(!a.error.empty(), c.error) << c.args.join(' ').toStdString();
+        CommandLine r = ParseCommandLine(int(c.args.size()), c.args.data());
+        std::string shown = c.args.back();
+        EXPECT_EQ(r.action == CommandLine::Action::Error, c.error) << shown;
+        if (!c.error) {
+            EXPECT_EQ(r.lang, c.lang) << shown;
+        }
     }
 }
 

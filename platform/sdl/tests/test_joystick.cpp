@@ -1,5 +1,6 @@
-// Joystick 1 through SDL: read from a virtual device plugged in and pulled
-// out while the game runs, with the ship's direction and buttons from it.
+// Joystick 1 through SDL: a device SDL has no mapping for, read raw from a
+// virtual device plugged in and pulled out while the game runs, with the
+// ship's direction and buttons from it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -20,10 +21,11 @@ protected:
     }
     void TearDown() override { Unplug(); }
     void Plug() {
-        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 2, 0);
+        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 2, 0);
         ASSERT_GE(index, 0) << SDL_GetError();
         dev = SDL_JoystickOpen(index);
         ASSERT_TRUE(dev);
+        ASSERT_FALSE(SDL_IsGameController(index));
     }
     void Unplug() {
         if (dev) SDL_JoystickClose(dev);

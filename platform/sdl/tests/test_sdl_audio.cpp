@@ -147,6 +147,29 @@ TEST(SdlAudio, NewEffectCutsTheOneStillSounding) {
     EXPECT_GT(Rms(a, 0.2), kAudible);
 }
 
+TEST(SdlAudio, TheVolumesScaleMusicAndEffectsApart) {
+    const EmbeddedSound* boom = FindEmbeddedSound(1005);
+    ASSERT_TRUE(boom);
+    // The same second of music and of an effect, each at full and at a quarter.
+    struct Case { float music, effects; };
+    auto loudness = [&](Case c, bool effect) {
+        SdlAudio a;
+        EXPECT_TRUE(a.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kRate));
+        a.SetGains(c.music, c.effects);
+        if (effect) a.PlayWave(boom->data, boom->size);
+        else EXPECT_EQ(a.Mci("play " + Tune("stage1")), 0);
+        return Rms(a, 1.0);
+    };
+    double music = loudness({1, 1}, false), effect = loudness({1, 1}, true);
+    ASSERT_GT(music, kAudible);
+    ASSERT_GT(effect, kAudible);
+    EXPECT_NEAR(loudness({0.25f, 1}, false) / music, 0.25, 0.03);
+    EXPECT_NEAR(loudness({1, 0.25f}, true) / effect, 0.25, 0.03);
+    EXPECT_NEAR(loudness({1, 0}, false), music, music * 0.001) << "the effects' volume touched the music";
+    EXPECT_LT(loudness({0, 1}, false), kSilent);
+    EXPECT_LT(loudness({1, 0}, true), kSilent);
+}
+
 TEST(SdlAudio, BrokenInputGivesSilenceAndAnError) {
     SdlAudio a;
     ASSERT_TRUE(a.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kRate));

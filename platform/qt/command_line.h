@@ -1,0 +1,28 @@
+// The desktop game's command line, read before any window opens. Each option
+// is one row of the table in command_line.cpp; an option with a value takes
+// it as "--name VALUE" or "--name=VALUE". Qt's own options (-platform,
+// -session, ...) are left for QApplication.
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace kv {
+
+struct CommandLine {
+    enum class Action { Play, Help, Version, Error };
+    Action action = Action::Play;
+    std::string error;   // one line, for Action::Error
+    int stage = 0;       // --stage N: digest play of stage N (1..6); 0 none
+    std::string lang;    // --lang ja|en|system for this run; "" the saved choice
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+// The usage text for --help, one line per option.
+std::string UsageText();
+// "korvane 1.1" and the build's own version.
+std::string VersionText();
+// Prints what --help, --version or a bad option ask for. Returns the exit
+// code (0 help and version, 2 a bad option) or -1 when the game should start.
+int AnswerCommandLine(const CommandLine& c, std::FILE* out, std::FILE* err);
+
+} // namespace kv

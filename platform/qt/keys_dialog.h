@@ -1,0 +1,35 @@
+// 設定 → キー設定...: the eight actions with two keys each. A key button
+// waits for the next key pressed (Esc gives up); a key another action has
+// already, or one the menus keep, is refused with a message. 初期値に戻す
+// puts back today's keys; OK keeps the map, ｷｬﾝｾﾙ forgets it.
+#pragma once
+#include <QDialog>
+
+#include "platform/qt/key_map.h"
+
+class QPushButton;
+
+namespace kv {
+
+class KeysDialog : public QDialog {
+    Q_OBJECT
+public:
+    KeysDialog(QWidget* parent, const KeyMap& map);
+    const KeyMap& Map() const { return map_; }
+    QPushButton* KeyButton(KeyAction a, int slot) { return buttons_[static_cast<int>(a)][slot]; }
+    QPushButton* defaults = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void Capture(int action, int slot);
+    void Take(KeyCode k);
+    void Refresh();
+
+    KeyMap map_;
+    QPushButton* buttons_[kKeyActions][kKeysPerAction] = {};
+    int capAction_ = -1, capSlot_ = -1;   // the button waiting for a key, -1 none
+};
+
+} // namespace kv

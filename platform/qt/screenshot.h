@@ -1,0 +1,18 @@
+// Screenshots of the playfield: PNG files named by date and time in the
+// player's picture folder.
+#pragma once
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+namespace kv {
+
+// $XDG_PICTURES_DIR/Korvane, else the desktop's picture folder (the one
+// user-dirs.dirs names, ~/Pictures without one) + /Korvane.
+QString ScreenshotFolder();
+// Saves image as folder/korvane-YYYYMMDD-HHMMSS.png (folder made when
+// missing; -2, -3 ... added for more shots within one second). Returns the
+// file's path, "" when it could not be written.
+QString SaveScreenshot(const QImage& image, const QString& folder, const QDateTime& when);
+
+} // namespace kv

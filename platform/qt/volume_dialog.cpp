@@ -1,0 +1,76 @@
+#include "platform/qt/volume_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <algorithm>
+#include <charconv>
+
+#include "shell/settings_file.h"
+
+namespace kv {
+namespace {
+constexpr int kStep = 5;
+QString Percent(int v) { return QString::number(v) + " %"; }
+} // namespace
+
+int ReadVolume(const std::string& programFolder, const char* key) {
+    std::string text = ReadViewValue(programFolder, key);
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < 0 || v > 100 || v % kStep)
+        return 100;
+    return v;
+}
+
+VolumeDialog::VolumeDialog(QWidget* parent, int musicPercent, int effectsPercent) : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8("音量"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto* grid = new QGridLayout;
+    music = AddRow(grid, 0, "音楽(&M)", musicPercent);
+    effects = AddRow(grid, 1, "効果音(&S)", effectsPercent);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(grid);
+    box->addWidget(buttons);
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    // The test tone: once the effects slider comes to rest, not on every step of a drag.
+    connect(effects, &QSlider::sliderReleased, this, &VolumeDialog::testToneWanted);
+    connect(effects, &QSlider::valueChanged, this, [this] {
+        if (!effects->isSliderDown()) emit testToneWanted();
+    });
+}
+
+QSlider* VolumeDialog::AddRow(QGridLayout* grid, int row, const char* caption, int percent) {
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(0, 100 / kStep);
+    slider->setPageStep(2);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(2);
+    slider->setMinimumWidth(200);
+    slider->setValue(std::clamp(percent, 0, 100) / kStep);
+    auto* label = new QLabel(QString::fromUtf8(caption));
+    label->setBuddy(slider);
+    auto* value = new QLabel(Percent(slider->value() * kStep));
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance("100 %"));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(slider, row, 1);
+    grid->addWidget(value, row, 2);
+    // valueChanged follows the drag itself (tracking is on).
+    connect(slider, &QSlider::valueChanged, this, [this, value](int v) {
+        value->setText(Percent(v * kStep));
+        emit volumesChanged(Music(), Effects());
+    });
+    return slider;
+}
+
+int VolumeDialog::Music() const { return music->value() * kStep; }
+int VolumeDialog::Effects() const { return effects->value() * kStep; }
+
+} // namespace kv

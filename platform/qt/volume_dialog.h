@@ -1,0 +1,38 @@
+// 設定 → 音量...: the music and effects volumes, 0 to 100 % in steps of 5,
+// heard while the sliders move; OK keeps them, Cancel puts back the old ones.
+#pragma once
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QGridLayout;
+class QSlider;
+
+namespace kv {
+
+class VolumeDialog : public QDialog {
+    Q_OBJECT
+public:
+    VolumeDialog(QWidget* parent, int musicPercent, int effectsPercent);
+    int Music() const;
+    int Effects() const;
+
+    QSlider* music = nullptr;
+    QSlider* effects = nullptr;
+
+signals:
+    // Either slider moved (dragged or stepped): the values to hear now.
+    void volumesChanged(int musicPercent, int effectsPercent);
+    // An effect to judge the effects volume by.
+    void testToneWanted();
+
+private:
+    QSlider* AddRow(QGridLayout* grid, int row, const char* caption, int percent);
+};
+
+// The volume kept in the view file under key, 0..100 in steps of 5; 100 when missing or unreadable.
+int ReadVolume(const std::string& programFolder, const char* key);
+inline constexpr const char* kMusicVolumeKey = "music_volume";
+inline constexpr const char* kEffectsVolumeKey = "effects_volume";
+
+} // namespace kv
