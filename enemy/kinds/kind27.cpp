@@ -4,6 +4,7 @@
 // core, and it hands over to boss 133.
 // Work(0) core animation clock, Work(1) core y, Work(2) burst countdown.
 #include "audio/audio.h"
+#include "core/files.h"
 #include "core/menu.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/kinds/kind_common.h"
@@ -42,7 +43,7 @@ int16_t Kind27() {
     if (e.Work[2] > 0) {
         const int16_t b = e.Work[2];
         if (b == 38) Effect(1005);
-        if (b == 20 && Checked(Mnu::Music)) PlayMusic(Plat().AppPath() + "boss2.mid");
+        if (b == 20 && Checked(Mnu::Music)) PlayMusic(StageFilePath("boss2.mid"));
         e.Work[2] = static_cast<int16_t>(b - 1);
         const double r1 = Rnd();
         const double r2 = Rnd();
