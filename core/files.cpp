@@ -74,6 +74,12 @@ bool LineInput(int16_t n, char* buf, size_t cap) {
     return true;
 }
 
+void CloseFile(int16_t n) {
+    if (!IsOpen(n)) return;
+    std::fclose(files[n]);
+    files[n] = nullptr;
+}
+
 void CloseAllFiles() {
     for (int i = 1; i <= kMaxFiles; ++i)
         if (files[i]) { std::fclose(files[i]); files[i] = nullptr; }

@@ -15,6 +15,8 @@ bool OpenForInput(int16_t fileNo, const std::string& path);
 bool LineInput(int16_t fileNo, char* buf, size_t cap);
 bool Eof(int16_t fileNo);
 bool IsOpen(int16_t fileNo);
+// Closes one file; a number not in use is left alone.
+void CloseFile(int16_t fileNo);
 // Closes every open file.
 void CloseAllFiles();
 bool FileExists(const std::string& path);
