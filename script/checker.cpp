@@ -251,11 +251,12 @@ bool CheckScriptFile(const std::string& path, std::vector<ScriptFinding>& findin
     while (LineInput(file, buf, sizeof buf)) {
         ++line;
         LineChecker c(line, state, findings);
-        if (std::strlen(buf) > static_cast<size_t>(kScriptLineMax)) {
-            buf[kScriptLineMax] = '\0';
+        bool cut = std::strlen(buf) > static_cast<size_t>(kScriptLineMax);
+        buf[kScriptLineMax] = '\0';
+        ScriptLineParts parts = ParseScriptLine(buf);
+        if (cut && parts.command != ScriptCommand::Skip)
             c.Find("longer than " + std::to_string(kScriptLineMax) + " characters: the rest of the line is not read");
-        }
-        CheckLine(ParseScriptLine(buf), state, c);
+        CheckLine(parts, state, c);
     }
     CloseFile(file);
     if (!state.bossSeen)

@@ -5,7 +5,10 @@
 #include <chrono>
 #include <string>
 
+#include "core/files.h"
 #include "core/frame_loop.h"
+#include "core/menu.h"
+#include "core/stage_source.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
@@ -45,7 +48,16 @@ int main(int argc, char** argv) {
     plat.CatchEndSignals();
     plat.OpenDevices(KORVANE_DEFAULT_SOUNDFONT);
     auto now = std::chrono::system_clock::now().time_since_epoch();
+    // Stage authors: --stages DIR for another user stage folder, --play-stage FILE
+    // to play one script at once (and again at every Start).
+    kv::SetUserStageFolder(kv::DefaultUserStageFolder());
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--stages") kv::SetUserStageFolder(argv[++i]);
+        else if (a == "--play-stage") kv::SetQuickPlayScript(argv[++i]);
+    }
     kv::StartUp(static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    if (kv::QuickPlaying()) kv::MenuCommand(kv::Mnu::Start);
     plat.Window().show();
     plat.Window().activateWindow();
     plat.Window().setFocus();

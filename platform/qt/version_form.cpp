@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/qt/playfield_view.h"
+#include "core/stage_source.h"
 #include "render/pictures.h"
 
 namespace kv {
@@ -49,6 +50,15 @@ VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
     Command1->setGeometry(256, 160, 57, 25);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // A player comparing high scores should know the stages are not the game's own.
+    std::string note = StageSourceNote();
+    if (!note.empty()) {
+        StageNote = new QLabel(QString::fromStdString(note), this);
+        StageNote->setGeometry(8, 189, 297, 20);
+        StageNote->setToolTip(StageNote->text());
+        setFixedSize(313, 211);
+    }
 }
 
 } // namespace kv

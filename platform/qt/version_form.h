@@ -13,5 +13,6 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* Command1 = nullptr;
+    QLabel* StageNote = nullptr;   // only while the stages are not the game's own
 };
 } // namespace kv
