@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/files.h"
+#include "core/stage_source.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
 #include "qt_fixture.h"
@@ -241,6 +243,24 @@ TEST_F(DialogTest, VersionFormShowsThisProject) {
     win().move(100, 50);
     win().Action(Mnu::Version)->trigger();
     EXPECT_EQ(at, QPoint(108, 94));
+}
+
+TEST_F(DialogTest, VersionFormSaysWhenTheStagesAreNotTheGamesOwn) {
+    {
+        VersionForm own(&win());
+        EXPECT_EQ(own.StageNote, nullptr);
+        EXPECT_EQ(own.size(), QSize(313, 189));
+    }
+    std::filesystem::create_directories(folder / "mine");
+    Spit(folder / "mine" / "stage2.scb", "wait 1\r\n");
+    SetUserStageFolder((folder / "mine").string());
+    VersionForm user(&win());
+    ASSERT_NE(user.StageNote, nullptr);
+    EXPECT_EQ(user.StageNote->text().toStdString(), "ユーザーステージ使用中: " + (folder / "mine").string() + "/");
+    SetQuickPlayScript("/tmp/try.scb");
+    VersionForm quick(&win());
+    ASSERT_NE(quick.StageNote, nullptr);
+    EXPECT_EQ(quick.StageNote->text().toStdString(), "ステージ試し遊び: /tmp/try.scb");
 }
 
 TEST_F(DialogTest, HelpOpensNotModalAndClosesWithTheProgram) {
