@@ -17,6 +17,7 @@
 
 #include "core/files.h"
 #include "core/stage_source.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
 #include "qt_fixture.h"
@@ -277,6 +278,18 @@ TEST_F(DialogTest, HelpOpensNotModalAndClosesWithTheProgram) {
     win().close();
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QTextBrowser*>(w) && w->isVisible());
+}
+
+TEST_F(DialogTest, HelpPageOpensTheStageAuthorsGuideWithItsPictures) {
+    HelpWindow help(QString::fromStdString(std::string(KORVANE_DATA_DIR) + "/kavrin.html"));
+    help.ShowContents();
+    ASSERT_TRUE(help.isVisible());
+    ASSERT_TRUE(help.toHtml().contains("stage-scripts.md"));
+    help.setSource(QUrl("stage-scripts.md"));   // as the link does, relative to the page
+    EXPECT_EQ(help.sourceType(), QTextDocument::MarkdownResource);
+    EXPECT_TRUE(help.toPlainText().contains("Writing stages"));
+    QVariant picture = help.loadResource(QTextDocument::ImageResource, help.source().resolved(QUrl("kinds/boss5.png")));
+    EXPECT_TRUE(picture.isValid() && !picture.toByteArray().isEmpty());
 }
 
 TEST(InstalledCopy, ReadOnlyProgramFolderKeepsTheSettingsInXdgConfig) {
