@@ -12,6 +12,7 @@
 #include "core/stage_source.h"
 #include "core/trace.h"
 #include "core/world.h"
+#include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 
@@ -148,6 +149,21 @@ TEST_F(StageAuthors, HighScoresOfUserStageGamesAreKeptApartFromKavrinIni) {
     fs::remove(user / "stage1.scb");
     Start();
     EXPECT_EQ(settings.HiScoreNormal, 7000);
+}
+
+TEST_F(StageAuthors, TheUserStageScoreFileReadsWhatItCanAndZeroForTheRest) {
+    struct Case { const char* text; HighScoreSet expected; };
+    const Case cases[] = {
+        {"easy=1\r\nnormal=2\r\nhard=3\r\n", {1, 2, 3}},
+        {"hard=3\nnormal=2\n", {0, 2, 3}},
+        {"easy=x\r\nnormal=99999999999\r\nhard=-4\r\n", {0, 0, -4}},
+        {"\x01\x02garbage", {0, 0, 0}},
+        {"", {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        WriteFile(folder / kUserScoresFileName, c.text);
+        EXPECT_EQ(ReadUserStageScores(folder.string()), c.expected) << c.text;
+    }
 }
 
 TEST_F(StageAuthors, UserTunesAloneLeaveTheGameItsOwnHighScores) {
