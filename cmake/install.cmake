@@ -21,6 +21,9 @@ endforeach()
 install(FILES ${KORVANE_DATA_FILES} DESTINATION share/korvane)
 install(DIRECTORY ${KORVANE_DATA_DIR}/ DESTINATION share/korvane
   FILES_MATCHING PATTERN "*.mid")
+# The stage authors' guide beside the help page that links it.
+install(FILES ${CMAKE_SOURCE_DIR}/docs/stage-scripts.md DESTINATION share/korvane)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/kinds DESTINATION share/korvane FILES_MATCHING PATTERN "*.png")
 
 if(TARGET korvane)
   install(FILES ${KORVANE_DIST_DIR}/${KORVANE_APP_ID}.desktop DESTINATION share/applications)

@@ -1,11 +1,35 @@
 #include "core/files.h"
-#include <cstdio>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/platform.h"
 
 namespace kv {
 namespace {
 constexpr int kMaxFiles = 8;
 FILE* files[kMaxFiles + 1] = {};
+std::string userStageFolder;
+
+std::string WithSlash(std::string s) {
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s;
+}
+
+bool EndsWith(const std::string& s, const char* tail) {
+    size_t n = std::char_traits<char>::length(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// Only the files an author writes are looked for in their folder: stage
+// scripts and tunes. A bare name only, so "../x.scb" never leaves the folder.
+bool IsStageFileName(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos) return false;
+    return EndsWith(name, ".mid") || (name.rfind("stage", 0) == 0 && EndsWith(name, ".scb"));
+}
 } // namespace
 
 int16_t FreeFile() {
@@ -50,6 +74,12 @@ bool LineInput(int16_t n, char* buf, size_t cap) {
     return true;
 }
 
+void CloseFile(int16_t n) {
+    if (!IsOpen(n)) return;
+    std::fclose(files[n]);
+    files[n] = nullptr;
+}
+
 void CloseAllFiles() {
     for (int i = 1; i <= kMaxFiles; ++i)
         if (files[i]) { std::fclose(files[i]); files[i] = nullptr; }
@@ -58,6 +88,34 @@ void CloseAllFiles() {
 bool FileExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void SetUserStageFolder(const std::string& folder) { userStageFolder = WithSlash(folder); }
+
+const std::string& UserStageFolder() { return userStageFolder; }
+
+std::string DefaultUserStageFolder() {
+    const char* x = std::getenv("XDG_DATA_HOME");
+    if (x && x[0] == '/') return WithSlash(x) + "korvane/stages/";   // a relative value is to be ignored
+    const char* home = std::getenv("HOME");
+    std::string h = home && home[0] ? home : "";
+    if (h.empty())
+        if (const passwd* pw = getpwuid(getuid())) h = pw->pw_dir ? pw->pw_dir : "";
+    if (h.empty()) h = "/tmp";
+    return WithSlash(h) + ".local/share/korvane/stages/";
+}
+
+std::string StageFilePath(const std::string& name) {
+    if (!userStageFolder.empty() && IsStageFileName(name) && FileExists(userStageFolder + name))
+        return userStageFolder + name;
+    return Plat().AppPath() + name;
+}
+
+bool UserStageScriptsFound() {
+    if (userStageFolder.empty()) return false;
+    for (int n = 1; n <= 6; ++n)
+        if (FileExists(userStageFolder + "stage" + std::to_string(n) + ".scb")) return true;
+    return false;
 }
 
 } // namespace kv

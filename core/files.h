@@ -15,8 +15,26 @@ bool OpenForInput(int16_t fileNo, const std::string& path);
 bool LineInput(int16_t fileNo, char* buf, size_t cap);
 bool Eof(int16_t fileNo);
 bool IsOpen(int16_t fileNo);
+// Closes one file; a number not in use is left alone.
+void CloseFile(int16_t fileNo);
 // Closes every open file.
 void CloseAllFiles();
 bool FileExists(const std::string& path);
+
+// An author's own stage folder: its stage scripts (stageN.scb) and tunes
+// (*.mid) are used instead of the program folder's files of the same name,
+// file by file; everything else comes from the program folder. "" (the
+// default) means none. Ends in '/' once set.
+void SetUserStageFolder(const std::string& folder);
+const std::string& UserStageFolder();
+// $XDG_DATA_HOME/korvane/stages/ ($HOME/.local/share/korvane/stages/ when
+// that is unset or relative). Ends in '/'.
+std::string DefaultUserStageFolder();
+// Where the game reads the stage script or tune of this bare file name: the
+// user stage folder's copy when it holds one, else the program folder's.
+std::string StageFilePath(const std::string& name);
+// True when the user stage folder holds any of the six stage scripts: the
+// game played is then not the game's own.
+bool UserStageScriptsFound();
 
 } // namespace kv

@@ -10,6 +10,7 @@
 #include "core/playfield.h"
 #include "core/score.h"
 #include "core/screens.h"
+#include "core/stage_source.h"
 #include "core/world.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/table.h"
@@ -29,7 +30,8 @@ uint32_t fpsStamp = 0;
 bool fpsStampTaken = false;
 uint32_t lastPauseShow = 1;   // never a multiple of 50
 
-std::string Folder() { return Plat().AppPath(); }
+// One stage, then the results and back: digest play, or a quick-played script.
+bool OneStageGame() { return settings.flgDigest == 1 || QuickPlaying(); }
 
 // The stage-6 boss core keeps turning where the last boss fell.
 void DrawFallenCore() {
@@ -109,8 +111,8 @@ void PlayWork() {
 void StageResultsWork() {
     World& w = world;
     if (w.ModeTimer == 0 && Checked(Mnu::Music)) {
-        bool ending = w.StageNo == 6 && settings.flgDigest != 1;
-        PlayMusic(Folder() + (ending ? "ending.mid" : "clear.mid"));
+        bool ending = w.StageNo == 6 && !OneStageGame();
+        PlayMusic(StageFilePath(ending ? "ending.mid" : "clear.mid"));
     }
     DrawResultsScreen();
     UpdateStars();
@@ -120,7 +122,10 @@ void StageResultsWork() {
     UpdateDots();
     w.ModeTimer += 1;
     if (w.ModeTimer > kResultsEnd) {
-        if (settings.flgDigest == 1) {
+        if (QuickPlaying()) {
+            // An author's loop: back to the title, where Start reads the file again.
+            ResetCommand();
+        } else if (settings.flgDigest == 1) {
             if (DigestPrompt() == vbYes) {
                 ResetCommand();
                 StartCommand();
@@ -218,7 +223,12 @@ void StartStage(int16_t stage) {
     CloseAllFiles();
     w.ScriptFile = FreeFile();
     std::string name = "stage" + std::to_string(stage) + ".scb";
-    if (!OpenForInput(w.ScriptFile, Folder() + name)) {
+    std::string path = StageFilePath(name);
+    if (QuickPlaying()) {
+        path = QuickPlayScript();
+        name = path.substr(path.find_last_of('/') + 1);
+    }
+    if (!OpenForInput(w.ScriptFile, path)) {
         // Without its script the stage cannot run: say so and go back to the title.
         Plat().MsgBox(FillText(Text::StageFileMissing, name), vbOKOnly | vbExclamation, TextOf(Text::Title));
         ResetCommand();
@@ -229,7 +239,7 @@ void StartStage(int16_t stage) {
     w.KillCount = 0;
     ResetWorld();
     w.ModeTimer = 0;
-    if (Checked(Mnu::Music)) PlayMusic(Folder() + "stage" + std::to_string(stage) + ".mid");
+    if (Checked(Mnu::Music)) PlayMusic(StageFilePath("stage" + std::to_string(stage) + ".mid"));
     PlayEffectIfOn(Sfx::StageChime);
 }
 
@@ -243,7 +253,11 @@ void StartCommand() {
     if (Checked(Mnu::Normal)) SetEnabled(Mnu::Normal, true);
     if (Checked(Mnu::Hard)) SetEnabled(Mnu::Hard, true);
     SetChecked(Mnu::Pause, false);
-    w.StageNo = settings.flgDigest == 1 ? static_cast<int16_t>(settings.DigestStage + 1) : 1;
+    // Decided afresh at each start: a stage copied into the user folder since
+    // the last game makes this one a user-stage game with its own high scores.
+    UseHighScoresOf(CurrentStageSource());
+    if (QuickPlaying()) w.StageNo = QuickPlayLook(QuickPlayScript());
+    else w.StageNo = settings.flgDigest == 1 ? static_cast<int16_t>(settings.DigestStage + 1) : 1;
     StartStage(w.StageNo);
     if (w.GameMode != StageIntro) return;   // the script was missing: back at the title
     w.Shield = 100;
@@ -270,7 +284,7 @@ void ResetCommand() {
 void GameOver() {
     ResetCommand();
     world.ModeTimer = -300;
-    if (Checked(Mnu::Music)) PlayMusic(Folder() + "gameover.mid");
+    if (Checked(Mnu::Music)) PlayMusic(StageFilePath("gameover.mid"));
 }
 
 void RunFrame() {

@@ -22,6 +22,8 @@ enum class Text : int {
     CornerBottomRight,
     CalibrationDone,
     NoJoystick,
+    UserStagesNote,     // %1: the user stage folder
+    QuickPlayNote,      // %1: the script played
     Count
 };
 

@@ -1,6 +1,7 @@
 #include "core/files.h"
 #include "core/menu.h"
 #include "core/score.h"
+#include "core/stage_source.h"
 #include "core/world.h"
 #include "render/surface.h"
 
@@ -15,5 +16,8 @@ void ResetProgramState() {
     CloseAllFiles();
     InitSurfaces();
     ResetFrameLoopState();
+    SetUserStageFolder("");
+    SetQuickPlayScript("");
+    ResetHighScoreSets();
 }
 } // namespace kv

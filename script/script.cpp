@@ -16,43 +16,23 @@
 #include "render/pictures.h"
 #include "render/surface.h"
 #include "script/line.h"
+#include "script/value.h"
 
 namespace kv {
 namespace {
-
-// Deeper nests than any line can hold (a line is at most kScriptLineMax
-// characters); past this a value reads as a plain number, so a long text
-// handed in by other code cannot exhaust the stack.
-constexpr int kMaxNesting = 200;
 
 // Lines read per frame, skipped ones included. A real script reads a few;
 // the bound only keeps an enormous file from stalling one frame; reading
 // goes on in the next frame exactly where it stopped.
 constexpr int kMaxLinesPerFrame = 8192;
 
-bool StartsWith(const char* p, const char* word) { return std::strncmp(p, word, std::strlen(word)) == 0; }
-
-int16_t Eval(const char*& p, int depth) {
-    while (*p == ' ') ++p;
-    if (depth < kMaxNesting) {
-        if (StartsWith(p, "rnd")) {
-            p += 3;
-            int32_t a = Eval(p, depth + 1);
-            int32_t b = Eval(p, depth + 1);
-            double r = Rnd();
-            return Sat16(static_cast<int64_t>(Int(r * (b - a + 1))) + a);
-        }
-        if (StartsWith(p, "w-")) { p += 2; int32_t v = Eval(p, depth + 1); return Sat16(333 - v); }
-        if (StartsWith(p, "h-")) { p += 2; int32_t v = Eval(p, depth + 1); return Sat16(461 - v); }
-        if (StartsWith(p, "x+")) { p += 2; int32_t v = Eval(p, depth + 1); return Sat16(v + world.Enemies[0].X); }
-        if (StartsWith(p, "y+")) { p += 2; int32_t v = Eval(p, depth + 1); return Sat16(v + world.Enemies[0].Y); }
-    }
-    const char* comma = std::strchr(p, ',');
-    const char* end = comma ? comma : p + std::strlen(p);
-    int16_t v = ParseScriptNumber(p, end);
-    p = comma ? comma + 1 : end;
-    return v;
-}
+// What a value reads in play: the game's random numbers and slot 0 as it is now.
+struct PlayValues {
+    double Draw() { return Rnd(); }
+    int16_t Slot0X() { return world.Enemies[0].X; }
+    int16_t Slot0Y() { return world.Enemies[0].Y; }
+    void Number(const char*, const char*, bool, int16_t) {}
+};
 
 void CopyText(char (&dst)[kScriptLineMax + 1], const char* src) {
     size_t n = strnlen(src, kScriptLineMax);
@@ -85,7 +65,7 @@ void RunRepeatSlots() {
 void RunWarning() {
     World& w = world;
     if (w.WarnTimer <= 0) return;
-    if (w.WarnTimer == 40 && Checked(Mnu::Music)) PlayMusic(Plat().AppPath() + "boss.mid");
+    if (w.WarnTimer == 40 && Checked(Mnu::Music)) PlayMusic(StageFilePath("boss.mid"));
     if (Mod(w.WarnTimer, 8) != 0) {
         BitBlt(Ksmap, (333 - 160) / 2, (461 - 45) / 2, 160, 45, picWarn, 0, 0, SRCCOPY);
     } else if (w.SoundOn) {
@@ -156,7 +136,8 @@ bool ReadLines() {
 
 int16_t EvalScriptValue(char* text) {
     const char* p = text;
-    int16_t v = Eval(p, 0);
+    PlayValues values;
+    int16_t v = ReadScriptValue(p, values);
     std::memmove(text, p, std::strlen(p) + 1);
     return v;
 }

@@ -175,11 +175,11 @@ bool WriteSettingsFile(const std::string& programFolder, const SettingsRecord& r
 
 namespace {
 
-// The view file's lines as (key, value) pairs, in file order.
-std::vector<std::pair<std::string, std::string>> ViewLines(const std::string& programFolder) {
+// A key=value file's lines as (key, value) pairs, in file order.
+std::vector<std::pair<std::string, std::string>> KeyLines(const std::string& programFolder, const char* file) {
     std::vector<std::pair<std::string, std::string>> lines;
     std::string text;
-    if (!ReadWhole(SettingsFolderFor(programFolder) + kViewFileName, text)) return lines;
+    if (!ReadWhole(SettingsFolderFor(programFolder) + file, text)) return lines;
     size_t p = 0;
     while (p < text.size()) {
         size_t end = p;
@@ -194,16 +194,14 @@ std::vector<std::pair<std::string, std::string>> ViewLines(const std::string& pr
     return lines;
 }
 
-} // namespace
-
-std::string ReadViewValue(const std::string& programFolder, std::string_view key) {
-    for (auto& [k, v] : ViewLines(programFolder))
+std::string ReadKeyValue(const std::string& programFolder, const char* file, std::string_view key) {
+    for (auto& [k, v] : KeyLines(programFolder, file))
         if (k == key) return v;
     return {};
 }
 
-bool WriteViewValue(const std::string& programFolder, std::string_view key, std::string_view value) {
-    auto lines = ViewLines(programFolder);
+bool WriteKeyValue(const std::string& programFolder, const char* file, std::string_view key, std::string_view value) {
+    auto lines = KeyLines(programFolder, file);
     bool found = false;
     for (auto& [k, v] : lines)
         if (k == key) { v = value; found = true; }
@@ -212,7 +210,17 @@ bool WriteViewValue(const std::string& programFolder, std::string_view key, std:
     for (auto& [k, v] : lines) text += k + "=" + v + "\r\n";
     std::string folder = SettingsFolderFor(programFolder);
     if (!MakeFolder(folder)) return false;
-    return WriteFileAtomic(folder + kViewFileName, text);
+    return WriteFileAtomic(folder + file, text);
+}
+
+} // namespace
+
+std::string ReadViewValue(const std::string& programFolder, std::string_view key) {
+    return ReadKeyValue(programFolder, kViewFileName, key);
+}
+
+bool WriteViewValue(const std::string& programFolder, std::string_view key, std::string_view value) {
+    return WriteKeyValue(programFolder, kViewFileName, key, value);
 }
 
 int ReadViewZoom(const std::string& programFolder) {
@@ -223,6 +231,24 @@ int ReadViewZoom(const std::string& programFolder) {
 bool WriteViewZoom(const std::string& programFolder, int zoom) {
     if (zoom < 1 || zoom > 3) zoom = 1;
     return WriteViewValue(programFolder, "zoom", std::to_string(zoom));
+}
+
+HighScoreSet ReadUserStageScores(const std::string& programFolder) {
+    HighScoreSet s;
+    for (auto& [k, v] : KeyLines(programFolder, kUserScoresFileName)) {
+        if (k == "easy") Field(v, s.Easy, kI32.lo, kI32.hi);
+        else if (k == "normal") Field(v, s.Normal, kI32.lo, kI32.hi);
+        else if (k == "hard") Field(v, s.Hard, kI32.lo, kI32.hi);
+    }
+    return s;
+}
+
+bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& s) {
+    std::string text = "easy=" + std::to_string(s.Easy) + "\r\nnormal=" + std::to_string(s.Normal) + "\r\nhard=" +
+                       std::to_string(s.Hard) + "\r\n";
+    std::string folder = SettingsFolderFor(programFolder);
+    if (!MakeFolder(folder)) return false;
+    return WriteFileAtomic(folder + kUserScoresFileName, text);
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view text) {

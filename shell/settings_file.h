@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/stage_source.h"
+
 namespace kv {
 
 // The eighteen values in file order, each at the value the game is designed with.
@@ -24,6 +26,8 @@ struct SettingsRecord {
 
 inline constexpr const char* kSettingsFileName = "kavrin.ini";
 inline constexpr const char* kViewFileName = "kavrin-view.ini";
+// High scores made with an author's own stages, kept apart from kavrin.ini's.
+inline constexpr const char* kUserScoresFileName = "kavrin-user-stages.ini";
 
 // Reads the values in order; every value that is missing or cannot be read
 // (not a number, out of its field's range) keeps its designed value.
@@ -51,6 +55,12 @@ bool WriteViewValue(const std::string& programFolder, std::string_view key, std:
 // Window zoom 1..3 from the view file; 1 when missing or unreadable.
 int ReadViewZoom(const std::string& programFolder);
 bool WriteViewZoom(const std::string& programFolder, int zoom);
+
+// The three high scores (EASY, NORMAL, HARD) of games played with user stages,
+// lines "easy=N", "normal=N", "hard=N" in kavrin-user-stages.ini beside
+// kavrin.ini; 0 for each one missing or unreadable.
+HighScoreSet ReadUserStageScores(const std::string& programFolder);
+bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& s);
 
 // Replaces path with text in one step: a temporary file beside it is written,
 // flushed to disk and renamed over it, so a crash or a full disk leaves

@@ -4,6 +4,7 @@
 #include "core/game_texts.h"
 #include "core/menu.h"
 #include "core/rnd.h"
+#include "core/stage_source.h"
 #include "core/world.h"
 #include "platform/platform.h"
 #include "player/input.h"
@@ -39,9 +40,7 @@ void ApplySettings(const SettingsRecord& r) {
     settings.scrStars = r.scrStars;
     settings.flgDigest = r.flgDigest;
     settings.DigestStage = r.DigestStage;
-    settings.HiScoreEasy = r.HiScoreEasy;
-    settings.HiScoreNormal = r.HiScoreNormal;
-    settings.HiScoreHard = r.HiScoreHard;
+    SetHighScoresOf(StageSource::Game, {r.HiScoreEasy, r.HiScoreNormal, r.HiScoreHard});
     settings.flgJoystick = r.flgJoystick;
     // Any difficulty other than 1 or 4 leaves the designed NORMAL.
     MenuCommand(r.Difficulty == 1 ? Mnu::Easy : r.Difficulty == 4 ? Mnu::Hard : Mnu::Normal);
@@ -85,9 +84,11 @@ SettingsRecord CurrentSettings() {
         r.flgDigest = digestForRun.flgDigest;
         r.DigestStage = digestForRun.DigestStage;
     }
-    r.HiScoreEasy = settings.HiScoreEasy;
-    r.HiScoreNormal = settings.HiScoreNormal;
-    r.HiScoreHard = settings.HiScoreHard;
+    // Only the game's own stages raise kavrin.ini's high scores.
+    HighScoreSet game = HighScoresOf(StageSource::Game);
+    r.HiScoreEasy = game.Easy;
+    r.HiScoreNormal = game.Normal;
+    r.HiScoreHard = game.Hard;
     // Built from the checks as flags (-1 or 0).
     r.Audio = static_cast<int16_t>(-CheckFlag(Mnu::Music) - 2 * CheckFlag(Mnu::Sound));
     r.Difficulty = static_cast<int16_t>(-CheckFlag(Mnu::Easy) - 2 * CheckFlag(Mnu::Normal) - 4 * CheckFlag(Mnu::Hard));
@@ -101,6 +102,7 @@ bool SaveSettings() {
     if (!p.KeepsSettingsFile()) return false;
     bool ok = WriteSettingsFile(p.AppPath(), CurrentSettings());
     WriteViewZoom(p.AppPath(), ZoomChecked());
+    if (UserStageScoresUsed()) WriteUserStageScores(p.AppPath(), HighScoresOf(StageSource::UserStages));
     return ok;
 }
 
@@ -110,7 +112,10 @@ void StartUp(unsigned long long seed) {
     digestForRun = {};
     SetJoystickThresholds();
     SettingsRecord r = p.KeepsSettingsFile() ? ReadSettingsFile(p.AppPath()) : SettingsRecord{};
+    ResetHighScoreSets();
     ApplySettings(r);
+    if (p.KeepsSettingsFile()) SetHighScoresOf(StageSource::UserStages, ReadUserStageScores(p.AppPath()));
+    UseHighScoresOf(CurrentStageSource());
     if (p.KeepsSettingsFile()) {
         Mnu zoom = Mnu::Zoom1;
         switch (ReadViewZoom(p.AppPath())) {

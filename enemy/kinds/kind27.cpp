@@ -3,6 +3,7 @@
 // music starts, its halves slide apart over the boss's picture and sinking
 // core, and it hands over to boss 133.
 #include "audio/audio.h"
+#include "core/files.h"
 #include "core/menu.h"
 #include "enemy/bosses/bosses.h"
 #include "enemy/kinds/kind_common.h"
@@ -40,7 +41,7 @@ int16_t Kind27() {
     if (e.Work[BurstLeft] > 0) {
         const int16_t b = e.Work[BurstLeft];
         if (b == 38) PlayEffectIfOn(Sfx::BossExplosion);
-        if (b == 20 && Checked(Mnu::Music)) PlayMusic(Plat().AppPath() + "boss2.mid");
+        if (b == 20 && Checked(Mnu::Music)) PlayMusic(StageFilePath("boss2.mid"));
         e.Work[BurstLeft] = static_cast<int16_t>(b - 1);
         const double r1 = Rnd();
         const double r2 = Rnd();

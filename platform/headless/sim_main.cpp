@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "assets/embedded.h"
+#include "core/files.h"
 #include "core/frame_loop.h"
+#include "core/stage_source.h"
 #include "core/trace.h"
 #include "core/world.h"
 #include "platform/headless/autopilot.h"
+#include "platform/headless/check_main.h"
 #include "platform/headless/export_pictures.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/png.h"
@@ -78,13 +81,17 @@ void Usage() {
                  "usage: korvane-sim [--folder DIR] [--seed N] [--frames N] [--input FILE] [--trace FILE]\n"
                  "                   [--shot FRAME:FILE.png]... [--state FILE] [--god] [--autopilot]\n"
                  "                   [--keep-settings]\n"
-                 "                   [--stage N] [--export-sounds DIR] [--export-pictures DIR]\n");
+                 "                   [--stage N] [--export-sounds DIR] [--export-pictures DIR]\n"
+                 "                   [--stages DIR] [--play-stage FILE]\n"
+                 "       korvane-sim --check FILE...\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::string folder = ProgramFolderOfExecutable(), inputPath, tracePath, statePath, exportDir, pictureDir;
+    // No user stage folder unless named: a run is the same on every machine.
+    std::string stagesDir, playStage;
     long long seed = 1, frames = 200, stage = 0;
     bool god = false, autopilot = false, keepSettings = false;
     struct Shot { long long frame; std::string path; };
@@ -100,8 +107,9 @@ int main(int argc, char** argv) {
         else if (a == "--keep-settings") keepSettings = true;
         else if (a == "--autopilot") autopilot = true;
         else if (a == "--help" || a == "-h") { Usage(); return 0; }
+        else if (a == "--check") return CheckScripts(argc - i - 1, argv + i + 1);
         else if (a == "--folder" || a == "--input" || a == "--trace" || a == "--state" || a == "--export-sounds" || a == "--export-pictures" ||
-                 a == "--seed" || a == "--frames" || a == "--shot" || a == "--stage") {
+                 a == "--seed" || a == "--frames" || a == "--shot" || a == "--stage" || a == "--stages" || a == "--play-stage") {
             const char* v = value(a.c_str());
             if (!v) return Fail("option " + a + " needs a value");
             if (a == "--folder") folder = v;
@@ -110,6 +118,8 @@ int main(int argc, char** argv) {
             else if (a == "--state") statePath = v;
             else if (a == "--export-sounds") exportDir = v;
             else if (a == "--export-pictures") pictureDir = v;
+            else if (a == "--stages") stagesDir = v;
+            else if (a == "--play-stage") playStage = v;
             else if (a == "--seed") { if (!ParseInt(v, 0, 0x7fffffffffffffffLL, seed)) return Fail("bad --seed value: " + std::string(v)); }
             else if (a == "--stage") { if (!ParseInt(v, 1, 6, stage)) return Fail("bad --stage value (1 to 6): " + std::string(v)); }
             else if (a == "--frames") { if (!ParseInt(v, 0, 1000000000LL, frames)) return Fail("bad --frames value: " + std::string(v)); }
@@ -128,6 +138,9 @@ int main(int argc, char** argv) {
         }
     }
     if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (stage > 0 && !playStage.empty()) return Fail("--stage and --play-stage choose the stage both: use one");
+    SetUserStageFolder(stagesDir);
+    SetQuickPlayScript(playStage);
 
     if (!pictureDir.empty()) {
         std::string err = ExportPictures(pictureDir);
@@ -193,6 +206,8 @@ int main(int argc, char** argv) {
         settings.flgDigest = 1;
         settings.DigestStage = static_cast<int16_t>(stage - 1);
     }
+    // The script is played at once, as if Start had been chosen.
+    if (!playStage.empty()) MenuCommand(Mnu::Start);
     int lastMode = -1, lastStage = -1;
     auto reportMode = [&]() {
         if (trace && (world.GameMode != lastMode)) {

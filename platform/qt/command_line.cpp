@@ -47,6 +47,10 @@ constexpr Option kOptions[] = {
          if (c.action == CommandLine::Action::Play) c.action = CommandLine::Action::Version;
      }},
     {"--stage", "N", "digest play of stage N (1 to 6), started at once", SetStage},
+    {"--stages", "DIR", "stage scripts and tunes of your own from DIR, this run only",
+     [](CommandLine& c, std::string_view v, std::string&) { c.stages = std::string(v); }},
+    {"--play-stage", "FILE", "play the stage script FILE at once, high scores untouched",
+     [](CommandLine& c, std::string_view v, std::string&) { c.playStage = std::string(v); }},
     {"--lang", "ja|en|system", "the language of the menus and dialogs for this run", SetLanguage},
 };
 

@@ -14,6 +14,8 @@ struct CommandLine {
     std::string error;   // one line, for Action::Error
     int stage = 0;       // --stage N: digest play of stage N (1..6); 0 none
     std::string lang;    // --lang ja|en|system for this run; "" the saved choice
+    std::string stages;      // --stages DIR: the user stage folder for this run; "" the usual one
+    std::string playStage;   // --play-stage FILE: that one script, played at once
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#include "core/files.h"
 #include "core/frame_loop.h"
+#include "core/menu.h"
+#include "core/stage_source.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/language.h"
@@ -60,7 +63,12 @@ int main(int argc, char** argv) {
     plat.CatchEndSignals();
     plat.OpenDevices(KORVANE_DEFAULT_SOUNDFONT);
     auto now = std::chrono::system_clock::now().time_since_epoch();
+    // Stage authors: --stages DIR for another user stage folder, --play-stage FILE
+    // to play one script at once (and again at every Start).
+    kv::SetUserStageFolder(options.stages.empty() ? kv::DefaultUserStageFolder() : options.stages);
+    if (!options.playStage.empty()) kv::SetQuickPlayScript(options.playStage);
     kv::StartUp(static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    if (kv::QuickPlaying()) kv::MenuCommand(kv::Mnu::Start);
     plat.Window().show();
     plat.Window().activateWindow();
     plat.Window().setFocus();

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "core/stage_source.h"
+#include "platform/qt/game_text.h"
 #include "platform/qt/playfield_view.h"
 #include "render/pictures.h"
 
@@ -49,6 +51,13 @@ VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
     Command1->setGeometry(256, 160, 57, 25);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    // A player comparing high scores should know the stages are not the game's own.
+    std::string note = StageSourceNote();
+    if (!note.empty()) {
+        StageNote = new QLabel(this);
+        StageNote->setGeometry(8, 189, 297, 20);
+        setFixedSize(313, 211);
+    }
     Retranslate();
 }
 
@@ -56,6 +65,10 @@ void VersionForm::Retranslate() {
     setWindowTitle(tr("Korvane(仮) : バージョン情報"));
     Label1->setText(tr("Korvane(仮) ver 1.1"));
     Command1->setText(tr("了解"));
+    if (StageNote) {
+        StageNote->setText(TranslatedGameText(StageSourceNote()));
+        StageNote->setToolTip(StageNote->text());
+    }
 }
 
 void VersionForm::changeEvent(QEvent* e) {

@@ -14,6 +14,7 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* Command1 = nullptr;
+    QLabel* StageNote = nullptr;   // only while the stages are not the game's own
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -28,7 +28,7 @@ trap cleanup EXIT
 mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config" "$tmp/pictures" "$tmp/pics"
 chmod 700 "$tmp/run"
 cp "$BIN/korvane" "$tmp/bin/"
-cp "$DATA"/* "$tmp/share/korvane/"
+cp -r "$DATA"/* "$tmp/share/korvane/"
 rm -f "$tmp/share/korvane/kavrin.ini"
 "$BIN/korvane-sim" --export-pictures "$tmp/pics" >/dev/null
 export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_PICTURES_DIR="$tmp/pictures" SDL_AUDIODRIVER=dummy

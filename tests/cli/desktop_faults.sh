@@ -25,7 +25,7 @@ trap cleanup EXIT
 mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config"
 chmod 700 "$tmp/run"
 cp "$BIN/korvane" "$tmp/bin/"
-cp "$DATA"/* "$tmp/share/korvane/"
+cp -r "$DATA"/* "$tmp/share/korvane/"
 rm -f "$tmp/share/korvane/kavrin.ini"
 # Scouts coming down over the ship's column, over and over: points within seconds.
 printf '%s\r\n' 'setn 40, 0, 150, -32, 6' 'setn 40, 0, 120, -32, 9' 'wait 5000' > "$tmp/share/korvane/stage1.scb"

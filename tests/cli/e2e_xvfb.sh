@@ -40,7 +40,7 @@ trap cleanup EXIT
 mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config" "$tmp/pics"
 chmod 700 "$tmp/run"
 cp "$BIN/korvane" "$tmp/bin/"
-cp "$DATA"/* "$tmp/share/korvane/"
+cp -r "$DATA"/* "$tmp/share/korvane/"
 rm -f "$tmp/share/korvane/kavrin.ini"
 # Stage 1 cut down to scouts and spinners: enough to shoot at, too few to
 # bring a ship that only holds a direction and fire down in thirty seconds.

@@ -24,7 +24,7 @@ trap cleanup EXIT
 mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config"
 chmod 700 "$tmp/run"
 cp "$BIN/korvane" "$tmp/bin/"
-cp "$DATA"/* "$tmp/share/korvane/"
+cp -r "$DATA"/* "$tmp/share/korvane/"
 rm -f "$tmp/share/korvane/kavrin.ini" "$tmp/share/korvane/kavrin-view.ini"
 view="$tmp/share/korvane/kavrin-view.ini"
 export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=dummy

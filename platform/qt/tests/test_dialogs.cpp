@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/files.h"
+#include "core/stage_source.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
 #include "qt_fixture.h"
@@ -246,6 +249,24 @@ TEST_F(DialogTest, VersionFormShowsThisProject) {
     EXPECT_EQ(at, QPoint(108, 94));
 }
 
+TEST_F(DialogTest, VersionFormSaysWhenTheStagesAreNotTheGamesOwn) {
+    {
+        VersionForm own(&win());
+        EXPECT_EQ(own.StageNote, nullptr);
+        EXPECT_EQ(own.size(), QSize(313, 189));
+    }
+    std::filesystem::create_directories(folder / "mine");
+    Spit(folder / "mine" / "stage2.scb", "wait 1\r\n");
+    SetUserStageFolder((folder / "mine").string());
+    VersionForm user(&win());
+    ASSERT_NE(user.StageNote, nullptr);
+    EXPECT_EQ(user.StageNote->text().toStdString(), "ユーザーステージ使用中: " + (folder / "mine").string() + "/");
+    SetQuickPlayScript("/tmp/try.scb");
+    VersionForm quick(&win());
+    ASSERT_NE(quick.StageNote, nullptr);
+    EXPECT_EQ(quick.StageNote->text().toStdString(), "ステージ試し遊び: /tmp/try.scb");
+}
+
 TEST_F(DialogTest, HelpOpensNotModalAndClosesWithTheProgram) {
     plat->HelpOpen();   // no page in the folder: nothing opens
     EXPECT_FALSE(QApplication::activeModalWidget());
@@ -260,6 +281,18 @@ TEST_F(DialogTest, HelpOpensNotModalAndClosesWithTheProgram) {
     win().close();
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QTextBrowser*>(w) && w->isVisible());
+}
+
+TEST_F(DialogTest, HelpPageOpensTheStageAuthorsGuideWithItsPictures) {
+    HelpWindow help(QString::fromStdString(std::string(KORVANE_DATA_DIR) + "/"));
+    help.ShowContents();
+    ASSERT_TRUE(help.isVisible());
+    ASSERT_TRUE(help.toHtml().contains("stage-scripts.md"));
+    help.setSource(QUrl("stage-scripts.md"));   // as the link does, relative to the page
+    EXPECT_EQ(help.sourceType(), QTextDocument::MarkdownResource);
+    EXPECT_TRUE(help.toPlainText().contains("Writing stages"));
+    QVariant picture = help.loadResource(QTextDocument::ImageResource, help.source().resolved(QUrl("kinds/boss5.png")));
+    EXPECT_TRUE(picture.isValid() && !picture.toByteArray().isEmpty());
 }
 
 TEST(InstalledCopy, ReadOnlyProgramFolderKeepsTheSettingsInXdgConfig) {

@@ -1,0 +1,89 @@
+#include "core/stage_source.h"
+
+#include "core/game_texts.h"
+
+#include <fstream>
+
+#include "core/files.h"
+#include "core/world.h"
+
+namespace kv {
+namespace {
+
+std::string quickPlayScript;
+StageSource live = StageSource::Game;
+HighScoreSet kept[3];   // by StageSource; the live source's entry is stale
+bool userScoresUsed = false;
+
+HighScoreSet& Kept(StageSource s) { return kept[static_cast<int>(s)]; }
+
+HighScoreSet LiveSet() { return {settings.HiScoreEasy, settings.HiScoreNormal, settings.HiScoreHard}; }
+
+void SetLive(const HighScoreSet& h) {
+    settings.HiScoreEasy = h.Easy;
+    settings.HiScoreNormal = h.Normal;
+    settings.HiScoreHard = h.Hard;
+}
+
+} // namespace
+
+void SetQuickPlayScript(const std::string& path) { quickPlayScript = path; }
+const std::string& QuickPlayScript() { return quickPlayScript; }
+bool QuickPlaying() { return !quickPlayScript.empty(); }
+
+int16_t QuickPlayLook(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char line[64] = {};
+    in.getline(line, sizeof line);
+    const char* p = line;
+    auto blanks = [&] { while (*p == ' ' || *p == '\t') ++p; };
+    blanks();
+    if (*p++ != ';') return 1;
+    blanks();
+    if (std::char_traits<char>::compare(p, "stage", 5) != 0) return 1;
+    p += 5;
+    blanks();
+    if (p[0] < '1' || p[0] > '6' || (p[1] >= '0' && p[1] <= '9')) return 1;
+    return static_cast<int16_t>(p[0] - '0');
+}
+
+StageSource CurrentStageSource() {
+    if (QuickPlaying()) return StageSource::QuickPlay;
+    return UserStageScriptsFound() ? StageSource::UserStages : StageSource::Game;
+}
+
+std::string StageSourceNote() {
+    switch (CurrentStageSource()) {
+    case StageSource::QuickPlay: return FillText(Text::QuickPlayNote, quickPlayScript);
+    case StageSource::UserStages: return FillText(Text::UserStagesNote, UserStageFolder());
+    case StageSource::Game: break;
+    }
+    return {};
+}
+
+StageSource LiveHighScores() { return live; }
+
+void UseHighScoresOf(StageSource source) {
+    if (source == live) return;
+    Kept(live) = LiveSet();
+    live = source;
+    SetLive(Kept(source));
+    if (source == StageSource::UserStages) userScoresUsed = true;
+}
+
+HighScoreSet HighScoresOf(StageSource source) { return source == live ? LiveSet() : Kept(source); }
+
+void SetHighScoresOf(StageSource source, const HighScoreSet& set) {
+    if (source == live) SetLive(set);
+    else Kept(source) = set;
+}
+
+bool UserStageScoresUsed() { return userScoresUsed; }
+
+void ResetHighScoreSets() {
+    for (HighScoreSet& h : kept) h = {};
+    live = StageSource::Game;
+    userScoresUsed = false;
+}
+
+} // namespace kv
