@@ -18,6 +18,7 @@ int32_t readLeft = 1740, readTop = 1800;
 bool shuttingDown = false;
 
 int ZoomChecked() {
+    if (Checked(Mnu::ZoomFit)) return kZoomFit;
     if (Checked(Mnu::Zoom3)) return 3;
     if (Checked(Mnu::Zoom2)) return 2;
     return 1;
@@ -89,6 +90,7 @@ bool SaveSettings() {
     if (!p.KeepsSettingsFile()) return false;
     bool ok = WriteSettingsFile(p.AppPath(), CurrentSettings());
     WriteViewZoom(p.AppPath(), ZoomChecked());
+    WriteViewValue(p.AppPath(), "fullscreen", Checked(Mnu::FullScreen) ? "1" : "0");
     return ok;
 }
 
@@ -101,11 +103,13 @@ void StartUp(unsigned long long seed) {
     if (p.KeepsSettingsFile()) {
         Mnu zoom = Mnu::Zoom1;
         switch (ReadViewZoom(p.AppPath())) {
+        case kZoomFit: zoom = Mnu::ZoomFit; break;
         case 2: zoom = Mnu::Zoom2; break;
         case 3: zoom = Mnu::Zoom3; break;
         default: break;
         }
         MenuCommand(zoom);
+        SetChecked(Mnu::FullScreen, ReadViewValue(p.AppPath(), "fullscreen") == "1");
     }
     int bits = p.ColorDepth();
     if (bits != 8) p.MsgBox(ColorDepthText(bits), vbOKOnly | vbExclamation, "Korvane(仮)");

@@ -4,8 +4,10 @@
 #include <QIcon>
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "core/frame_loop.h"
+#include "core/menu.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
@@ -27,6 +29,13 @@ QIcon GameIcon(const std::string& folder) {
     return icon;
 }
 
+// --fullscreen / --windowed: how the window starts (the view file otherwise).
+bool WindowSwitch(int argc, char** argv, std::string_view name) {
+    for (int i = 1; i < argc; ++i)
+        if (name == argv[i]) return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,9 +55,9 @@ int main(int argc, char** argv) {
     plat.OpenDevices(KORVANE_DEFAULT_SOUNDFONT);
     auto now = std::chrono::system_clock::now().time_since_epoch();
     kv::StartUp(static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-    plat.Window().show();
-    plat.Window().activateWindow();
-    plat.Window().setFocus();
+    if (WindowSwitch(argc, argv, "--fullscreen")) kv::SetChecked(kv::Mnu::FullScreen, true);
+    if (WindowSwitch(argc, argv, "--windowed")) kv::SetChecked(kv::Mnu::FullScreen, false);
+    plat.ShowWindow();
     splash.hide();
     kv::RunFrameLoop();
     kv::SetPlatform(nullptr);

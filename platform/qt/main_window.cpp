@@ -5,10 +5,17 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <cmath>
 
 #include "core/score.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/score_font.h"
+#include "platform/qt/window_placement.h"
 #include "render/surface.h"
 #include "shell/shell.h"
 
@@ -21,7 +28,7 @@ bool Checkable(Mnu m) {
     switch (m) {
     case Mnu::Pause: case Mnu::Music: case Mnu::Sound: case Mnu::Easy: case Mnu::Normal: case Mnu::Hard:
     case Mnu::Auto: case Mnu::Manual: case Mnu::Fps: case Mnu::Nowait: case Mnu::Zoom1: case Mnu::Zoom2:
-    case Mnu::Zoom3:
+    case Mnu::Zoom3: case Mnu::ZoomFit: case Mnu::FullScreen:
         return true;
     default:
         return false;
@@ -37,20 +44,25 @@ constexpr LabelPlace kLabels[4] = {
     {120, 463, 86, 19, -1, true},         // lblScore
 };
 
-// 11.25 points at 96 dots per inch.
-constexpr int kScoreFontPx = 15;
+// The client area at 1x: the playfield above, the score line below it.
+constexpr QSize kClient1x(333, 482);
+constexpr int kPlayfieldH = 461;
 
 } // namespace
 
 MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(platform) {
     setWindowTitle(Q("Korvane(仮)"));
-    // Fixed single border, no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // Fixed single border, no minimise or maximise button: without
+    // CustomizeWindowHint Qt asks every window manager for all the buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFocusPolicy(Qt::StrongFocus);
     client_ = new QWidget(this);
     setCentralWidget(client_);
     playfield_ = new PlayfieldView(Ksmap, client_);
+    statusBack_ = new QWidget(client_);
+    statusBack_->setAutoFillBackground(true);
+    statusBack_->hide();
     meterFrame_ = new QFrame(client_);
     meterFrame_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     meter_ = new PlayfieldView(MeterWindow, meterFrame_);
@@ -117,13 +129,21 @@ void MainWindow::BuildMenus() {
     for (Mnu m : {Mnu::Program, Mnu::Minus, Mnu::Fps, Mnu::Nowait}) AddItem(option, m);
     // Our own View menu: the window zoom.
     QMenu* view = AddMenu(bar, Mnu::View);
-    for (Mnu m : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3}) AddItem(view, m);
+    for (Mnu m : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit, Mnu::Minus5, Mnu::FullScreen}) AddItem(view, m);
     QMenu* help = AddMenu(bar, Mnu::Help);
     for (Mnu m : {Mnu::Context, Mnu::Minus4, Mnu::Version}) AddItem(help, m);
     for (QMenu* m : {game, option, view, help}) bar->addMenu(m);
+    // The shortcuts live on the window too, so they work with the menu bar
+    // hidden in fullscreen.
+    for (QAction* a : actions_)
+        if (a && !a->shortcut().isEmpty()) addAction(a);
 }
 
 void MainWindow::SyncMenus() {
+    // A zoom the screen cannot hold is refused: the largest that fits is checked.
+    for (Mnu m : {Mnu::Zoom2, Mnu::Zoom3}) SetEnabled(m, (m == Mnu::Zoom2 ? 2 : 3) <= maxZoom_);
+    if (!Checked(Mnu::ZoomFit) && WantedZoom() > maxZoom_)
+        MenuCommand(maxZoom_ == 2 ? Mnu::Zoom2 : Mnu::Zoom1);
     for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) {
         QAction* a = actions_[i];
         if (!a) continue;
@@ -131,32 +151,153 @@ void MainWindow::SyncMenus() {
         if (a->isEnabled() != item.enabled) a->setEnabled(item.enabled);
         if (a->isCheckable() && a->isChecked() != item.checked) a->setChecked(item.checked);
     }
-    int zoom = Checked(Mnu::Zoom3) ? 3 : Checked(Mnu::Zoom2) ? 2 : 1;
+    if (Checked(Mnu::FullScreen) != fullScreen_) ApplyFullScreen(Checked(Mnu::FullScreen));
+    int zoom = std::min(WantedZoom(), maxZoom_);
     if (zoom != zoom_) ApplyZoom(zoom);
+}
+
+int MainWindow::WantedZoom() const {
+    if (Checked(Mnu::ZoomFit)) return maxZoom_;
+    return Checked(Mnu::Zoom3) ? 3 : Checked(Mnu::Zoom2) ? 2 : 1;
 }
 
 void MainWindow::ApplyZoom(int zoom) {
     zoom_ = zoom;
-    client_->setFixedSize(333 * zoom, 482 * zoom);
-    playfield_->setGeometry(0, 0, 333 * zoom, 461 * zoom);
-    meterFrame_->setLineWidth(zoom);
+    if (fullScreen_) return;   // taken up again when the window leaves fullscreen
+    client_->setFixedSize(kClient1x * zoom);
+    playfield_->setGeometry(0, 0, kClient1x.width() * zoom, kPlayfieldH * zoom);
+    LayOutStatusRow(QPoint(0, kPlayfieldH * zoom), zoom);
+    adjustSize();
+    KeepOnScreen();
+}
+
+void MainWindow::LayOutStatusRow(QPoint origin, int t) {
+    statusBack_->setGeometry(QRect(origin, QSize(kClient1x.width(), kClient1x.height() - kPlayfieldH) * t));
+    meterFrame_->setLineWidth(t);
     meterFrame_->setMidLineWidth(0);
-    meterFrame_->setGeometry(208 * zoom, 464 * zoom, 124 * zoom, 16 * zoom);
-    meter_->setGeometry(2 * zoom, 2 * zoom, 120 * zoom, 12 * zoom);
+    meterFrame_->setGeometry(QRect(origin + QPoint(208, 464 - kPlayfieldH) * t, QSize(124, 16) * t));
+    meter_->setGeometry(2 * t, 2 * t, 120 * t, 12 * t);
     for (int i = 0; i < 4; ++i) {
         const LabelPlace& p = kLabels[i];
-        labels_[i]->setGeometry(p.x * zoom, p.y * zoom, p.w * zoom, p.h * zoom);
-        labels_[i]->setLineWidth(zoom);
-        QFont f(p.proportional ? "IPAPGothic" : "IPAGothic");
-        f.setPixelSize(kScoreFontPx * zoom);
-        f.setBold(true);
-        // The proportional digits run a little wider than the face they stand
-        // for: drawn a shade tighter, nine of them fit the score label.
-        if (p.proportional) f.setLetterSpacing(QFont::AbsoluteSpacing, -0.25 * zoom);
-        labels_[i]->setFont(f);
+        QLabel* l = labels_[i];
+        l->setGeometry(QRect(origin + QPoint(p.x, p.y - kPlayfieldH) * t, QSize(p.w, p.h) * t));
+        l->setLineWidth(t);
+        l->setIndent(t);
+        l->setFont(ScoreFont(p.proportional, t, p.w * t - 2 * t - t));
     }
-    adjustSize();
 }
+
+void MainWindow::ApplyFullScreen(bool on) {
+    fullScreen_ = on;
+    if (on) {
+        if (isVisible()) windowedPos_ = pos();
+        // Free to take the whole screen.
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        client_->setMinimumSize(0, 0);
+        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        menuBar()->hide();
+        statusBack_->show();
+        if (isVisible()) showFullScreen();
+        pointer_.Start(this);
+        LayOutFullScreen();
+    } else {
+        pointer_.Stop();
+        statusBack_->hide();
+        menuBar()->show();
+        if (isVisible()) showNormal();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        ApplyZoom(zoom_);
+    }
+}
+
+void MainWindow::LayOutFullScreen() {
+    if (!fullScreen_) return;
+    playfield_->setGeometry(client_->rect());
+    // The score line under the playfield at its scale (whole logical pixels),
+    // in the black margin when there is room, else over the playfield's foot.
+    QRectF pic = playfield_->PictureRect();
+    int t = std::max(1, static_cast<int>(std::floor(playfield_->Scale() / devicePixelRatioF() + 0.01)));
+    int rowH = (kClient1x.height() - kPlayfieldH) * t;
+    int x = static_cast<int>(std::lround(pic.left()));
+    int y = std::min(static_cast<int>(std::lround(pic.bottom())), client_->height() - rowH);
+    LayOutStatusRow(QPoint(x, y), t);
+    statusBack_->raise();
+    meterFrame_->raise();
+    for (QLabel* l : labels_) l->raise();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    LayOutFullScreen();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (QWindow* w = windowHandle()) {
+        // Fit to the screen is chosen again on another screen.
+        connect(w, &QWindow::screenChanged, this, &MainWindow::UpdateZoomLimit, Qt::UniqueConnection);
+    }
+    UpdateZoomLimit();
+}
+
+QRect MainWindow::AvailableArea() const {
+    QScreen* s = nullptr;
+    if (windowHandle() && isVisible()) s = windowHandle()->screen();
+    if (!s) s = QGuiApplication::screenAt(pos() + QPoint(width() / 2, 10));
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
+}
+
+int MainWindow::BarsHeight() const {
+    int title = geometry().y() - frameGeometry().y();
+    // Not yet framed: the window manager's title bar as the style draws one.
+    if (title <= 0) title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return title + (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height());
+}
+
+void MainWindow::UpdateZoomLimit() {
+    QSize frame = frameGeometry().size();
+    QSize deco = frame - client_->size();
+    if (frame == size()) deco.rheight() += BarsHeight() - menuBar()->sizeHint().height();   // no frame known yet
+    if (fullScreen_) deco = QSize(0, BarsHeight());
+    int limit = LargestZoomThatFits(kClient1x, deco, AvailableArea().size(), 3);
+    if (limit == maxZoom_) return;
+    maxZoom_ = limit;
+    SyncMenus();
+}
+
+void MainWindow::KeepOnScreen() {
+    if (!isVisible() || fullScreen_) return;
+    QRect frame = frameGeometry();
+    QPoint inside = MovedInside(frame, AvailableArea());
+    if (inside != frame.topLeft()) MoveFrameTo(inside);
+}
+
+void MainWindow::MoveFrameTo(QPoint p) {
+    // The frame's corner, whatever the frame. A native window not yet shown
+    // is told so outright: a widget move would put the client's corner there
+    // (its frame still unknown) and the frame would creep up and left at
+    // every start. A shown window knows its frame.
+    QWindow* w = windowHandle();
+    if (w && !isVisible()) w->setFramePosition(p);
+    else move(p);
+}
+
+void MainWindow::ShowAt(QPoint p) {
+    // Every size the window will have is set before it is first shown: no
+    // frame of the wrong size (white), no move after a resize.
+    SyncMenus();
+    Present();
+    MoveFrameTo(p);
+    windowedPos_ = p;
+    if (fullScreen_) showFullScreen();
+    else show();
+    KeepOnScreen();
+}
+
+QPoint MainWindow::FramePosition() const { return fullScreen_ ? windowedPos_ : pos(); }
 
 void MainWindow::Present() {
     playfield_->Capture();
