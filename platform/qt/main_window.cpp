@@ -47,6 +47,8 @@ constexpr LabelPlace kLabels[4] = {
 // The client area at 1x: the playfield above, the score line below it.
 constexpr QSize kClient1x(333, 482);
 constexpr int kPlayfieldH = 461;
+// A window manager's frame before it has told its own: title bar and borders.
+constexpr QMargins kGuessedFrame(2, 28, 2, 2);
 
 } // namespace
 
@@ -58,6 +60,7 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFocusPolicy(Qt::StrongFocus);
     client_ = new QWidget(this);
+    client_->installEventFilter(this);
     setCentralWidget(client_);
     playfield_ = new PlayfieldView(Ksmap, client_);
     statusBack_ = new QWidget(client_);
@@ -228,9 +231,9 @@ void MainWindow::LayOutFullScreen() {
     for (QLabel* l : labels_) l->raise();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* e) {
-    QMainWindow::resizeEvent(e);
-    LayOutFullScreen();
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == client_ && e->type() == QEvent::Resize) LayOutFullScreen();
+    return QMainWindow::eventFilter(o, e);
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -250,18 +253,22 @@ QRect MainWindow::AvailableArea() const {
     return s ? s->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
 }
 
+QMargins MainWindow::FrameMargins() const {
+    QRect f = frameGeometry(), g = geometry();
+    if (f != g) return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+    // Not yet framed (the window manager tells only once the window shows):
+    // a usual title bar and border.
+    return kGuessedFrame;
+}
+
 int MainWindow::BarsHeight() const {
-    int title = geometry().y() - frameGeometry().y();
-    // Not yet framed: the window manager's title bar as the style draws one.
-    if (title <= 0) title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    return title + (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height());
+    return FrameMargins().top() + (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height());
 }
 
 void MainWindow::UpdateZoomLimit() {
-    QSize frame = frameGeometry().size();
-    QSize deco = frame - client_->size();
-    if (frame == size()) deco.rheight() += BarsHeight() - menuBar()->sizeHint().height();   // no frame known yet
-    if (fullScreen_) deco = QSize(0, BarsHeight());
+    const QMargins m = FrameMargins();
+    QSize deco = size() - client_->size() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    if (fullScreen_) deco = QSize(m.left() + m.right(), BarsHeight() + m.bottom());
     int limit = LargestZoomThatFits(kClient1x, deco, AvailableArea().size(), 3);
     if (limit == maxZoom_) return;
     maxZoom_ = limit;
@@ -290,11 +297,15 @@ void MainWindow::ShowAt(QPoint p) {
     // frame of the wrong size (white), no move after a resize.
     SyncMenus();
     Present();
+    if (!fullScreen_) {
+        // The whole frame on the screen's free area.
+        const QMargins m = FrameMargins();
+        p = MovedInside(QRect(p, size().grownBy(m)), AvailableArea());
+    }
     MoveFrameTo(p);
     windowedPos_ = p;
     if (fullScreen_) showFullScreen();
     else show();
-    KeepOnScreen();
 }
 
 QPoint MainWindow::FramePosition() const { return fullScreen_ ? windowedPos_ : pos(); }

@@ -4,6 +4,7 @@
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMenu>
 #include <string>
 
@@ -51,7 +52,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void BuildMenus();
@@ -69,6 +70,7 @@ private:
     // The frame kept on its screen's free area after the size changed.
     void KeepOnScreen();
     QRect AvailableArea() const;
+    QMargins FrameMargins() const;
     bool KeyEvent(QKeyEvent* e, bool down);
 
     QtPlatform& platform_;

@@ -1,6 +1,7 @@
 #include "platform/qt/playfield_view.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -51,9 +52,13 @@ QSize PlayfieldView::DeviceSize() const {
     return {static_cast<int>(std::floor(width() * dpr + 0.01)), static_cast<int>(std::floor(height() * dpr + 0.01))};
 }
 
+int PlayfieldView::Scale() const {
+    return Ready(source_) ? WholeScaleFor(QSize(source_.w, source_.h), DeviceSize()) : 1;
+}
+
 bool PlayfieldView::Rescale() {
     if (!Ready(source_)) return false;
-    const int scale = WholeScaleFor(QSize(source_.w, source_.h), DeviceSize());
+    const int scale = Scale();
     const QSize want(source_.w * scale, source_.h * scale);
     if (scale == scale_ && image_.size() == want) return false;
     // Only when the size, the zoom or the screen changes.
@@ -71,8 +76,9 @@ void PlayfieldView::Capture() {
 QRectF PlayfieldView::PictureRect() const {
     const qreal dpr = devicePixelRatioF();
     const QSize dev = DeviceSize();
-    const int x = (dev.width() - image_.width()) / 2, y = (dev.height() - image_.height()) / 2;
-    return {x / dpr, y / dpr, image_.width() / dpr, image_.height() / dpr};
+    const int s = Scale(), w = std::max(1, int(source_.w)) * s, h = std::max(1, int(source_.h)) * s;
+    const int x = (dev.width() - w) / 2, y = (dev.height() - h) / 2;
+    return {x / dpr, y / dpr, w / dpr, h / dpr};
 }
 
 void PlayfieldView::paintEvent(QPaintEvent*) {

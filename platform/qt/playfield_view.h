@@ -18,9 +18,10 @@ public:
     PlayfieldView(const Picture& source, QWidget* parent);
     // Takes the surface's current content (no allocation).
     void Capture();
-    // The enlarged picture as drawn, scale() device pixels per game pixel.
+    // The enlarged picture as drawn, Scale() device pixels per game pixel.
     const QImage& Image() const { return image_; }
-    int Scale() const { return scale_; }
+    // The largest whole scale the widget's size holds.
+    int Scale() const;
     // Where the picture lies, in the widget's own (logical) coordinates.
     QRectF PictureRect() const;
 
