@@ -239,8 +239,10 @@ bool MainWindow::eventFilter(QObject* o, QEvent* e) {
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (QWindow* w = windowHandle()) {
-        // Fit to the screen is chosen again on another screen.
-        connect(w, &QWindow::screenChanged, this, &MainWindow::UpdateZoomLimit, Qt::UniqueConnection);
+        // Fit to the screen is chosen again on another screen, once the
+        // window system has finished moving the window there.
+        connect(w, &QWindow::screenChanged, this, &MainWindow::UpdateZoomLimit,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
     UpdateZoomLimit();
 }
