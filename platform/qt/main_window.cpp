@@ -370,6 +370,10 @@ void MainWindow::focusOutEvent(QFocusEvent* e) {
 
 void MainWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) platform_.ReleaseAllKeys();
+    // A fixed-size window is never maximised, whatever button a title bar
+    // drawn by the toolkit itself (Wayland) still shows.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
     QMainWindow::changeEvent(e);
 }
 
