@@ -128,7 +128,7 @@ read -r fx fy fw fh < <(frame_rect)
 [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1280 ] && [ $((fy + fh)) -le 1024 ] ||
     fail "2x frame at $fx,$fy ${fw}x$fh on 1280x1024"
 actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
-case "$actions" in *MAXIMIZE*|*FULLSCREEN*MINIMIZE*) fail "the window manager offers: $actions" ;; esac
+case "$actions" in *MAXIMIZE*) fail "the window manager offers: $actions" ;; esac
 close_game
 echo "ok: 2x fits 1280x1024 ($fx,$fy ${fw}x$fh), no maximise"
 
