@@ -14,7 +14,7 @@ PACKAGES=(
   libcairo2-dev libfreetype-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool
-  openbox x11-utils imagemagick
+  openbox wmctrl x11-utils imagemagick weston qt6-wayland
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )

@@ -35,6 +35,9 @@ constexpr MenuItem kInitial[] = {
     {"mnuZoom1", KV_TEXT("kv::Menu", "等倍(&1)"), "", true, true},
     {"mnuZoom2", KV_TEXT("kv::Menu", "2倍(&2)"), "", false, true},
     {"mnuZoom3", KV_TEXT("kv::Menu", "3倍(&3)"), "", false, true},
+    {"mnuZoomFit", KV_TEXT("kv::Menu", "画面に合わせる(&F)"), "", false, true},
+    {"mnuMinus5", "-", "", false, true},
+    {"mnuFullScreen", KV_TEXT("kv::Menu", "全画面表示(&U)"), "Alt+Return", false, true},
 };
 static_assert(sizeof(kInitial) / sizeof(kInitial[0]) == static_cast<int>(Mnu::Count));
 MenuItem items[static_cast<int>(Mnu::Count)] = {};

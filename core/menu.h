@@ -12,6 +12,7 @@ enum class Mnu : int {
     Program, Minus, Fps, Nowait,
     Help, Context, Minus4, Version,
     View, Zoom1, Zoom2, Zoom3,   // the View menu (window zoom), a later addition
+    ZoomFit, Minus5, FullScreen, // fit to the screen, fullscreen
     Count
 };
 

@@ -55,11 +55,12 @@ void MenuCommand(Mnu m) {
         PlayEffect(Sfx::HitCrackle);
         Plat().ShowVersionDialog();
         break;
-    case Mnu::Zoom1: case Mnu::Zoom2: case Mnu::Zoom3:
-        SetChecked(Mnu::Zoom1, m == Mnu::Zoom1);
-        SetChecked(Mnu::Zoom2, m == Mnu::Zoom2);
-        SetChecked(Mnu::Zoom3, m == Mnu::Zoom3);
+    case Mnu::Zoom1: case Mnu::Zoom2: case Mnu::Zoom3: case Mnu::ZoomFit:
+        // A zoom the screen cannot hold is greyed out by the window.
+        if (!Enabled(m)) break;
+        for (Mnu z : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit}) SetChecked(z, m == z);
         break;
+    case Mnu::FullScreen: Toggle(m); break;
     default: break;
     }
 }

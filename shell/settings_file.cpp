@@ -225,10 +225,12 @@ bool WriteViewValue(const std::string& programFolder, std::string_view key, std:
 
 int ReadViewZoom(const std::string& programFolder) {
     std::string z = ReadViewValue(programFolder, "zoom");
+    if (z == "fit") return kZoomFit;
     return z.size() == 1 && z[0] >= '1' && z[0] <= '3' ? z[0] - '0' : 1;
 }
 
 bool WriteViewZoom(const std::string& programFolder, int zoom) {
+    if (zoom == kZoomFit) return WriteViewValue(programFolder, "zoom", "fit");
     if (zoom < 1 || zoom > 3) zoom = 1;
     return WriteViewValue(programFolder, "zoom", std::to_string(zoom));
 }

@@ -52,7 +52,9 @@ std::string ReadViewValue(const std::string& programFolder, std::string_view key
 // Sets one key, keeping every other line of the file as it was.
 bool WriteViewValue(const std::string& programFolder, std::string_view key, std::string_view value);
 
-// Window zoom 1..3 from the view file; 1 when missing or unreadable.
+// Window zoom 1..3 from the view file, or kZoomFit ("zoom=fit": the largest
+// the screen holds); 1 when missing or unreadable.
+inline constexpr int kZoomFit = 0;
 int ReadViewZoom(const std::string& programFolder);
 bool WriteViewZoom(const std::string& programFolder, int zoom);
 

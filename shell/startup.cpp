@@ -20,6 +20,7 @@ int32_t readLeft = 1740, readTop = 1800;
 bool shuttingDown = false;
 
 int ZoomChecked() {
+    if (Checked(Mnu::ZoomFit)) return kZoomFit;
     if (Checked(Mnu::Zoom3)) return 3;
     if (Checked(Mnu::Zoom2)) return 2;
     return 1;
@@ -103,6 +104,7 @@ bool SaveSettings() {
     bool ok = WriteSettingsFile(p.AppPath(), CurrentSettings());
     WriteViewZoom(p.AppPath(), ZoomChecked());
     if (UserStageScoresUsed()) WriteUserStageScores(p.AppPath(), HighScoresOf(StageSource::UserStages));
+    WriteViewValue(p.AppPath(), "fullscreen", Checked(Mnu::FullScreen) ? "1" : "0");
     return ok;
 }
 
@@ -119,11 +121,13 @@ void StartUp(unsigned long long seed) {
     if (p.KeepsSettingsFile()) {
         Mnu zoom = Mnu::Zoom1;
         switch (ReadViewZoom(p.AppPath())) {
+        case kZoomFit: zoom = Mnu::ZoomFit; break;
         case 2: zoom = Mnu::Zoom2; break;
         case 3: zoom = Mnu::Zoom3; break;
         default: break;
         }
         MenuCommand(zoom);
+        SetChecked(Mnu::FullScreen, ReadViewValue(p.AppPath(), "fullscreen") == "1");
     }
     int bits = p.ColorDepth();
     if (bits != 8) p.MsgBox(FillText(Text::ColorDepth, std::to_string(bits)), vbOKOnly | vbExclamation, TextOf(Text::Title));

@@ -143,6 +143,17 @@ int NearestDistance(uint32_t rgb) {
     return best;
 }
 
+TEST(Pictures, TheTitleStandsOnThePlayfieldsBlack) {
+    // Drawn with SRCPAINT over the stars: any near-black ground shows as a box.
+    const kv::EmbeddedPicture* p = kv::FindEmbeddedPicture("picTitle");
+    ASSERT_NE(p, nullptr);
+    struct Band { int x, y, w, h; };
+    const Band grounds[] = {{0, 0, 200, 8}, {0, 118, 256, 10}, {0, 0, 3, 128}, {253, 40, 3, 88}};
+    for (const Band& b : grounds)
+        for (int y = b.y; y < b.y + b.h; ++y)
+            for (int x = b.x; x < b.x + b.w; ++x) ASSERT_EQ(At(*p, x, y), 0) << x << "," << y;
+}
+
 TEST(Palette, BlackAndWhiteAtTheEnds) {
     EXPECT_EQ(kv::kPalette[0], 0x000000u);
     EXPECT_EQ(kv::kPalette[255], 0xFFFFFFu);

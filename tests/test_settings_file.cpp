@@ -216,8 +216,19 @@ TEST_F(SettingsFileTest, ViewZoomIsRememberedBesideTheLine) {
     EXPECT_TRUE(Checked(Mnu::Zoom1));
     MenuCommand(Mnu::Zoom3);
     EXPECT_EQ(Exit(), kFresh);   // the eighteen fields stay as they are
-    EXPECT_EQ(Slurp(folder / kViewFileName), "zoom=3\r\n");
+    EXPECT_EQ(Slurp(folder / kViewFileName), "zoom=3\r\nfullscreen=0\r\n");
     EXPECT_EQ(ReadViewZoom(folder.string()), 3);
+    // Fit to the screen and fullscreen come back as they were left.
+    Start();
+    MenuCommand(Mnu::ZoomFit);
+    MenuCommand(Mnu::FullScreen);
+    Exit();
+    EXPECT_EQ(Slurp(folder / kViewFileName), "zoom=fit\r\nfullscreen=1\r\n");
+    ResetMenus();
+    Start();
+    EXPECT_TRUE(Checked(Mnu::ZoomFit));
+    EXPECT_FALSE(Checked(Mnu::Zoom1));
+    EXPECT_TRUE(Checked(Mnu::FullScreen));
     for (const char* bad : {"zoom=7\r\n", "zoom=22", "", "3"}) {
         Spit(folder / kViewFileName, bad);
         EXPECT_EQ(ReadViewZoom(folder.string()), 1) << bad;

@@ -51,6 +51,10 @@ constexpr Option kOptions[] = {
      [](CommandLine& c, std::string_view v, std::string&) { c.stages = std::string(v); }},
     {"--play-stage", "FILE", "play the stage script FILE at once, high scores untouched",
      [](CommandLine& c, std::string_view v, std::string&) { c.playStage = std::string(v); }},
+    {"--fullscreen", nullptr, "start in fullscreen",
+     [](CommandLine& c, std::string_view, std::string&) { c.fullscreen = true; }},
+    {"--windowed", nullptr, "start in a window",
+     [](CommandLine& c, std::string_view, std::string&) { c.fullscreen = false; }},
     {"--lang", "ja|en|system", "the language of the menus and dialogs for this run", SetLanguage},
 };
 

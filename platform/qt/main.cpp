@@ -69,9 +69,8 @@ int main(int argc, char** argv) {
     if (!options.playStage.empty()) kv::SetQuickPlayScript(options.playStage);
     kv::StartUp(static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     if (kv::QuickPlaying()) kv::MenuCommand(kv::Mnu::Start);
-    plat.Window().show();
-    plat.Window().activateWindow();
-    plat.Window().setFocus();
+    if (options.fullscreen) kv::SetChecked(kv::Mnu::FullScreen, *options.fullscreen);
+    plat.ShowWindow();
     QObject::connect(&instance, &kv::SingleInstance::raiseRequested, [&plat] {
         kv::MainWindow& w = plat.Window();
         w.setWindowState(w.windowState() & ~Qt::WindowMinimized);

@@ -8,7 +8,12 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QWindow>
+#include <cmath>
 
 #include "core/game_texts.h"
 #include "core/score.h"
@@ -19,8 +24,10 @@
 #include "platform/qt/language_menu.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/score_font.h"
 #include "platform/qt/screenshot.h"
 #include "platform/qt/volume_dialog.h"
+#include "platform/qt/window_placement.h"
 #include "render/surface.h"
 #include "shell/shell.h"
 
@@ -33,7 +40,7 @@ bool Checkable(Mnu m) {
     switch (m) {
     case Mnu::Pause: case Mnu::Music: case Mnu::Sound: case Mnu::Easy: case Mnu::Normal: case Mnu::Hard:
     case Mnu::Auto: case Mnu::Manual: case Mnu::Fps: case Mnu::Nowait: case Mnu::Zoom1: case Mnu::Zoom2:
-    case Mnu::Zoom3:
+    case Mnu::Zoom3: case Mnu::ZoomFit: case Mnu::FullScreen:
         return true;
     default:
         return false;
@@ -49,8 +56,11 @@ constexpr LabelPlace kLabels[4] = {
     {120, 463, 86, 19, -1, true},         // lblScore
 };
 
-// 11.25 points at 96 dots per inch.
-constexpr int kScoreFontPx = 15;
+// The client area at 1x: the playfield above, the score line below it.
+constexpr QSize kClient1x(333, 482);
+constexpr int kPlayfieldH = 461;
+// A window manager's frame before it has told its own: title bar and borders.
+constexpr QMargins kGuessedFrame(2, 28, 2, 2);
 
 constexpr const char* kPauseInactiveKey = "pause_when_inactive";
 constexpr int kFlashMs = 2500;
@@ -58,13 +68,18 @@ constexpr int kFlashMs = 2500;
 } // namespace
 
 MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(platform) {
-    // Fixed single border, no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    // Fixed single border, no minimise or maximise button: without
+    // CustomizeWindowHint Qt asks every window manager for all the buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFocusPolicy(Qt::StrongFocus);
     client_ = new QWidget(this);
+    client_->installEventFilter(this);
     setCentralWidget(client_);
     playfield_ = new PlayfieldView(Ksmap, client_);
+    statusBack_ = new QWidget(client_);
+    statusBack_->setAutoFillBackground(true);
+    statusBack_->hide();
     meterFrame_ = new QFrame(client_);
     meterFrame_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     meter_ = new PlayfieldView(MeterWindow, meterFrame_);
@@ -163,7 +178,7 @@ void MainWindow::BuildMenus() {
             [this](bool on) { WriteViewValue(platform_.AppPath(), kPauseInactiveKey, on ? "1" : "0"); });
     // Our own View menu: the window zoom.
     QMenu* view = AddMenu(bar, Mnu::View);
-    for (Mnu m : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3}) AddItem(view, m);
+    for (Mnu m : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit, Mnu::Minus5, Mnu::FullScreen}) AddItem(view, m);
     view->addSeparator();
     connect(AddExtra(view, "mnuScreenshot", "スクリーンショット(&S)", "F9"), &QAction::triggered, this,
             &MainWindow::TakeScreenshot);
@@ -180,6 +195,10 @@ void MainWindow::BuildMenus() {
     f10->setShortcut(Qt::Key_F10);
     addAction(f10);
     connect(f10, &QAction::triggered, this, [bar] { bar->setActiveAction(bar->actions().constFirst()); });
+    // The shortcuts live on the window too, so they work with the menu bar
+    // hidden in fullscreen.
+    for (QAction* a : actions_)
+        if (a && !a->shortcut().isEmpty()) addAction(a);
 }
 
 void MainWindow::SetGameCaption(const std::string& text) {
@@ -196,6 +215,10 @@ void MainWindow::Retranslate() {
 }
 
 void MainWindow::SyncMenus() {
+    // A zoom the screen cannot hold is refused: the largest that fits is checked.
+    for (Mnu m : {Mnu::Zoom2, Mnu::Zoom3}) SetEnabled(m, (m == Mnu::Zoom2 ? 2 : 3) <= maxZoom_);
+    if (!Checked(Mnu::ZoomFit) && WantedZoom() > maxZoom_)
+        MenuCommand(maxZoom_ == 2 ? Mnu::Zoom2 : Mnu::Zoom1);
     for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) {
         QAction* a = actions_[i];
         if (!a) continue;
@@ -203,33 +226,164 @@ void MainWindow::SyncMenus() {
         if (a->isEnabled() != item.enabled) a->setEnabled(item.enabled);
         if (a->isCheckable() && a->isChecked() != item.checked) a->setChecked(item.checked);
     }
-    int zoom = Checked(Mnu::Zoom3) ? 3 : Checked(Mnu::Zoom2) ? 2 : 1;
+    if (Checked(Mnu::FullScreen) != fullScreen_) ApplyFullScreen(Checked(Mnu::FullScreen));
+    int zoom = std::min(WantedZoom(), maxZoom_);
     if (zoom != zoom_) ApplyZoom(zoom);
+}
+
+int MainWindow::WantedZoom() const {
+    if (Checked(Mnu::ZoomFit)) return maxZoom_;
+    return Checked(Mnu::Zoom3) ? 3 : Checked(Mnu::Zoom2) ? 2 : 1;
 }
 
 void MainWindow::ApplyZoom(int zoom) {
     zoom_ = zoom;
-    client_->setFixedSize(333 * zoom, 482 * zoom);
-    playfield_->setGeometry(0, 0, 333 * zoom, 461 * zoom);
-    meterFrame_->setLineWidth(zoom);
+    if (fullScreen_) return;   // taken up again when the window leaves fullscreen
+    client_->setFixedSize(kClient1x * zoom);
+    playfield_->setGeometry(0, 0, kClient1x.width() * zoom, kPlayfieldH * zoom);
+    LayOutStatusRow(QPoint(0, kPlayfieldH * zoom), zoom);
+    adjustSize();
+    KeepOnScreen();
+}
+
+void MainWindow::LayOutStatusRow(QPoint origin, int t) {
+    statusBack_->setGeometry(QRect(origin, QSize(kClient1x.width(), kClient1x.height() - kPlayfieldH) * t));
+    meterFrame_->setLineWidth(t);
     meterFrame_->setMidLineWidth(0);
-    meterFrame_->setGeometry(208 * zoom, 464 * zoom, 124 * zoom, 16 * zoom);
-    meter_->setGeometry(2 * zoom, 2 * zoom, 120 * zoom, 12 * zoom);
+    meterFrame_->setGeometry(QRect(origin + QPoint(208, 464 - kPlayfieldH) * t, QSize(124, 16) * t));
+    meter_->setGeometry(2 * t, 2 * t, 120 * t, 12 * t);
     for (int i = 0; i < 4; ++i) {
         const LabelPlace& p = kLabels[i];
-        labels_[i]->setGeometry(p.x * zoom, p.y * zoom, p.w * zoom, p.h * zoom);
-        labels_[i]->setLineWidth(zoom);
-        QFont f(p.proportional ? "IPAPGothic" : "IPAGothic");
-        f.setPixelSize(kScoreFontPx * zoom);
-        f.setBold(true);
-        // The proportional digits run a little wider than the face they stand
-        // for: drawn a shade tighter, nine of them fit the score label.
-        if (p.proportional) f.setLetterSpacing(QFont::AbsoluteSpacing, -0.25 * zoom);
-        labels_[i]->setFont(f);
+        QLabel* l = labels_[i];
+        l->setGeometry(QRect(origin + QPoint(p.x, p.y - kPlayfieldH) * t, QSize(p.w, p.h) * t));
+        l->setLineWidth(t);
+        l->setIndent(t);
+        l->setFont(ScoreFont(p.proportional, t, p.w * t - 2 * t - t));
     }
-    flash_->setGeometry(0, 463 * zoom, 206 * zoom, 19 * zoom);
-    adjustSize();
+    flash_->setGeometry(QRect(origin + QPoint(0, 463 - kPlayfieldH) * t, QSize(206, 19) * t));
 }
+
+void MainWindow::ApplyFullScreen(bool on) {
+    fullScreen_ = on;
+    if (on) {
+        if (isVisible()) windowedPos_ = pos();
+        // Free to take the whole screen.
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        client_->setMinimumSize(0, 0);
+        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        menuBar()->hide();
+        statusBack_->show();
+        if (isVisible()) showFullScreen();
+        pointer_.Start(this);
+        LayOutFullScreen();
+    } else {
+        pointer_.Stop();
+        statusBack_->hide();
+        menuBar()->show();
+        if (isVisible()) showNormal();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        ApplyZoom(zoom_);
+    }
+}
+
+void MainWindow::LayOutFullScreen() {
+    if (!fullScreen_) return;
+    playfield_->setGeometry(client_->rect());
+    // The score line under the playfield at its scale (whole logical pixels),
+    // in the black margin when there is room, else over the playfield's foot.
+    QRectF pic = playfield_->PictureRect();
+    int t = std::max(1, static_cast<int>(std::floor(playfield_->Scale() / devicePixelRatioF() + 0.01)));
+    int rowH = (kClient1x.height() - kPlayfieldH) * t;
+    int x = static_cast<int>(std::lround(pic.left()));
+    int y = std::min(static_cast<int>(std::lround(pic.bottom())), client_->height() - rowH);
+    LayOutStatusRow(QPoint(x, y), t);
+    statusBack_->raise();
+    meterFrame_->raise();
+    for (QLabel* l : labels_) l->raise();
+}
+
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == client_ && e->type() == QEvent::Resize) LayOutFullScreen();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (QWindow* w = windowHandle()) {
+        // Fit to the screen is chosen again on another screen, once the
+        // window system has finished moving the window there.
+        connect(w, &QWindow::screenChanged, this, &MainWindow::UpdateZoomLimit,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+    UpdateZoomLimit();
+}
+
+QRect MainWindow::AvailableArea() const {
+    QScreen* s = nullptr;
+    if (windowHandle() && isVisible()) s = windowHandle()->screen();
+    if (!s) s = QGuiApplication::screenAt(pos() + QPoint(width() / 2, 10));
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
+}
+
+QMargins MainWindow::FrameMargins() const {
+    QRect f = frameGeometry(), g = geometry();
+    if (f != g) return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+    // Not yet framed (the window manager tells only once the window shows):
+    // a usual title bar and border.
+    return kGuessedFrame;
+}
+
+int MainWindow::BarsHeight() const {
+    return FrameMargins().top() + (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height());
+}
+
+void MainWindow::UpdateZoomLimit() {
+    const QMargins m = FrameMargins();
+    QSize deco = size() - client_->size() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    if (fullScreen_) deco = QSize(m.left() + m.right(), BarsHeight() + m.bottom());
+    int limit = LargestZoomThatFits(kClient1x, deco, AvailableArea().size(), 3);
+    if (limit == maxZoom_) return;
+    maxZoom_ = limit;
+    SyncMenus();
+}
+
+void MainWindow::KeepOnScreen() {
+    if (!isVisible() || fullScreen_) return;
+    QRect frame = frameGeometry();
+    QPoint inside = MovedInside(frame, AvailableArea());
+    if (inside != frame.topLeft()) MoveFrameTo(inside);
+}
+
+void MainWindow::MoveFrameTo(QPoint p) {
+    // The frame's corner, whatever the frame. A native window not yet shown
+    // is told so outright: a widget move would put the client's corner there
+    // (its frame still unknown) and the frame would creep up and left at
+    // every start. A shown window knows its frame.
+    QWindow* w = windowHandle();
+    if (w && !isVisible()) w->setFramePosition(p);
+    else move(p);
+}
+
+void MainWindow::ShowAt(QPoint p) {
+    // Every size the window will have is set before it is first shown: no
+    // frame of the wrong size (white), no move after a resize.
+    SyncMenus();
+    Present();
+    if (!fullScreen_) {
+        // The whole frame on the screen's free area.
+        const QMargins m = FrameMargins();
+        p = MovedInside(QRect(p, size().grownBy(m)), AvailableArea());
+    }
+    MoveFrameTo(p);
+    windowedPos_ = p;
+    if (fullScreen_) showFullScreen();
+    else show();
+}
+
+QPoint MainWindow::FramePosition() const { return fullScreen_ ? windowedPos_ : pos(); }
 
 void MainWindow::Present() {
     playfield_->Capture();
@@ -352,6 +506,10 @@ void MainWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) platform_.ReleaseAllKeys();
     if (e->type() == QEvent::LanguageChange) Retranslate();
     if (away && PausesWhenInactive()) PauseForAbsence();
+    // A fixed-size window is never maximised, whatever button a title bar
+    // drawn by the toolkit itself (Wayland) still shows.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
     QMainWindow::changeEvent(e);
 }
 

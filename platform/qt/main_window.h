@@ -4,11 +4,13 @@
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMenu>
 #include <string>
 
 #include "core/menu.h"
 #include "platform/qt/key_map.h"
+#include "platform/qt/pointer_hider.h"
 
 class QAction;
 class QTimer;
@@ -32,6 +34,17 @@ public:
     // Copies the playfield, the meter and the score-line texts to the window.
     void Present();
     int Zoom() const { return zoom_; }
+    // The largest zoom the window's screen holds (1..3).
+    int MaxZoom() const { return maxZoom_; }
+    bool FullScreen() const { return fullScreen_; }
+    // Puts the window's frame at p (screen pixels), its size final, and shows it.
+    void ShowAt(QPoint p);
+    // Moves the frame to p: the corner of the frame, under any window manager.
+    void MoveFrameTo(QPoint p);
+    // The title and menu bars' height (estimated until the frame is known).
+    int BarsHeight() const;
+    // The frame's place as the player left it; the windowed place while fullscreen.
+    QPoint FramePosition() const;
     QAction* Action(Mnu m) { return actions_[static_cast<int>(m)]; }
     QMenu* MenuOf(Mnu m) { return menus_[static_cast<int>(m)]; }
     QLabel* Label(int i) { return labels_[i]; }   // 0 lblShotmode, 1 lblLevel, 2 lblPlus, 3 lblScore
@@ -59,12 +72,26 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void BuildMenus();
     QMenu* AddMenu(QWidget* parent, Mnu m);
     void AddItem(QMenu* menu, Mnu m);
     void ApplyZoom(int zoom);
+    void ApplyFullScreen(bool on);
+    // The score line's widgets at scale t, its top-left corner at origin.
+    void LayOutStatusRow(QPoint origin, int t);
+    void LayOutFullScreen();
+    // Finds the largest zoom the screen holds; greys out the larger ones.
+    void UpdateZoomLimit();
+    // The zoom the menu asks for, within the screen's limit.
+    int WantedZoom() const;
+    // The frame kept on its screen's free area after the size changed.
+    void KeepOnScreen();
+    QRect AvailableArea() const;
+    QMargins FrameMargins() const;
     bool KeyEvent(QKeyEvent* e, bool down);
     QAction* AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut);
     void PauseForAbsence();
@@ -77,6 +104,7 @@ private:
     PlayfieldView* playfield_ = nullptr;
     PlayfieldView* meter_ = nullptr;
     QFrame* meterFrame_ = nullptr;
+    QWidget* statusBack_ = nullptr;   // the score line's own ground in fullscreen
     QLabel* labels_[4] = {};
     std::string shown_[4];
     std::string caption_;
@@ -86,6 +114,10 @@ private:
     KeyMap keys_;
     QLabel* flash_ = nullptr;
     QTimer* flashTimer_ = nullptr;
+    int maxZoom_ = 3;
+    bool fullScreen_ = false;
+    QPoint windowedPos_;
+    PointerHider pointer_;
 };
 
 } // namespace kv

@@ -1,5 +1,7 @@
 // A picture of the game's 256-colour surface, shown through the palette and
-// enlarged crisply (every pixel a whole block, no smoothing).
+// enlarged crisply: the palette conversion writes the enlarged image itself,
+// a whole number of device pixels per game pixel, and it is drawn 1:1,
+// centred on black in whatever room the widget has.
 #pragma once
 #include <QImage>
 #include <QWidget>
@@ -16,14 +18,25 @@ public:
     PlayfieldView(const Picture& source, QWidget* parent);
     // Takes the surface's current content (no allocation).
     void Capture();
+    // The enlarged picture as drawn, Scale() device pixels per game pixel.
     const QImage& Image() const { return image_; }
+    // The largest whole scale the widget's size holds.
+    int Scale() const;
+    // Where the picture lies, in the widget's own (logical) coordinates.
+    QRectF PictureRect() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // The widget's size in device pixels.
+    QSize DeviceSize() const;
+    // Chooses the scale for the current size and device ratio; true if it changed.
+    bool Rescale();
+
     const Picture& source_;
     QImage image_;
+    int scale_ = 1;
 };
 
 } // namespace kv

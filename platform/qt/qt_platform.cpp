@@ -13,15 +13,16 @@
 #include <chrono>
 #include <thread>
 
+#include "audio/audio.h"
 #include "core/arith.h"
+#include "core/world.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
 #include "platform/qt/volume_dialog.h"
-#include "audio/audio.h"
-#include "core/world.h"
+#include "platform/qt/window_placement.h"
 #include "shell/shell.h"
 
 #if __has_include("platform/sdl/sdl_audio.h")
@@ -226,32 +227,58 @@ void QtPlatform::Quit() {
     window_->hide();
 }
 
+bool QtPlatform::PositionUnknown() {
+    // A Wayland client is never told where its window is.
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void QtPlatform::MoveWindow(int32_t leftTwips, int32_t topTwips) {
-    int x = CInt(leftTwips / 15.0), y = CInt(topTwips / 15.0);
+    readLeft_ = leftTwips;
+    readTop_ = topTwips;
     placedLeft_ = leftTwips;
     placedTop_ = topTwips;
-    // Restored as it was even when partly off screen; a window that would
-    // not show at all is brought onto the middle of the primary screen.
-    QRect r(QPoint(x, y), window_->frameGeometry().size().expandedTo(window_->sizeHint()));
-    bool visible = false;
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->availableGeometry().intersects(r)) visible = true;
-    if (!visible) {
+    wanted_ = TwipsToPixels(leftTwips, topTwips);
+    Place();
+}
+
+void QtPlatform::Place() {
+    QPoint p = wanted_;
+    // Restored as it was, even partly off screen, as long as the title bar
+    // and the menu bar can be reached; otherwise the middle of the primary screen.
+    MainWindow& w = *window_;
+    QSize frame = w.frameGeometry().size().expandedTo(w.sizeHint());
+    QList<QRect> screens;
+    for (QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
+    if (!BarsOnScreens(QRect(p, frame), w.BarsHeight(), screens)) {
         if (QScreen* s = QGuiApplication::primaryScreen()) {
-            QRect a = s->availableGeometry();
-            x = a.x() + std::max(0, (a.width() - r.width()) / 2);
-            y = a.y() + std::max(0, (a.height() - r.height()) / 2);
-            placedLeft_ = x * 15;
-            placedTop_ = y * 15;
+            p = CentredOn(frame, s->availableGeometry());
+            placedLeft_ = p.x() * 15;
+            placedTop_ = p.y() * 15;
         }
     }
-    window_->move(x, y);
-    placedX_ = x;
-    placedY_ = y;
+    placedX_ = p.x();
+    placedY_ = p.y();
+    if (w.isVisible()) w.MoveFrameTo(p);
+    else w.move(p);
+}
+
+void QtPlatform::ShowWindow() {
+    // The zoom and fullscreen the menus hold are the window's before it
+    // shows, and so is its place (checked again at its final size).
+    window_->SyncMenus();
+    Place();
+    window_->ShowAt(QPoint(placedX_, placedY_));
+    window_->activateWindow();
+    window_->setFocus();
 }
 
 bool QtPlatform::WindowPosition(int32_t& leftTwips, int32_t& topTwips) {
-    QPoint p = window_->pos();
+    if (PositionUnknown()) {
+        leftTwips = readLeft_;
+        topTwips = readTop_;
+        return true;
+    }
+    QPoint p = window_->FramePosition();
     if (p.x() == placedX_ && p.y() == placedY_) {
         leftTwips = placedLeft_;
         topTwips = placedTop_;

@@ -1,6 +1,7 @@
 // The platform on the desktop: a Qt 6 Widgets window, SDL2 joystick and audio.
 #pragma once
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QPointer>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
     ~QtPlatform() override;
 
     MainWindow& Window() { return *window_; }
+    // Shows the main window for the first time, at its final size and place.
+    void ShowWindow();
     // SIGINT, SIGTERM and the desktop session ending save the settings and end the program.
     void CatchEndSignals();
     // Opens the sequencer's and effects' sound device and the joystick.
@@ -67,6 +70,9 @@ public:
 
 private:
     void OnEndSignal();
+    // Puts the window at the wanted place, or the usual one when its bars would be off every screen.
+    void Place();
+    static bool PositionUnknown();
 
     std::string folder_;
     std::unique_ptr<MainWindow> window_;
@@ -83,6 +89,9 @@ private:
     // writes back exactly what it read.
     int32_t placedLeft_ = 0, placedTop_ = 0;
     int placedX_ = -100000, placedY_ = -100000;
+    // The place as read at start-up, written back where it cannot be known.
+    int32_t readLeft_ = 1740, readTop_ = 1800;
+    QPoint wanted_{116, 120};
 };
 
 } // namespace kv

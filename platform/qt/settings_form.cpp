@@ -39,7 +39,8 @@ QCheckBox* SettingsForm::Check(QWidget* parent, int x, int y, int w, int h, int1
 }
 
 SettingsForm::SettingsForm(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     // Room for every control with the margin the dialog is laid out with.
     setFixedSize(265, 297);
 

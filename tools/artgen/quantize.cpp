@@ -121,8 +121,10 @@ void Place(Pic& dst, const Rgba& img, int ox, int oy, bool withMask, const Look&
             size_t i = static_cast<size_t>(y) * w + x;
             double d = dith(x, y);
             if (!withMask) {
-                // over black, black allowed
-                idx[i] = Nearest(C{p[0] + d, p[1] + d, p[2] + d}, true);
+                // over black, black allowed; where nothing was painted the
+                // dither adds no light, so the ground stays the playfield's black
+                const bool nothing = p[0] <= 0.0f && p[1] <= 0.0f && p[2] <= 0.0f;
+                idx[i] = nothing ? 0 : Nearest(C{p[0] + d, p[1] + d, p[2] + d}, true);
                 kind[i] = idx[i] ? 2 : 0;
             } else if (p[3] >= 0.5f) {
                 idx[i] = Nearest(C{p[0] / p[3] + d, p[1] / p[3] + d, p[2] / p[3] + d}, false);

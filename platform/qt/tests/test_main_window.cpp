@@ -13,6 +13,7 @@
 #include "core/frame_loop.h"
 #include "core/score.h"
 #include "platform/qt/playfield_view.h"
+#include "platform/qt/window_placement.h"
 #include "qt_fixture.h"
 #include "render/surface.h"
 
@@ -75,6 +76,9 @@ constexpr const char* kInitialBar =
     "  等倍(&1) [x]\n"
     "  2倍(&2) [ ]\n"
     "  3倍(&3) [ ]\n"
+    "  画面に合わせる(&F) [ ]\n"
+    "  -\n"
+    "  全画面表示(&U) <Alt+Return> [ ]\n"
     "  -\n"
     "  スクリーンショット(&S) <F9>\n"
     "  -\n"
@@ -165,7 +169,9 @@ TEST_F(MainWindowTest, ScoreLinePlacesColoursAndFaces) {
         EXPECT_EQ(l->geometry(), c.place);
         EXPECT_EQ(l->palette().color(QPalette::WindowText).rgb(), c.color);
         EXPECT_EQ(QFontInfo(l->font()).family().toStdString(), c.family);
-        EXPECT_EQ(l->font().pixelSize(), 15);
+        // 15 pixels, or as little less as nine digits need.
+        EXPECT_LE(l->font().pixelSize(), 15);
+        EXPECT_GE(l->font().pixelSize(), 13);
         EXPECT_TRUE(l->font().bold());
         EXPECT_FALSE(l->autoFillBackground());
     }
@@ -210,7 +216,8 @@ TEST_F(MainWindowTest, ZoomEnlargesInWholeCrispSteps) {
         EXPECT_EQ(win().Zoom(), z);
         EXPECT_EQ(win().centralWidget()->size(), QSize(333 * z, 482 * z));
         EXPECT_EQ(win().Label(3)->geometry(), QRect(120 * z, 463 * z, 86 * z, 19 * z));
-        EXPECT_EQ(win().Label(3)->font().pixelSize(), 15 * z);
+        EXPECT_LE(win().Label(3)->font().pixelSize(), 15 * z);
+        EXPECT_GE(win().Label(3)->font().pixelSize(), 13 * z);
         QImage shot = win().Playfield()->grab().toImage();
         ASSERT_EQ(shot.width(), 333 * z * shot.devicePixelRatio());
         // Each playfield pixel is a whole z x z block of one colour: no smoothing.
@@ -282,19 +289,27 @@ TEST_F(MainWindowTest, AnOpenMenuHoldsTheGame) {
 }
 
 TEST_F(MainWindowTest, WindowPlaceInTwips) {
+    // The test screens: 3840 x 2160 at (0, 0) and 1280 x 1024 beside it at (3840, 0).
+    const QPoint usual = CentredOn(win().frameGeometry().size(), QGuiApplication::primaryScreen()->availableGeometry());
     struct Case { int32_t left, top; QPoint px; int32_t backLeft, backTop; };
     const Case cases[] = {
         {1740, 1800, {116, 120}, 1740, 1800},
-        {-150, -45, {-10, -3}, -150, -45},    // partly off screen: left as it is
-        {1741, 1807, {116, 120}, 1741, 1807}, // not whole pixels: written back unchanged
+        {1741, 1807, {116, 120}, 1741, 1807},      // not whole pixels: written back unchanged
+        {1740, 30000, {116, 2000}, 1740, 30000},   // bars on screen, the rest below it: left as it is
+        {55500, 0, {3700, 0}, 55500, 0},           // across both screens
+        {-150, -45, usual, usual.x() * 15, usual.y() * 15},       // title bar off the top-left corner
+        {76500, 9000, usual, usual.x() * 15, usual.y() * 15},     // off the right of the second screen
+        {57600, 15300, usual, usual.x() * 15, usual.y() * 15},    // below the second screen's foot
+        {-3000000, 9000000, usual, usual.x() * 15, usual.y() * 15},
     };
     for (const Case& c : cases) {
         plat->MoveWindow(c.left, c.top);
+        QApplication::processEvents();
         EXPECT_EQ(win().pos(), c.px) << c.left << "," << c.top;
         int32_t l = 0, t = 0;
         ASSERT_TRUE(plat->WindowPosition(l, t));
-        EXPECT_EQ(l, c.backLeft);
-        EXPECT_EQ(t, c.backTop);
+        EXPECT_EQ(l, c.backLeft) << c.left << "," << c.top;
+        EXPECT_EQ(t, c.backTop) << c.left << "," << c.top;
     }
     // Moved by the user: the new place, in twips.
     win().move(40, 7);
@@ -302,13 +317,6 @@ TEST_F(MainWindowTest, WindowPlaceInTwips) {
     plat->WindowPosition(l, t);
     EXPECT_EQ(l, 600);
     EXPECT_EQ(t, 105);
-    // Nowhere on any screen: brought onto the primary one.
-    plat->MoveWindow(-3000000, 9000000);
-    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.intersects(QRect(win().pos(), win().size())));
-    plat->WindowPosition(l, t);
-    EXPECT_EQ(l, win().pos().x() * 15);
-    EXPECT_EQ(t, win().pos().y() * 15);
 }
 
 TEST_F(MainWindowTest, FpsCaptionGoesBackWhenUnchecked) {

@@ -1,0 +1,189 @@
+// The window on the test screens (3840 x 2160, and 1280 x 1024 beside it):
+// zooms the screen cannot hold are refused, fit to the screen follows the
+// screen, the first show is already at its zoom, the score field holds nine
+// digits, fullscreen hides the pointer when it rests, and at a fractional
+// desktop scale the playfield stays in whole, even blocks.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCursor>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+
+#include "core/score.h"
+#include "platform/qt/playfield_view.h"
+#include "platform/qt/pointer_hider.h"
+#include "qt_fixture.h"
+#include "render/surface.h"
+#include "shell/settings_file.h"
+
+namespace kv::test {
+namespace {
+
+// Each game pixel of the playfield a whole s x s block, the picture centred
+// in the widget: 0 when so, else a code saying what is wrong.
+int CheckBlocks(PlayfieldView& pf) {
+    for (int y = 0; y < 461; ++y)
+        for (int x = 0; x < 333; ++x) Ksmap.Row(y)[x] = static_cast<uint8_t>((x + y) & 1 ? 255 : 0);
+    pf.Capture();
+    QImage shot = pf.grab().toImage();
+    const int s = pf.Scale();
+    const qreal dpr = shot.devicePixelRatio();
+    if (s != static_cast<int>(std::floor(pf.width() * dpr / 333 + 1e-9))) return 1;
+    const int x0 = (shot.width() - 333 * s) / 2, y0 = (shot.height() - 461 * s) / 2;
+    for (int py : {0, 1, 230, 460})
+        for (int px : {0, 1, 166, 332}) {
+            const QRgb want = ((px + py) & 1) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            for (int dy = 0; dy < s; ++dy)
+                for (int dx = 0; dx < s; ++dx)
+                    if (shot.pixel(x0 + px * s + dx, y0 + py * s + dy) != want) return 2;
+        }
+    return 0;
+}
+
+} // namespace
+
+// At QT_SCALE_FACTOR 1.5: the playfield of each zoom in whole blocks of the
+// whole number below zoom x 1.5, centred.
+int ChildMain(int argc, char** argv) {
+    if (argc != 3 || std::string(argv[1]) != "--scale-child") return -1;
+    setenv("QT_SCALE_FACTOR", "1.5", 1);
+    int qargc = 1;
+    QApplication app(qargc, argv);
+    ResetProgramState();
+    QtPlatform plat(argv[2]);
+    SetPlatform(&plat);
+    StartUp(1);
+    plat.ShowWindow();
+    for (Mnu z : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3}) {
+        plat.Window().Action(z)->trigger();
+        QApplication::processEvents();
+        if (int bad = CheckBlocks(*plat.Window().Playfield())) return 10 * (static_cast<int>(z) - static_cast<int>(Mnu::Zoom1) + 1) + bad;
+    }
+    SetPlatform(nullptr);
+    return 0;
+}
+
+namespace {
+
+class WindowViewTest : public QtGameTest {
+protected:
+    QScreen* Small() {
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->geometry().width() == 1280) return s;
+        return nullptr;
+    }
+    // Onto the small screen, as a player drags it there.
+    void MoveToSmall() {
+        QScreen* s = Small();
+        ASSERT_NE(s, nullptr);
+        win().move(s->geometry().topLeft() + QPoint(20, 0));
+        QApplication::processEvents();
+        if (win().screen() != s) win().windowHandle()->setScreen(s);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(WindowViewTest, AZoomTheScreenCannotHoldIsRefused) {
+    win().Action(Mnu::Zoom3)->trigger();
+    ASSERT_EQ(win().Zoom(), 3);
+    MoveToSmall();
+    // 3x (999 x 1446 and its bars) does not fit 1280 x 1024: greyed out, 2x checked.
+    EXPECT_EQ(win().MaxZoom(), 2);
+    EXPECT_FALSE(win().Action(Mnu::Zoom3)->isEnabled());
+    EXPECT_TRUE(win().Action(Mnu::Zoom2)->isChecked());
+    EXPECT_EQ(win().Zoom(), 2);
+    win().Action(Mnu::Zoom3)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(win().Zoom(), 2);
+    EXPECT_TRUE(win().Action(Mnu::Zoom2)->isChecked());
+    // The whole frame on the screen.
+    EXPECT_TRUE(Small()->availableGeometry().contains(win().frameGeometry())) << win().frameGeometry().x() << "," << win().frameGeometry().y() << " " << win().frameGeometry().width() << "x" << win().frameGeometry().height();
+}
+
+TEST_F(WindowViewTest, FitToTheScreenFollowsTheScreen) {
+    win().Action(Mnu::ZoomFit)->trigger();
+    EXPECT_TRUE(win().Action(Mnu::ZoomFit)->isChecked());
+    EXPECT_FALSE(win().Action(Mnu::Zoom1)->isChecked());
+    EXPECT_EQ(win().Zoom(), 3);
+    MoveToSmall();
+    EXPECT_EQ(win().Zoom(), 2);
+    EXPECT_EQ(win().centralWidget()->size(), QSize(666, 964));
+    EXPECT_TRUE(win().Action(Mnu::ZoomFit)->isChecked());
+}
+
+TEST_F(WindowViewTest, TheScoreFieldHoldsNineDigits) {
+    for (Mnu z : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3}) {
+        win().Action(z)->trigger();
+        scoreLine.lblScore = "999999999";
+        win().Present();
+        QApplication::processEvents();
+        QLabel* score = win().Label(3);
+        SCOPED_TRACE(MenuOf(z).name);
+        QImage shot = score->grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        const QRect inside(score->contentsRect().topLeft() * dpr, score->contentsRect().size() * dpr);
+        // The rightmost column the digits ink, and the field's last column inside its border.
+        int right = -1;
+        const QRgb ground = shot.pixel(inside.left(), inside.bottom());
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                if (qGray(shot.pixel(x, y)) < qGray(ground) - 60) right = x;
+        ASSERT_GE(right, 0);
+        // A clipped digit inks the very last column.
+        EXPECT_LT(right, inside.right());
+    }
+}
+
+TEST_F(WindowViewTest, TheFirstShowIsAtTheSavedZoom) {
+    // A fresh program whose view file holds 2x: sized before it first shows.
+    SetPlatform(nullptr);
+    plat.reset();
+    ResetProgramState();
+    WriteViewZoom(folder.string(), 2);
+    plat = std::make_unique<QtPlatform>(folder.string());
+    SetPlatform(plat.get());
+    StartUp(1);
+    QSize before = win().size();
+    plat->ShowWindow();
+    EXPECT_EQ(win().centralWidget()->size(), QSize(666, 964));
+    EXPECT_EQ(win().size(), before.expandedTo(win().size()));
+    // Nothing but black in the first picture.
+    QImage first = win().Playfield()->grab().toImage();
+    EXPECT_EQ(first.pixel(first.width() / 2, first.height() / 2), qRgb(0, 0, 0));
+}
+
+TEST_F(WindowViewTest, FullscreenHidesTheRestingPointer) {
+    win().Action(Mnu::FullScreen)->trigger();
+    ASSERT_TRUE(win().FullScreen());
+    EXPECT_EQ(win().cursor().shape(), Qt::ArrowCursor);
+    QTest::qWait(PointerHider::kIdleMs + 500);
+    EXPECT_EQ(win().cursor().shape(), Qt::BlankCursor);
+    QCursor::setPos(QCursor::pos() + QPoint(5, 5));
+    QTest::qWait(400);
+    EXPECT_EQ(win().cursor().shape(), Qt::ArrowCursor);
+    // Leaving fullscreen gives the pointer back and the menu bar with it.
+    QTest::qWait(PointerHider::kIdleMs + 500);
+    win().Action(Mnu::FullScreen)->trigger();
+    EXPECT_FALSE(win().FullScreen());
+    EXPECT_EQ(win().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(win().centralWidget()->size(), QSize(333, 482));
+}
+
+TEST_F(WindowViewTest, CrispAtAFractionalDesktopScale) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        const char* args[] = {"/proc/self/exe", "--scale-child", folder.c_str(), nullptr};
+        execv("/proc/self/exe", const_cast<char* const*>(args));
+        _exit(99);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    // 10 x zoom + 1: the wrong scale, + 2: an uneven or misplaced block.
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace
+} // namespace kv::test

@@ -1,0 +1,44 @@
+#include "platform/qt/window_placement.h"
+
+#include <QRegion>
+#include <algorithm>
+
+#include "core/arith.h"
+
+namespace kv {
+
+QPoint TwipsToPixels(int32_t leftTwips, int32_t topTwips) {
+    return {CInt(leftTwips / 15.0), CInt(topTwips / 15.0)};
+}
+
+bool BarsOnScreens(const QRect& frame, int barsHeight, const QList<QRect>& screens) {
+    QRegion band(QRect(frame.topLeft(), QSize(frame.width(), std::max(1, barsHeight))));
+    for (const QRect& s : screens) band -= QRegion(s);
+    return band.isEmpty();
+}
+
+QPoint CentredOn(const QSize& frame, const QRect& screen) {
+    return {screen.x() + std::max(0, (screen.width() - frame.width()) / 2),
+            screen.y() + std::max(0, (screen.height() - frame.height()) / 2)};
+}
+
+QPoint MovedInside(const QRect& frame, const QRect& area) {
+    int x = std::max(area.left(), std::min(frame.x(), area.x() + area.width() - frame.width()));
+    int y = std::max(area.top(), std::min(frame.y(), area.y() + area.height() - frame.height()));
+    return {x, y};
+}
+
+int LargestZoomThatFits(const QSize& client1x, const QSize& decorations, const QSize& area, int maxZoom) {
+    for (int z = maxZoom; z > 1; --z)
+        if (client1x.width() * z + decorations.width() <= area.width() &&
+            client1x.height() * z + decorations.height() <= area.height())
+            return z;
+    return 1;
+}
+
+int WholeScaleFor(const QSize& picture, const QSize& deviceArea) {
+    if (picture.width() <= 0 || picture.height() <= 0) return 1;
+    return std::max(1, std::min(deviceArea.width() / picture.width(), deviceArea.height() / picture.height()));
+}
+
+} // namespace kv

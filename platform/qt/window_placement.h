@@ -1,0 +1,35 @@
+// Where the main window stands and how large it may be: the frame kept
+// where the player left it, its title and menu bars always reachable, and
+// the zooms a screen can hold.
+#pragma once
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace kv {
+
+// 15 twips to the pixel at 96 dots per inch, as the settings line counts.
+QPoint TwipsToPixels(int32_t leftTwips, int32_t topTwips);
+
+// True when every point of the frame's top band (title bar and menu bar,
+// barsHeight pixels tall) lies on one of the screens.
+bool BarsOnScreens(const QRect& frame, int barsHeight, const QList<QRect>& screens);
+
+// The usual place: the frame centred on the screen (its top-left corner kept on it).
+QPoint CentredOn(const QSize& frame, const QRect& screen);
+
+// The frame moved as little as it takes to lie inside the screen area; its
+// top-left corner wins when it is larger than the area.
+QPoint MovedInside(const QRect& frame, const QRect& area);
+
+// The largest zoom of 1..maxZoom whose frame, decorations (title bar, menu bar,
+// borders) included, fits the area; 1 when none does. client1x: the client
+// area at 1x.
+int LargestZoomThatFits(const QSize& client1x, const QSize& decorations, const QSize& area, int maxZoom);
+
+// The largest whole number of device pixels per game pixel at which a picture
+// fits the device area; at least 1.
+int WholeScaleFor(const QSize& picture, const QSize& deviceArea);
+
+} // namespace kv

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# The window under a real X window manager (openbox on Xvfb), as a player's
+# desktop has it: the frame stays where it was left over five restarts at
+# every zoom; a place whose title bar would be off the screen (as a Wayland
+# session once wrote) is corrected; 2x on a 1280x1024 screen keeps the whole
+# frame on it; no maximise action is offered; fullscreen shows the playfield
+# at the largest whole scale, centred on black, on two screen sizes, and is
+# remembered.
+# Usage: desktop_openbox.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
+set -euo pipefail
+BIN=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+
+for tool in Xvfb openbox wmctrl xdotool xprop xwininfo convert; do
+    command -v $tool >/dev/null || skip "$tool is not installed"
+done
+[ -x "$BIN/korvane" ] || skip "the desktop game is not built (KORVANE_DESKTOP=OFF)"
+
+tmp=$(mktemp -d)
+xpid="" wmpid="" gpid=""
+stop_x() {
+    [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+    [ -n "$xpid" ] && wait "$xpid" 2>/dev/null || true
+    wmpid="" xpid=""
+}
+cleanup() {
+    [ -n "$gpid" ] && kill -KILL "$gpid" 2>/dev/null || true
+    stop_x
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config"
+chmod 700 "$tmp/run"
+cp "$BIN/korvane" "$tmp/bin/"
+: > "$tmp/share/korvane/stage1.scb"
+ini="$tmp/share/korvane/kavrin.ini" view="$tmp/share/korvane/kavrin-view.ini"
+export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY
+. "$(dirname "$0")/lib/xvfb.sh"
+
+start_desktop() {   # WxH
+    stop_x
+    mkdir -p "$tmp/x"
+    start_xvfb "$tmp/x" "$1" || fail "Xvfb did not start: $(cat "$tmp/x/xvfb.log")"
+    openbox >"$tmp/openbox.log" 2>&1 &
+    wmpid=$!
+    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start: $(cat "$tmp/openbox.log")"
+}
+
+set_line() { printf '%s,1,1,1,1,1,1,19,0,0,0,0,0,3,2,1,0\r\n' "$1" > "$ini"; }
+place() { cut -d, -f1,2 "$ini"; }
+
+# Starts the game (arguments passed on) and sets win to its window once shown.
+start_game() {
+    "$tmp/bin/korvane" "$@" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
+    gpid=$!
+    win=""
+    for _ in $(seq 300); do
+        win=$(xdotool search --onlyvisible --name '^Korvane\(仮\)$' 2>/dev/null | head -1 || true)
+        [ -n "$win" ] && break
+        kill -0 "$gpid" 2>/dev/null || fail "korvane exited at start: $(cat "$tmp/stderr.txt")"
+        sleep 0.1
+    done
+    [ -n "$win" ] || fail "no game window"
+    sleep 1.5   # framed by the window manager, a few frames drawn
+}
+
+# Closes the window as its close box does and waits for the game to end.
+close_game() {
+    wmctrl -i -c "$win"
+    for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$gpid" 2>/dev/null && fail "the close box did not end the game"
+    wait "$gpid" || fail "korvane exited with $?"
+    gpid=""
+}
+
+# The frame's rectangle on the screen: x y w h (the client grown by the frame extents).
+frame_rect() {
+    local x y w h l r t b
+    x=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ {print $4}')
+    w=$(xwininfo -id "$win" | awk '/Width:/ {print $2}')
+    h=$(xwininfo -id "$win" | awk '/Height:/ {print $2}')
+    read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# Mean brightness (0..1) of a crop of the screen: mean W H X Y FILE
+mean() { convert "$5" -crop "$1x$2+$3+$4" +repage -colorspace gray -format '%[fx:mean]' info:; }
+dark() { awk -v m="$1" 'BEGIN { exit !(m < 0.02) }'; }
+light() { awk -v m="$1" 'BEGIN { exit !(m > 0.5) }'; }
+
+# --- the place survives restarts at every zoom ------------------------------
+start_desktop 3840x2160
+for zoom in 1 2 3 fit; do
+    set_line 1500,600
+    printf 'zoom=%s\r\n' "$zoom" > "$view"
+    for cycle in 1 2 3 4 5; do
+        start_game
+        close_game
+        [ "$(place)" = "1500,600" ] || fail "zoom $zoom, restart $cycle: the place went to $(place)"
+    done
+done
+echo "ok: five restarts at 1x, 2x, 3x and fit leave the place as it was"
+
+# --- title bar off the screen: the usual place ------------------------------
+printf 'zoom=1\r\n' > "$view"
+for bad in -45,-450 -150,-45 57000,600; do
+    set_line "$bad"
+    start_game
+    read -r fx fy fw fh < <(frame_rect)
+    [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 3840 ] ||
+        fail "saved $bad: frame at $fx,$fy ${fw}x$fh, its title bar not all on the screen"
+    close_game
+    [ "$(place)" != "$bad" ] || fail "saved $bad written back unchanged"
+done
+echo "ok: a place with the title bar off the screen is corrected"
+
+# --- 2x on 1280x1024: the whole frame on the screen; no maximise ------------
+start_desktop 1280x1024
+set_line 1740,1800
+printf 'zoom=2\r\n' > "$view"
+start_game
+read -r fx fy fw fh < <(frame_rect)
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1280 ] && [ $((fy + fh)) -le 1024 ] ||
+    fail "2x frame at $fx,$fy ${fw}x$fh on 1280x1024"
+actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+case "$actions" in *MAXIMIZE*) fail "the window manager offers: $actions" ;; esac
+close_game
+echo "ok: 2x fits 1280x1024 ($fx,$fy ${fw}x$fh), no maximise"
+
+# --- fullscreen on two screen sizes -----------------------------------------
+for size in 1280x1024 1920x1080; do
+    start_desktop "$size"
+    W=${size%x*} H=${size#*x}
+    set_line 1740,1800
+    printf 'zoom=1\r\n' > "$view"
+    start_game --fullscreen
+    import -window root "$tmp/full.png"
+    close_game
+    s=$(( W / 333 < H / 461 ? W / 333 : H / 461 ))
+    pw=$((333 * s)) ph=$((461 * s)) x0=$(( (W - 333 * s) / 2 )) y0=$(( (H - 461 * s) / 2 ))
+    row=$((21 * s))
+    # The score line sits under the playfield, in the black margin when there is room.
+    ry=$(( y0 + ph + row <= H ? y0 + ph : H - row ))
+    m=$(mean "$x0" "$H" 0 0 "$tmp/full.png"); dark "$m" || fail "$size: left margin not black ($m)"
+    m=$(mean "$x0" "$H" $((x0 + pw)) 0 "$tmp/full.png"); dark "$m" || fail "$size: right margin not black ($m)"
+    [ "$y0" -gt 0 ] && { m=$(mean "$pw" "$y0" "$x0" 0 "$tmp/full.png"); dark "$m" || fail "$size: top margin ($m)"; }
+    m=$(mean $((pw - 130 * s)) $((row - 4 * s)) $((x0 + 2 * s)) $((ry + 2 * s)) "$tmp/full.png")
+    light "$m" || fail "$size: no score line at $x0,$ry at scale $s ($m)"
+    m=$(mean "$pw" 2 "$x0" $((ry - 3)) "$tmp/full.png"); dark "$m" || fail "$size: the playfield is not ${pw}x$ph at $x0,$y0 ($m)"
+    grep -q '^fullscreen=1' "$view" || fail "fullscreen not remembered"
+    echo "ok: fullscreen on $size at scale $s, centred"
+done
+# Remembered, and --windowed overrides it.
+start_game
+[ "$(xwininfo -id "$win" | awk '/Width:/ {print $2}')" = 1920 ] || fail "fullscreen not taken up again"
+close_game
+start_game --windowed
+[ "$(xwininfo -id "$win" | awk '/Width:/ {print $2}')" = 333 ] || fail "--windowed did not start windowed"
+close_game
+grep -q '^fullscreen=0' "$view" || fail "windowed not remembered"
+[ "$(place)" = "1740,1800" ] || fail "the windowed place after fullscreen: $(place)"
+echo "ok"
