@@ -5,6 +5,7 @@
 
 #include "audio/audio.h"
 #include "core/files.h"
+#include "core/game_tap.h"
 #include "core/menu.h"
 #include "core/score.h"
 #include "core/screens.h"
@@ -175,6 +176,7 @@ void PresentAndPause() {
         p.Present();
         for (;;) {
             p.DoEvents();
+            if (GameTap* t = Tap()) t->Events();
             if (p.Quitting()) return;
             if (!Checked(Mnu::Pause)) return;
             // While paused the frame is shown again on each multiple of 50 ms.
@@ -206,7 +208,7 @@ void StartStage(int16_t stage) {
     std::string name = "stage" + std::to_string(stage) + ".scb";
     if (!OpenForInput(w.ScriptFile, Folder() + name)) {
         // Without its script the stage cannot run: say so and go back to the title.
-        Plat().MsgBox("ステージファイル \"" + name + "\" が見つかりません。", vbOKOnly | vbExclamation, "Korvane(仮)");
+        PlayBox("ステージファイル \"" + name + "\" が見つかりません。", vbOKOnly | vbExclamation, "Korvane(仮)");
         ResetCommand();
         return;
     }
@@ -260,6 +262,7 @@ void GameOver() {
 }
 
 void RunFrame() {
+    if (GameTap* t = Tap(); t && !t->FrameStart()) return;
     Platform& p = Plat();
     World& w = world;
     if (!fpsStampTaken) {

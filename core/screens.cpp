@@ -1,5 +1,6 @@
 // The screens before and between stages: the game-over display, the maker's
 // logo, the title, the stage intro, the stage results and the digest prompt.
+#include "core/game_tap.h"
 #include "core/screens.h"
 
 #include <cstdio>
@@ -107,7 +108,7 @@ const char* const kDigestText =
 } // namespace
 
 int DigestPrompt() {
-    return Plat().MsgBox(kDigestText, vbYesNo | vbQuestion | vbDefaultButton2, kDigestTitle);
+    return PlayBox(kDigestText, vbYesNo | vbQuestion | vbDefaultButton2, kDigestTitle);
 }
 
 } // namespace kv

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/arith.h"
+#include "core/game_tap.h"
 #include "core/world.h"
 #include "platform/platform.h"
 
@@ -22,9 +23,27 @@ std::string CornerPrompt(const char* corner) {
            " に入れたまま [OK]ボタンを" + "\r" + "押してください。";
 }
 
+Direction DeviceDirection();
+Buttons DeviceButtons();
+
 } // namespace
 
 Direction ReadDirection() {
+    Direction d = DeviceDirection();
+    // The logical input, as a replay records it (or gives it back).
+    if (GameTap* t = Tap()) t->Direction(d);
+    return d;
+}
+
+Buttons ReadButtons() {
+    Buttons b = DeviceButtons();
+    if (GameTap* t = Tap()) t->Buttons(b);
+    return b;
+}
+
+namespace {
+
+Direction DeviceDirection() {
     Direction d;
     if (settings.flgJoystick != 0) {
         JoyInfo j;
@@ -43,7 +62,7 @@ Direction ReadDirection() {
     return d;
 }
 
-Buttons ReadButtons() {
+Buttons DeviceButtons() {
     Buttons b;
     if (settings.flgJoystick != 0) {
         JoyInfo j;
@@ -56,6 +75,8 @@ Buttons ReadButtons() {
     if (Held(Key::Ctrl, Key::Z)) b.Button1 = 1;
     return b;
 }
+
+} // namespace
 
 void SetJoystickThresholds() {
     JoyCaps caps{};

@@ -1,4 +1,5 @@
 // Start-up and shut-down, and the settings line they read and write.
+#include "core/game_tap.h"
 #include "audio/audio.h"
 #include "core/files.h"
 #include "core/menu.h"
@@ -127,6 +128,9 @@ void ShutDown() {
     if (shuttingDown) return;
     shuttingDown = true;
     Platform& p = Plat();
+    // A game being recorded gets its footer; a replay being played gives the
+    // player's own settings back before they are written.
+    if (GameTap* t = Tap()) t->Closing();
     SaveSettings();
     CloseAllFiles();
     StopMusic();
