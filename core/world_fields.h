@@ -6,6 +6,10 @@
 
 namespace kv {
 
+// A field added to the World must be added to VisitWorld below (and this size
+// brought up to date): the replay checksum and the saved world miss it otherwise.
+static_assert(sizeof(World) == 5228, "World changed: add the new field to VisitWorld");
+
 // A field's place: group and index for records in arrays ("Enemies", 3), the
 // field's own name and an index for arrays inside a record ("Work", 2).
 // Index -1 means "not an array".

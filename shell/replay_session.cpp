@@ -132,6 +132,7 @@ bool ReplayRecorder::Command(Mnu m) {
         return true;
     }
     if (!sink_) return true;
+    NoteInput();   // the frame before this event step has read all its input
     switch (m) {
     case Mnu::Pause: case Mnu::Break: case Mnu::Auto: case Mnu::Manual: case Mnu::Easy: case Mnu::Normal: case Mnu::Hard: {
         ReplayEvent e;
