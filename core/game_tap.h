@@ -10,6 +10,8 @@
 
 namespace kv {
 
+struct SettingsRecord;
+
 class GameTap {
 public:
     virtual ~GameTap() = default;
@@ -30,6 +32,9 @@ public:
     virtual void Answered(int answer) { (void)answer; }
     // The program is ending (before the settings are written).
     virtual void Closing() {}
+    // The settings line about to be written: a replay being played puts the
+    // player's own settings and high scores into it.
+    virtual void SavingSettings(SettingsRecord& r) { (void)r; }
 };
 
 // The tap in force, or nullptr.

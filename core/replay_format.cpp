@@ -131,6 +131,7 @@ const char* DifficultyName(int16_t d) { return kDifficulties[d < 0 || d > 2 ? 1 
 
 bool ParseReplay(std::string_view text, Replay& out, std::string& error) {
     out = Replay{};
+    error.clear();
     Reader rd{out, error};
     enum { Magic, Header, Body, Done } at = Magic;
     unsigned seen = 0;

@@ -8,6 +8,7 @@
 #include "core/score.h"
 #include "core/world.h"
 #include "platform/platform.h"
+#include "shell/settings_file.h"
 #include "shell/shell.h"
 
 #ifndef KORVANE_VERSION
@@ -310,6 +311,20 @@ void ReplayPlayer::Restore() {
     settings.HiScoreHard = saved_.hiHard;
     ChooseDifficulty(saved_.difficulty);
     ChooseShotMode(!saved_.manual);
+}
+
+void ReplayPlayer::SavingSettings(SettingsRecord& r) {
+    if (outcome_ != Outcome::Playing) return;
+    r.dsflgStar = saved_.dsflgStar;
+    r.scrStars = saved_.scrStars;
+    r.dsflgDots = saved_.dsflgDots;
+    r.flgDigest = saved_.flgDigest;
+    r.DigestStage = saved_.DigestStage;
+    r.HiScoreEasy = saved_.hiEasy;
+    r.HiScoreNormal = saved_.hiNormal;
+    r.HiScoreHard = saved_.hiHard;
+    r.Difficulty = saved_.difficulty == Mnu::Easy ? 1 : saved_.difficulty == Mnu::Hard ? 4 : 2;
+    r.ShotMode = saved_.manual ? 2 : 1;
 }
 
 void ReplayPlayer::End(Outcome o) {

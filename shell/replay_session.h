@@ -85,6 +85,7 @@ public:
     void Events() override;
     bool AnswerFor(int& answer) override;
     void Closing() override { Stop(); }
+    void SavingSettings(SettingsRecord& r) override;
 
 private:
     void End(Outcome o);

@@ -82,6 +82,7 @@ SettingsRecord CurrentSettings() {
     r.Difficulty = static_cast<int16_t>(-CheckFlag(Mnu::Easy) - 2 * CheckFlag(Mnu::Normal) - 4 * CheckFlag(Mnu::Hard));
     r.ShotMode = static_cast<int16_t>(-CheckFlag(Mnu::Auto) - 2 * CheckFlag(Mnu::Manual));
     r.flgJoystick = settings.flgJoystick;
+    if (GameTap* t = Tap()) t->SavingSettings(r);
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <chrono>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/qt/app_setup.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/replay_desktop.h"
 #include "platform/qt/splash_form.h"
 #include "shell/shell.h"
 
@@ -46,6 +48,12 @@ int main(int argc, char** argv) {
     plat.OpenDevices(KORVANE_DEFAULT_SOUNDFONT);
     auto now = std::chrono::system_clock::now().time_since_epoch();
     kv::StartUp(static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    // Every game is recorded; `--replay FILE` plays one back from the first event step.
+    kv::DesktopReplays replays(kv::DesktopReplays::DefaultFolder());
+    replays.AddMenuItem(plat.Window());
+    const QStringList args = QApplication::arguments();
+    if (int i = static_cast<int>(args.indexOf("--replay")); i > 0 && i + 1 < args.size())
+        QTimer::singleShot(0, &replays, [&replays, file = args[i + 1]] { replays.PlayFile(file); });
     plat.Window().show();
     plat.Window().activateWindow();
     plat.Window().setFocus();
