@@ -116,6 +116,7 @@ void StageResultsWork() {
                 ResetCommand();
             }
         } else {
+            // kept: final-blast-scroll
             w.StageNo += 1;
             if (w.StageNo > 6) {
                 for (auto& e : w.Entamas) e.Frame = -1;
@@ -180,6 +181,7 @@ void PresentAndPause() {
             if (p.Quitting()) return;
             if (!Checked(Mnu::Pause)) return;
             // While paused the frame is shown again on each multiple of 50 ms.
+            // departs: pause-reshow
             uint32_t now = p.Ticks();
             if (now % 50 == 0 && now != lastPauseShow) {
                 lastPauseShow = now;
@@ -208,6 +210,7 @@ void StartStage(int16_t stage) {
     std::string name = "stage" + std::to_string(stage) + ".scb";
     if (!OpenForInput(w.ScriptFile, Folder() + name)) {
         // Without its script the stage cannot run: say so and go back to the title.
+        // departs: missing-stage-script
         PlayBox("ステージファイル \"" + name + "\" が見つかりません。", vbOKOnly | vbExclamation, "Korvane(仮)");
         ResetCommand();
         return;

@@ -19,6 +19,7 @@ namespace {
 // Left edge of digit n (1..6) in picNumber. Other stage numbers never reach
 // these screens; they are held to the sheet so nothing is read beside it.
 int DigitX(int16_t n) {
+    // departs: stage-digit-clamped
     if (n < 1) n = 1;
     if (n > 6) n = 6;
     return 32 * (n - 1);

@@ -26,6 +26,7 @@ struct FieldPlace {
 // the player may switch them while a replay plays.
 template <class V> void VisitWorld(World& w, V&& v) {
     auto top = [&](const char* name, auto& value) { v(FieldPlace{"", -1, name, -1}, value); };
+    // departs: checksum-leaves-switches
     top("StageNo", w.StageNo);
     top("Score", w.Score);
     top("SpawnCount", w.SpawnCount);

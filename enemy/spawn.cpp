@@ -68,6 +68,7 @@ void WriteStartWords(int16_t kind, int16_t x, int16_t y, int16_t* wk) {
         wk[1] = 400;
         // The catalogue leaves the battleship's sideways speed open; it starts
         // at 2 or 3 either way, so it never hangs motionless in its column.
+        // departs: kind12-sideways
         const int16_t speed = static_cast<int16_t>(R(2) + 2);
         const int16_t dir = S();
         wk[0] = static_cast<int16_t>(speed * dir);
@@ -106,6 +107,7 @@ void SpawnEnemy(int16_t kind, int16_t x, int16_t y) {
     World& w = world;
     int n = 0;
     // A slot is free when its Life is not above 0 (the table runs only those above).
+    // departs: spawn-life-free
     while (n < 32 && w.Enemies[n].Life > 0) ++n;
     if (n == 32) return;   // table full: dropped, not counted
     Enemy& e = w.Enemies[n];

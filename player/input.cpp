@@ -92,6 +92,7 @@ void SetJoystickThresholds() {
 
 void CalibrateJoystick() {
     Platform& p = Plat();
+    // departs: calibration-cancel
     if (p.MsgBox(CornerPrompt("左上"), vbOKCancel, kCalibrationTitle) != vbOK) return;
     JoyInfo j;
     int32_t x1 = 0, y1 = 0;

@@ -34,6 +34,7 @@ bool StartsWith(const char* p, const char* word) { return std::strncmp(p, word, 
 
 int16_t Eval(const char*& p, int depth) {
     while (*p == ' ') ++p;
+    // departs: script-values-saturate
     if (depth < kMaxNesting) {
         if (StartsWith(p, "rnd")) {
             p += 3;
@@ -142,6 +143,7 @@ bool ReadLines() {
         if (Eof(w.ScriptFile)) return false;
         ScriptLineParts line;
         do {
+            // departs: script-line-cap
             if (budget-- <= 0) return true;
             if (!LineInput(w.ScriptFile, buf, sizeof buf)) return false;
             line = ParseScriptLine(buf);
@@ -170,6 +172,7 @@ void StepScript() {
     // A wait holds the script only while something is going on. The
     // stage-end countdown is negative, so with live enemies it can cancel
     // out to 0 too; that release is the game's own and kept.
+    // kept: countdown-releases-wait
     int32_t s = w.WarnTimer;
     for (const Enemy& e : w.Enemies) s += e.Life;
     for (const SetnSlot& slot : w.SetnSlots) s += static_cast<int32_t>(strnlen(slot.Text, sizeof slot.Text));

@@ -54,6 +54,7 @@ void MenuCommand(Mnu m) {
     case Mnu::Context: Plat().HelpOpen(); break;
     case Mnu::Version:
         // The version box sounds its crackle even with the effects switched off.
+        // kept: version-sound
         PlayEffect(1003);
         Plat().ShowVersionDialog();
         break;

@@ -206,6 +206,7 @@ void ReplayPlayer::Deliver(int32_t before) {
         const ReplayEvent& e = ev[menuCursor_++];
         if (e.type != ReplayEvent::Menu || e.frame != before) continue;
         // A pause changes nothing in the game: the replay does not wait at it.
+        // departs: replay-pause-not-waited
         if (e.menu == Mnu::Pause) continue;
         applying_ = true;
         MenuCommand(e.menu);

@@ -13,6 +13,7 @@ namespace kv {
 namespace {
 
 void CannonGlow(const Enemy& e, int16_t r) {
+    // kept: discs-under-cannons
     Circle(Ksmap, e.X + 45, e.Y + 182, r);
     Circle(Ksmap, e.X + 99, e.Y + 182, r);
 }

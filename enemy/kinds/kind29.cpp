@@ -27,6 +27,7 @@ void BeamHitTest(const Enemy& e) {
     if (!(left || right) || !(w.MyY > e.Y + 132)) return;
     w.Shield = Wrap16(w.Shield - 8);
     DrawShieldMeter();
+    // kept: beam-hit-no-flash
     w.MyHit = 17;   // the ship update lowers it to 16 in this same frame
     Effect(1003);
     if (tracer) tracer->Hit(w.Shield);
