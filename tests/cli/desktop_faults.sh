@@ -31,7 +31,7 @@ rm -f "$tmp/share/korvane/kavrin.ini"
 printf '%s\r\n' 'setn 40, 0, 150, -32, 6' 'setn 40, 0, 120, -32, 9' 'wait 5000' > "$tmp/share/korvane/stage1.scb"
 ini="$tmp/share/korvane/kavrin.ini"
 
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
+export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 . "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb "$tmp" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
