@@ -23,26 +23,7 @@ std::string CornerPrompt(const char* corner) {
            " に入れたまま [OK]ボタンを" + "\r" + "押してください。";
 }
 
-Direction DeviceDirection();
-Buttons DeviceButtons();
-
-} // namespace
-
-Direction ReadDirection() {
-    Direction d = DeviceDirection();
-    // The logical input, as a replay records it (or gives it back).
-    if (GameTap* t = Tap()) t->Direction(d);
-    return d;
-}
-
-Buttons ReadButtons() {
-    Buttons b = DeviceButtons();
-    if (GameTap* t = Tap()) t->Buttons(b);
-    return b;
-}
-
-namespace {
-
+// The devices' state, mapped: joystick when chosen, else the keyboard.
 Direction DeviceDirection() {
     Direction d;
     if (settings.flgJoystick != 0) {
@@ -77,6 +58,19 @@ Buttons DeviceButtons() {
 }
 
 } // namespace
+
+Direction ReadDirection() {
+    Direction d = DeviceDirection();
+    // The logical input, as a replay records it (or gives it back).
+    if (GameTap* t = Tap()) t->Direction(d);
+    return d;
+}
+
+Buttons ReadButtons() {
+    Buttons b = DeviceButtons();
+    if (GameTap* t = Tap()) t->Buttons(b);
+    return b;
+}
 
 void SetJoystickThresholds() {
     JoyCaps caps{};
