@@ -44,6 +44,7 @@ SettingsForm::SettingsForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Q("Korvane(仮)の設定"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // Room for every control with the margin the dialog is laid out with.
+    // departs: dialog-client-sizes
     setFixedSize(265, 297);
 
     // Frames first, so the controls placed over them stay on top.
