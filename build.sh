@@ -61,7 +61,7 @@ case "$what" in
     # The fuzz targets, briefly (clang's libFuzzer).
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKORVANE_FUZZ=ON -DKORVANE_DESKTOP=OFF -DKORVANE_FUZZ_SECONDS=10
     cmake --build build-fuzz -j"$(nproc)"
-    ctest --test-dir build-fuzz --output-on-failure -L fuzz
+    ctest --test-dir build-fuzz --output-on-failure -L 'fuzz|golden'
     ;;
   *)
     echo "usage: $0 play|test" >&2

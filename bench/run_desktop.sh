@@ -29,7 +29,7 @@ cp "$BIN/korvane" "$tmp/bin/"
 cp "$BUILD/share/korvane/"* "$tmp/share/korvane/"
 # The designed settings, with the audio switches chosen above.
 printf '1740,1800,1,1,1,1,1,1,19,0,0,0,0,0,%d,2,1,0\r\n' "$AUDIO" > "$tmp/share/korvane/kavrin.ini"
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 . "$(dirname "$0")/../tests/cli/lib/xvfb.sh"

@@ -65,6 +65,7 @@ bool LineInput(int16_t n, char* buf, size_t cap) {
     size_t len = 0;
     int c = std::fgetc(f);
     if (c == EOF) return false;
+    // kept: lf-ends-a-line
     while (c != EOF && c != '\n') {
         if (len + 1 < cap) buf[len++] = static_cast<char>(c);
         c = std::fgetc(f);

@@ -5,6 +5,7 @@
 
 #include "audio/audio.h"
 #include "core/files.h"
+#include "core/game_tap.h"
 #include "core/game_texts.h"
 #include "core/menu.h"
 #include "core/playfield.h"
@@ -134,6 +135,7 @@ void StageResultsWork() {
                 ResetCommand();
             }
         } else {
+            // kept: final-blast-scroll
             w.StageNo += 1;
             if (w.StageNo > 6) {
                 for (auto& e : w.Entamas) e.Frame = -1;
@@ -194,9 +196,11 @@ void PresentAndPause() {
         p.Present();
         for (;;) {
             p.DoEvents();
+            if (GameTap* t = Tap()) t->Events();
             if (p.Quitting()) return;
             if (!Checked(Mnu::Pause)) return;
             // While paused the frame is shown again on each multiple of 50 ms.
+            // departs: pause-reshow
             uint32_t now = p.Ticks();
             if (now % 50 == 0 && now != lastPauseShow) {
                 lastPauseShow = now;
@@ -230,7 +234,8 @@ void StartStage(int16_t stage) {
     }
     if (!OpenForInput(w.ScriptFile, path)) {
         // Without its script the stage cannot run: say so and go back to the title.
-        Plat().MsgBox(FillText(Text::StageFileMissing, name), vbOKOnly | vbExclamation, TextOf(Text::Title));
+        // departs: missing-stage-script
+        PlayBox(FillText(Text::StageFileMissing, name), vbOKOnly | vbExclamation, TextOf(Text::Title));
         ResetCommand();
         return;
     }
@@ -288,6 +293,7 @@ void GameOver() {
 }
 
 void RunFrame() {
+    if (GameTap* t = Tap(); t && !t->FrameStart()) return;
     Platform& p = Plat();
     World& w = world;
     if (!fpsStampTaken) {

@@ -6,6 +6,7 @@ namespace {
 uint64_t state = 0x853c49e6748fea9bULL;
 uint64_t inc = 0xda3e39cb94b95bdbULL;
 uint64_t drawn = 0;
+uint64_t seeded = 0;
 
 uint32_t Next32() {
     uint64_t old = state;
@@ -28,8 +29,27 @@ void SeedRnd(uint64_t seed) {
     state += 0x853c49e6748fea9bULL ^ seed;
     Next32();
     drawn = 0;
+    seeded = seed;
 }
 
 uint64_t RndCount() { return drawn; }
+uint64_t RndSeed() { return seeded; }
+RndStateWords RndState() { return {state, inc}; }
+
+void SkipRnd(uint64_t n) {
+    // The generator's step is x -> a x + inc; n steps at once by squaring.
+    uint64_t mult = 6364136223846793005ULL, plus = inc, accMult = 1, accPlus = 0;
+    drawn += n;
+    while (n > 0) {
+        if (n & 1u) {
+            accMult *= mult;
+            accPlus = accPlus * mult + plus;
+        }
+        plus = (mult + 1) * plus;
+        mult *= mult;
+        n >>= 1u;
+    }
+    state = accMult * state + accPlus;
+}
 
 } // namespace kv

@@ -12,5 +12,11 @@ double Rnd();
 void SeedRnd(uint64_t seed);
 // How many numbers have been drawn since the last seeding (for traces and tests).
 uint64_t RndCount();
+// The seed of the last seeding, and the generator's whole state (for replays).
+uint64_t RndSeed();
+struct RndStateWords { uint64_t state, inc; };
+RndStateWords RndState();
+// Moves the generator on by n draws at once (as n calls of Rnd would).
+void SkipRnd(uint64_t n);
 
 } // namespace kv

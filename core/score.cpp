@@ -44,6 +44,7 @@ int32_t ShotBonusFor(int32_t ratio) {
 void AddScore(int32_t points, int16_t multiplier) {
     World& w = world;
     // 32-bit arithmetic; a sum past its range wraps rather than trapping.
+    // departs: score-wraps
     int64_t sum = static_cast<int64_t>(w.Score) + static_cast<int64_t>(points) * multiplier;
     w.Score = static_cast<int32_t>(static_cast<uint32_t>(sum));
     if (multiplier < 2 && points < 20001) scoreLine.lblPlus.clear();
@@ -65,6 +66,7 @@ void ComputeStageResults() {
     FrameStaticsBlock& f = w.FrameStatics;
     // The boss counts as a spawn, so SpawnCount is at least 1 after a boss kill;
     // a stage ended any other way with nothing spawned scores a ratio of 0.
+    // departs: hit-ratio-no-spawn
     f.HitRatio = w.SpawnCount > 0 ? static_cast<int32_t>(w.KillCount) * 100 / w.SpawnCount : 0;
     f.ShotBonus = ShotBonusFor(f.HitRatio);
     f.ShieldBonus = w.Shield == 100 ? 30000 : static_cast<int32_t>(w.Shield) * 200;

@@ -1,5 +1,6 @@
 // The screens before and between stages: the game-over display, the maker's
 // logo, the title, the stage intro, the stage results and the digest prompt.
+#include "core/game_tap.h"
 #include "core/screens.h"
 
 #include <cstdio>
@@ -20,6 +21,7 @@ namespace {
 // Left edge of digit n (1..6) in picNumber. Other stage numbers never reach
 // these screens; they are held to the sheet so nothing is read beside it.
 int DigitX(int16_t n) {
+    // departs: stage-digit-clamped
     if (n < 1) n = 1;
     if (n > 6) n = 6;
     return 32 * (n - 1);
@@ -100,7 +102,7 @@ void DrawResultsScreen() {
 }
 
 int DigestPrompt() {
-    return Plat().MsgBox(TextOf(Text::DigestQuestion), vbYesNo | vbQuestion | vbDefaultButton2, TextOf(Text::DigestTitle));
+    return PlayBox(TextOf(Text::DigestQuestion), vbYesNo | vbQuestion | vbDefaultButton2, TextOf(Text::DigestTitle));
 }
 
 } // namespace kv

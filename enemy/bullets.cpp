@@ -53,6 +53,7 @@ void FireEntama(int16_t x, int16_t y, int16_t angle, float speed, int16_t sheet)
     double rFrame = Rnd();
     e->Frame = static_cast<int16_t>(Int(rFrame * 4));
     e->Sheet = sheet;
+    // departs: unknown-bullet-sheet
     e->W = KnownSheet(sheet) ? kSheets[sheet].w : 0;
     e->H = KnownSheet(sheet) ? kSheets[sheet].h : 0;
     e->X = (x - e->W / 2) * 10000;

@@ -114,6 +114,7 @@ void UpdateLasersAimOnce() {
         // wrapping back into the aiming count (a laser gone off the top never
         // leaves, so it can live that long).
         int16_t s = l.State;
+        // departs: laser-state-saturates
         l.State = Sat16(static_cast<int32_t>(s) + 1);
         if (s == 12) {
             int16_t a = AngleToPlayer(Floor16(l.X), Floor16(l.Y));

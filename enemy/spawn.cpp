@@ -15,6 +15,7 @@ void SpawnEnemy(int16_t kind, int16_t x, int16_t y) {
     World& w = world;
     int n = 0;
     // A slot is free when its Life is not above 0 (the table runs only those above).
+    // departs: spawn-life-free
     while (n < 32 && w.Enemies[n].Life > 0) ++n;
     if (n == 32) return;   // table full: dropped, not counted
     Enemy& e = w.Enemies[n];

@@ -19,6 +19,7 @@ void DrawBossMeter() {
     BitBlt(Ksmap, 200, 8, 128, 20, picMeterWaku, 0, 0, SRCCOPY);
     int16_t a = w.Enemies[w.BossSlot].Life;
     // A boss always has its BossLife; only a slot revived by other code could lack one.
+    // departs: boss-meter-no-life
     if (a <= 0 || w.BossLife <= 0) return;
     int32_t b = CInt(120 - Int(static_cast<double>(a) / w.BossLife * 120));
     BitBlt(Ksmap, 204 + b, 12, 120 - b, 12, picMeterBar, b, 0, SRCCOPY);
@@ -48,6 +49,7 @@ void UpdateEnemies() {
             Behaviour run = BehaviourOf(k);
             // Only other code can give a live slot a kind without a behaviour;
             // such a slot is left alone, neither drawn nor culled.
+            // departs: no-behaviour-slot
             int16_t f = run ? run() : -1;
             if (f >= 0) {
                 const int32_t x = w.CurEnemy.X, y = w.CurEnemy.Y;

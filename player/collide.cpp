@@ -71,6 +71,7 @@ void ShotsAgainstEnemies() {
         if (m.Y < -15) continue;
         int32_t a = m.X, b = m.Y;
         for (int16_t j = 0; j < 32; ++j) {
+            // kept: part-inside-boss
             Enemy& e = w.Enemies[j];
             if (e.W < 1 || e.Life < 1) continue;
             if (a < e.X - 4 || a > e.X + e.W - 4) continue;
@@ -122,6 +123,7 @@ void ShipDestruction() {
 } // namespace
 
 int32_t KillPoints(int32_t s) {
+    // departs: kill-points-capped
     int64_t cube = static_cast<int64_t>(s) * s * s;
     int64_t points = cube / 10000 * 10;
     // No enemy is anywhere near this big; keep the sum inside the score's width.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/arith.h"
+#include "core/game_tap.h"
 #include "core/game_texts.h"
 #include "core/world.h"
 #include "platform/platform.h"
@@ -18,9 +19,8 @@ bool Held(Key a, Key b) { return Plat().KeyDown(a) || Plat().KeyDown(b); }
 
 std::string CornerPrompt(Text corner) { return FillText(Text::CalibrationPrompt, TextOf(corner)); }
 
-} // namespace
-
-Direction ReadDirection() {
+// The devices' state, mapped: joystick when chosen, else the keyboard.
+Direction DeviceDirection() {
     Direction d;
     if (settings.flgJoystick != 0) {
         JoyInfo j;
@@ -39,7 +39,7 @@ Direction ReadDirection() {
     return d;
 }
 
-Buttons ReadButtons() {
+Buttons DeviceButtons() {
     Buttons b;
     if (settings.flgJoystick != 0) {
         JoyInfo j;
@@ -50,6 +50,21 @@ Buttons ReadButtons() {
     }
     if (Held(Key::Shift, Key::X)) b.Button2 = 1;
     if (Held(Key::Ctrl, Key::Z)) b.Button1 = 1;
+    return b;
+}
+
+} // namespace
+
+Direction ReadDirection() {
+    Direction d = DeviceDirection();
+    // The logical input, as a replay records it (or gives it back).
+    if (GameTap* t = Tap()) t->Direction(d);
+    return d;
+}
+
+Buttons ReadButtons() {
+    Buttons b = DeviceButtons();
+    if (GameTap* t = Tap()) t->Buttons(b);
     return b;
 }
 
@@ -74,6 +89,7 @@ void CalibrateJoystick() {
         p.MsgBox(TextOf(Text::NoJoystick), vbOKOnly | vbExclamation, TextOf(Text::CalibrationTitle));
         return;
     }
+    // departs: calibration-cancel
     if (p.MsgBox(CornerPrompt(Text::CornerTopLeft), vbOKCancel, TextOf(Text::CalibrationTitle)) != vbOK) return;
     int32_t x1 = 0, y1 = 0;
     if (p.JoyGetPos(j)) {

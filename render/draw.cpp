@@ -12,6 +12,7 @@ namespace {
 // Whole pixels from a drawing coordinate: nearest, halves to even, kept far
 // inside the int range.
 int Px(double v) {
+    // departs: coordinates-half-even
     if (!(v > -1e6)) return -1000000;   // also NaN
     if (v > 1e6) return 1000000;
     return static_cast<int>(std::nearbyint(v));

@@ -15,6 +15,7 @@ namespace kv {
 void UpdateStars() {
     if (settings.dsflgStar == 0) return;
     // The stars past scrStars keep their places unseen.
+    // departs: star-count-clamped
     int last = settings.scrStars < 0 ? -1 : (settings.scrStars > 19 ? 19 : settings.scrStars);
     for (int i = 0; i <= last; ++i) {
         Star& s = world.Stars[i];

@@ -122,6 +122,7 @@ bool ReadLines() {
         if (Eof(w.ScriptFile)) return false;
         ScriptLineParts line;
         do {
+            // departs: script-line-cap
             if (budget-- <= 0) return true;
             if (!LineInput(w.ScriptFile, buf, sizeof buf)) return false;
             line = ParseScriptLine(buf);
@@ -151,6 +152,7 @@ void StepScript() {
     // A wait holds the script only while something is going on. The
     // stage-end countdown is negative, so with live enemies it can cancel
     // out to 0 too; that release is the game's own and kept.
+    // kept: countdown-releases-wait
     int32_t s = w.WarnTimer;
     for (const Enemy& e : w.Enemies) s += e.Life;
     for (const SetnSlot& slot : w.SetnSlots) s += static_cast<int32_t>(strnlen(slot.Text, sizeof slot.Text));

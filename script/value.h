@@ -23,6 +23,7 @@ inline constexpr int kMaxValueNesting = 200;
 template <typename Source> int16_t ReadScriptValue(const char*& p, Source& src, int depth = 0) {
     auto startsWith = [&](const char* word) { return std::strncmp(p, word, std::strlen(word)) == 0; };
     while (*p == ' ') ++p;
+    // departs: script-values-saturate
     if (depth < kMaxValueNesting) {
         if (startsWith("rnd")) {
             p += 3;

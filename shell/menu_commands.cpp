@@ -1,6 +1,7 @@
 // What each menu item does when chosen (between two frames).
 #include "audio/audio.h"
 #include "core/frame_loop.h"
+#include "core/game_tap.h"
 #include "core/game_texts.h"
 #include "core/score.h"
 #include "core/world.h"
@@ -8,23 +9,27 @@
 #include "shell/shell.h"
 
 namespace kv {
-namespace {
-void Difficulty(Mnu chosen, const char* letter) {
+
+void ChooseDifficulty(Mnu chosen) {
     SetChecked(Mnu::Easy, chosen == Mnu::Easy);
     SetChecked(Mnu::Normal, chosen == Mnu::Normal);
     SetChecked(Mnu::Hard, chosen == Mnu::Hard);
-    scoreLine.lblLevel = letter;
+    scoreLine.lblLevel = chosen == Mnu::Easy ? "E" : chosen == Mnu::Hard ? "H" : "N";
 }
-void ShotMode(bool automatic) {
+
+void ChooseShotMode(bool automatic) {
     SetChecked(Mnu::Auto, automatic);
     SetChecked(Mnu::Manual, !automatic);
     scoreLine.lblShotmode = automatic ? "A" : "M";
 }
+
+namespace {
 void Toggle(Mnu m) { SetChecked(m, !Checked(m)); }
 } // namespace
 
 void MenuCommand(Mnu m) {
     if (!Enabled(m)) return;
+    if (GameTap* t = Tap(); t && !t->Command(m)) return;
     switch (m) {
     case Mnu::Start: StartCommand(); break;
     case Mnu::Pause: Toggle(m); break;
@@ -38,11 +43,9 @@ void MenuCommand(Mnu m) {
         Toggle(m);
         world.SoundOn = CheckFlag(m);
         break;
-    case Mnu::Easy: Difficulty(m, "E"); break;
-    case Mnu::Normal: Difficulty(m, "N"); break;
-    case Mnu::Hard: Difficulty(m, "H"); break;
-    case Mnu::Auto: ShotMode(true); break;
-    case Mnu::Manual: ShotMode(false); break;
+    case Mnu::Easy: case Mnu::Normal: case Mnu::Hard: ChooseDifficulty(m); break;
+    case Mnu::Auto: ChooseShotMode(true); break;
+    case Mnu::Manual: ChooseShotMode(false); break;
     case Mnu::Program: Plat().ShowSettingsDialog(); break;
     case Mnu::Fps:
         Toggle(m);
@@ -52,6 +55,7 @@ void MenuCommand(Mnu m) {
     case Mnu::Context: Plat().HelpOpen(); break;
     case Mnu::Version:
         // The version box sounds its crackle even with the effects switched off.
+        // kept: version-sound
         PlayEffect(Sfx::HitCrackle);
         Plat().ShowVersionDialog();
         break;

@@ -35,6 +35,7 @@ bool ParseNumber(std::string_view tok, double& out) {
 
 // A number stored into a whole-number field is rounded as CInt does; one
 // outside [lo, hi] cannot be read into it.
+// departs: settings-out-of-range
 template <typename T> void Field(std::string_view tok, T& field, double lo, double hi) {
     double v;
     if (!ParseNumber(tok, v)) return;
@@ -254,6 +255,7 @@ bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& 
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view text) {
+    // departs: read-only-settings
     // A file the player has made read-only stays as it is: the rename below
     // would otherwise replace it regardless of its mode.
     if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return false;

@@ -6,6 +6,9 @@
 namespace kv {
 // Runs a menu item's command (between two frames, in the event step).
 void MenuCommand(Mnu m);
+// The difficulty and shot-mode commands' work: the checks and the score line's letter.
+void ChooseDifficulty(Mnu chosen);
+void ChooseShotMode(bool automatic);
 // Start-up up to the frame loop: settings, menus, pictures, effects, sequencer, ResetWorld.
 void StartUp(unsigned long long seed);
 // The shut-down sequence: settings written, music stopped, sequencer closed, help closed.

@@ -1,4 +1,5 @@
 // Start-up and shut-down, and the settings line they read and write.
+#include "core/game_tap.h"
 #include "audio/audio.h"
 #include "core/files.h"
 #include "core/game_texts.h"
@@ -95,6 +96,7 @@ SettingsRecord CurrentSettings() {
     r.Difficulty = static_cast<int16_t>(-CheckFlag(Mnu::Easy) - 2 * CheckFlag(Mnu::Normal) - 4 * CheckFlag(Mnu::Hard));
     r.ShotMode = static_cast<int16_t>(-CheckFlag(Mnu::Auto) - 2 * CheckFlag(Mnu::Manual));
     r.flgJoystick = settings.flgJoystick;
+    if (GameTap* t = Tap()) t->SavingSettings(r);
     return r;
 }
 
@@ -149,6 +151,9 @@ void ShutDown() {
     if (shuttingDown) return;
     shuttingDown = true;
     Platform& p = Plat();
+    // A game being recorded gets its footer; a replay being played gives the
+    // player's own settings back before they are written.
+    if (GameTap* t = Tap()) t->Closing();
     SaveSettings();
     CloseAllFiles();
     StopMusic();

@@ -108,6 +108,7 @@ void Attack(int16_t x, int16_t& y, int16_t e) {
     if (e <= 49) {
         if (e % 2 == 0) AimedShot(x, y);
     } else if (e <= 79) {
+        // departs: boss129-attack-list
         if (e % 4 == 0) AimedShot(x, y);
         // the side cannons
         FireEntama(Wrap16(x + 6), Wrap16(y + 220), 90, 32, 2);

@@ -44,6 +44,7 @@ int16_t Boss130() {
     if (y <= 13) {
         y = Wrap16(y + 3);   // 78 frames from -220 down to 14
         // The cycle starts from 0 whatever the slot held before.
+        // departs: boss130-cycle-from-0
         en.Work[AttackCycle] = 0;
     } else {
         const int16_t b = y >= 26 ? -1 : (y <= 14 ? 1 : en.Work[StepY]);

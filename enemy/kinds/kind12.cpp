@@ -17,6 +17,7 @@ enum Word12 : int {
 namespace {
 
 void CannonGlow(const Enemy& e, int16_t r) {
+    // kept: discs-under-cannons
     Circle(Ksmap, e.X + 45, e.Y + 182, r);
     Circle(Ksmap, e.X + 99, e.Y + 182, r);
 }
@@ -82,6 +83,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
     wk[LifeClock] = 400;
     // The catalogue leaves the battleship's sideways speed open; it starts
     // at 2 or 3 either way, so it never hangs motionless in its column.
+    // departs: kind12-sideways
     const int16_t speed = static_cast<int16_t>(RndInt(2) + 2);
     const int16_t dir = RndSign();
     wk[SideSpeed] = static_cast<int16_t>(speed * dir);

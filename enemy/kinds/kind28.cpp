@@ -30,6 +30,7 @@ int16_t Kind28() {
         return frame;
     }
     e.Y = 70;
+    // kept: gate-slot-0
     if (Guarded()) {
         e.Life = 160;   // also brings HARD's 240 down to 160
         return frame;

@@ -25,6 +25,7 @@ void BeamHitTest(const Enemy& e) {
     const bool left = col > e.X + 32 && col < e.X + 60;
     const bool right = col > e.X + 112 && col < e.X + 140;
     if (!(left || right) || !(w.MyY > e.Y + 132)) return;
+    // kept: beam-hit-no-flash
     DamageShip({.damage = 8});
 }
 

@@ -70,6 +70,7 @@ void HeadlessPlatform::EndFrame() { ++frame_; }
 void HeadlessPlatform::Present() {
     // A paused game shows the frame again; each showing counts as a frame,
     // so an input script can unpause it.
+    // departs: runner-pause-frames
     if (presented_) {
         ++frame_;
         BeginFrame();

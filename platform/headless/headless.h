@@ -67,6 +67,7 @@ public:
     void ShowSettingsDialog() override { ++settingsDialogs; }
     void ShowVersionDialog() override { ++versionDialogs; }
     void Quit() override { quitting_ = true; }
+    // departs: runner-leaves-settings
     bool KeepsSettingsFile() override { return keepSettings; }
 
     uint32_t now_ = 0;

@@ -21,6 +21,9 @@
 #include "platform/headless/export_pictures.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/png.h"
+#include "platform/headless/sim_replay.h"
+#include "core/replay_world.h"
+#include <cinttypes>
 #include "platform/headless/world_json.h"
 #include "render/palette.h"
 #include "render/surface.h"
@@ -80,7 +83,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: korvane-sim [--folder DIR] [--seed N] [--frames N] [--input FILE] [--trace FILE]\n"
                  "                   [--shot FRAME:FILE.png]... [--state FILE] [--god] [--autopilot]\n"
-                 "                   [--keep-settings]\n"
+                 "                   [--keep-settings] [--record FILE] [--replay FILE] [--checksum-every N]\n"
                  "                   [--stage N] [--export-sounds DIR] [--export-pictures DIR]\n"
                  "                   [--stages DIR] [--play-stage FILE]\n"
                  "       korvane-sim --check FILE...\n");
@@ -92,7 +95,8 @@ int main(int argc, char** argv) {
     std::string folder = ProgramFolderOfExecutable(), inputPath, tracePath, statePath, exportDir, pictureDir;
     // No user stage folder unless named: a run is the same on every machine.
     std::string stagesDir, playStage;
-    long long seed = 1, frames = 200, stage = 0;
+    std::string recordPath, replayPath;
+    long long seed = 1, frames = 200, stage = 0, sumEvery = 0;
     bool god = false, autopilot = false, keepSettings = false;
     struct Shot { long long frame; std::string path; };
     std::vector<Shot> shots;
@@ -109,7 +113,8 @@ int main(int argc, char** argv) {
         else if (a == "--help" || a == "-h") { Usage(); return 0; }
         else if (a == "--check") return CheckScripts(argc - i - 1, argv + i + 1);
         else if (a == "--folder" || a == "--input" || a == "--trace" || a == "--state" || a == "--export-sounds" || a == "--export-pictures" ||
-                 a == "--seed" || a == "--frames" || a == "--shot" || a == "--stage" || a == "--stages" || a == "--play-stage") {
+                 a == "--seed" || a == "--frames" || a == "--shot" || a == "--stage" || a == "--stages" || a == "--play-stage" ||
+                 a == "--record" || a == "--replay" || a == "--checksum-every") {
             const char* v = value(a.c_str());
             if (!v) return Fail("option " + a + " needs a value");
             if (a == "--folder") folder = v;
@@ -120,6 +125,9 @@ int main(int argc, char** argv) {
             else if (a == "--export-pictures") pictureDir = v;
             else if (a == "--stages") stagesDir = v;
             else if (a == "--play-stage") playStage = v;
+            else if (a == "--record") recordPath = v;
+            else if (a == "--replay") replayPath = v;
+            else if (a == "--checksum-every") { if (!ParseInt(v, 1, 1000000000LL, sumEvery)) return Fail("bad --checksum-every value: " + std::string(v)); }
             else if (a == "--seed") { if (!ParseInt(v, 0, 0x7fffffffffffffffLL, seed)) return Fail("bad --seed value: " + std::string(v)); }
             else if (a == "--stage") { if (!ParseInt(v, 1, 6, stage)) return Fail("bad --stage value (1 to 6): " + std::string(v)); }
             else if (a == "--frames") { if (!ParseInt(v, 0, 1000000000LL, frames)) return Fail("bad --frames value: " + std::string(v)); }
@@ -196,8 +204,16 @@ int main(int argc, char** argv) {
         }
     };
 
+    SimReplay replay;
+    {
+        std::string err;
+        if (!replay.Open(recordPath, replayPath, god, static_cast<int>(sumEvery), err)) return Fail(err);
+    }
+    // While recording, the held shield is the recording's (said in its header).
+    const bool runnerGod = god && !replay.recorder;
     SetPlatform(&plat);
-    plat.SetFrameLimit(static_cast<int>(frames));
+    // A replay plays to its own end.
+    plat.SetFrameLimit(replay.player ? 0 : static_cast<int>(frames));
     auto wall0 = std::chrono::steady_clock::now();
     StartUp(static_cast<unsigned long long>(seed));
     world.GameMode = Title;
@@ -218,19 +234,26 @@ int main(int argc, char** argv) {
         lastMode = world.GameMode;
         lastStage = world.StageNo;
     };
-    if (frames == 0) ShutDown();
+    if (replay.player) replay.player->Begin();
+    else if (frames == 0) ShutDown();
     while (!plat.Quitting()) {
         plat.BeginFrame();
-        if (autopilot) Autopilot(plat);
-        if (god) {
+        if (autopilot && !replay.player) Autopilot(plat);
+        if (trace && sumEvery > 0 && plat.Frame() % sumEvery == 0) {
+            char b[64];
+            std::snprintf(b, sizeof b, "{\"ev\":\"sum\",\"hash\":\"%016" PRIx64 "\"}", WorldChecksum());
+            tw.Line(b);
+        }
+        if (runnerGod) {
             world.Shield = 100;
             if (world.MyHit < 0) world.MyHit = 0;
         }
         if (plat.Frame() == 0) reportMode();
         RunFrame();
-        if (god) world.Shield = 100;
+        if (runnerGod) world.Shield = 100;
         reportMode();
         plat.EndFrame();
+        if (replay.Ended()) ShutDown();
     }
     (void)lastStage;
     auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wall0).count();
@@ -244,5 +267,6 @@ int main(int argc, char** argv) {
     if (shotFailed) return Fail("cannot write a --shot file");
     double fps = wallMs > 0 ? plat.Frame() * 1000.0 / static_cast<double>(wallMs) : 0.0;
     std::printf("frames=%d game_ms=%u wall_ms=%lld fps=%.1f\n", plat.Frame(), plat.Ticks(), static_cast<long long>(wallMs), fps);
-    return 0;
+    SetTap(nullptr);
+    return replay.Report();
 }

@@ -55,6 +55,8 @@ constexpr Option kOptions[] = {
      [](CommandLine& c, std::string_view, std::string&) { c.fullscreen = true; }},
     {"--windowed", nullptr, "start in a window",
      [](CommandLine& c, std::string_view, std::string&) { c.fullscreen = false; }},
+    {"--replay", "FILE", "play the replay FILE back",
+     [](CommandLine& c, std::string_view v, std::string&) { c.replay = std::string(v); }},
     {"--lang", "ja|en|system", "the language of the menus and dialogs for this run", SetLanguage},
 };
 

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string lang;    // --lang ja|en|system for this run; "" the saved choice
     std::string stages;      // --stages DIR: the user stage folder for this run; "" the usual one
     std::string playStage;   // --play-stage FILE: that one script, played at once
+    std::string replay;      // --replay FILE: that replay, played back at once
     std::optional<bool> fullscreen;   // --fullscreen / --windowed; none: as the view file says
 };
 

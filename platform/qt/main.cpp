@@ -16,6 +16,7 @@
 #include "platform/qt/language.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/replay_desktop.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/splash_form.h"
 #include "shell/shell.h"
@@ -70,6 +71,11 @@ int main(int argc, char** argv) {
     kv::StartUp(static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     if (kv::QuickPlaying()) kv::MenuCommand(kv::Mnu::Start);
     if (options.fullscreen) kv::SetChecked(kv::Mnu::FullScreen, *options.fullscreen);
+    // Every game is recorded; `--replay FILE` plays one back from the first event step.
+    kv::DesktopReplays replays(kv::DesktopReplays::DefaultFolder());
+    replays.AddMenuItem(plat.Window());
+    if (!options.replay.empty())
+        QTimer::singleShot(0, &replays, [&replays, file = QString::fromStdString(options.replay)] { replays.PlayFile(file); });
     plat.ShowWindow();
     QObject::connect(&instance, &kv::SingleInstance::raiseRequested, [&plat] {
         kv::MainWindow& w = plat.Window();

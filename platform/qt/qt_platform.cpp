@@ -114,6 +114,7 @@ void QtPlatform::MenuShown() { ReleaseAllKeys(); }
 void QtPlatform::MenuHidden() {}
 
 void QtPlatform::ReleaseAllKeys() {
+    // departs: own-window-keys
     for (bool& k : keys_) k = false;
 }
 
@@ -153,6 +154,7 @@ void QtPlatform::Present() { window_->Present(); }
 
 // The game draws on its own 256-colour surface whatever the display, so the
 // speed the warning is about is always there: the surface's depth is reported.
+// departs: colour-depth-8
 int QtPlatform::ColorDepth() { return 8; }
 
 bool QtPlatform::JoyGetPos(JoyInfo& out) { return joystick_.Read(out); }

@@ -42,6 +42,7 @@ SettingsForm::SettingsForm(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     // Room for every control with the margin the dialog is laid out with.
+    // departs: dialog-client-sizes
     setFixedSize(265, 297);
 
     // Frames first, so the controls placed over them stay on top.

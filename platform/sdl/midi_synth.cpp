@@ -72,6 +72,7 @@ void Quiet(int, const char*, void*) {}
 } // namespace
 
 bool IsMidiFile(const uint8_t* d, size_t size) {
+    // departs: midi-checked-first
     if (!d || size < 14 || std::memcmp(d, "MThd", 4) != 0) return false;
     uint32_t hlen = BE(d + 4, 4);
     if (hlen < 6 || hlen > size - 8) return false;

@@ -152,6 +152,7 @@ void SdlAudio::PlayWave(const uint8_t* wave, size_t size) {
 }
 
 int SdlAudio::Play(const std::string& path) {
+    // departs: no-audio-port-busy
     if (!ready_) return kMciPortBusy;   // no output at all: nothing can play
     std::vector<uint8_t> smf;
     if (!ReadFile(path, smf)) return kMciFileNotFound;

@@ -31,7 +31,7 @@ rm -f "$tmp/share/korvane/kavrin.ini"
 printf '%s\r\n' 'setn 40, 0, 150, -32, 6' 'setn 40, 0, 120, -32, 9' 'wait 5000' > "$tmp/share/korvane/stage1.scb"
 ini="$tmp/share/korvane/kavrin.ini"
 
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
+export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 . "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb "$tmp" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
@@ -75,6 +75,12 @@ play_and_term() {   # audio-driver
 first=$(play_and_term dummy)
 echo "SIGTERM with sound: NORMAL high score $first"
 [ "$first" -gt 0 ] || fail "the high score was lost: $(cat "$ini")"
+# The game's replay is whole (its footer written on the way out) and plays back.
+kvr=$(ls "$tmp/data/korvane/replays/"*-NORMAL-"$first".kvr 2>/dev/null | head -1)
+[ -n "$kvr" ] || fail "no replay named for score $first: $(ls "$tmp/data/korvane/replays" 2>&1)"
+tail -1 "$kvr" | grep -q "^end [0-9]* $first " || fail "the replay has no footer: $(tail -1 "$kvr")"
+out=$("$BIN/korvane-sim" --folder "$tmp/share/korvane" --replay "$kvr") || fail "replay after SIGTERM: $out"
+echo "$out" | grep -q "^replay=ok frames=[0-9]* score=$first\$" || fail "replay after SIGTERM: $out"
 
 # No audio device at all: silence, and the game goes on and saves as before
 # (the spaces put into the line show that it was written anew).

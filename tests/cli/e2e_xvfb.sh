@@ -50,7 +50,7 @@ printf '%s\r\n' 'setn 6, 0, 150, -32, 8' 'wait 90' 'setn 5, 0, 50, -32, 10' 'set
     'wait 100' 'setn 6, 0, 150, -32, 8' 'wait 2000' > "$tmp/share/korvane/stage1.scb"
 "$BIN/korvane-sim" --export-pictures "$tmp/pics" >/dev/null
 
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=dummy
+export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # --- the X server -----------------------------------------------------------
@@ -209,4 +209,28 @@ echo "kavrin.ini: ${line%$'\r'}"
 # NORMAL high score from the game just played, music and sound, NORMAL, Auto.
 [[ "$line" =~ ^1740,1800,1,1,1,1,1,1,19,0,0,0,[1-9][0-9]*,0,3,2,1,0$'\r'$ ]] || fail "settings line: $(od -c "$ini")"
 [ "$(wc -l <"$ini")" = 1 ] || fail "more than one line in kavrin.ini"
+
+# --- the game's replay: recorded in the data folder, played by the runner and in the window
+kvr=$(ls "$tmp/data/korvane/replays/"*-NORMAL-*.kvr 2>/dev/null | head -1)
+[ -n "$kvr" ] || fail "no replay in $tmp/data/korvane/replays: $(ls -R "$tmp/data" 2>&1)"
+echo "replay: $(basename "$kvr"), $(wc -l <"$kvr") lines"
+out=$("$BIN/korvane-sim" --folder "$tmp/share/korvane" --replay "$kvr") || fail "the runner's playback: $out"
+echo "$out" | grep -q '^replay=ok ' || fail "the runner's playback: $out"
+"$tmp/bin/korvane" --replay "$kvr" >"$tmp/stdout2.txt" 2>"$tmp/stderr2.txt" &
+gpid=$!
+W=""
+for _ in $(seq 600); do
+    W=$(window_named '^Korvane\(仮\) - リプレイ$')
+    [ -n "$W" ] && break
+    alive || fail "korvane --replay exited: $(cat "$tmp/stderr2.txt")"
+    sleep 0.1
+done
+[ -n "$W" ] || fail "no window captioned as a replay"
+"$XCLOSE" "$W"
+for _ in $(seq 300); do alive || break; sleep 0.1; done
+alive && fail "the close box did not end the playback"
+wait "$gpid" || true
+gpid=""
+[ "$(ls "$tmp/data/korvane/replays/" | wc -l)" = 1 ] || fail "the playback recorded a game"
+[ "$(cat "$ini")" = "$line" ] || fail "the playback changed kavrin.ini: $(cat "$ini")"
 echo ok

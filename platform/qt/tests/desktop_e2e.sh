@@ -55,7 +55,7 @@ chmod 700 "$OUT/run"
 cp "$BIN/korvane" "$OUT/bin/"
 # A stage with nothing in it: the ship and the stars alone.
 : > "$OUT/share/korvane/stage1.scb"
-export XDG_RUNTIME_DIR="$OUT/run" XDG_CONFIG_HOME="$OUT/config"
+export XDG_RUNTIME_DIR="$OUT/run" XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
 xvfb-run -a -s "-screen 0 800x800x24" bash "$0" "$BIN" "$XCLOSE" "$OUT" --inner
 
 ini="$OUT/share/korvane/kavrin.ini"

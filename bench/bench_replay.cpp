@@ -1,0 +1,71 @@
+// What recording a game costs a frame: the World checksum (written every 100
+// frames), and the recorder's whole per-frame work (input noted, a line
+// formatted, the frame's lines handed to the file) against a frame with no
+// recorder. Stage 1 played by the autopilot with a ship that cannot die.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "core/frame_loop.h"
+#include "core/replay_world.h"
+#include "core/world.h"
+#include "platform/headless/autopilot.h"
+#include "platform/headless/headless.h"
+#include "shell/replay_files.h"
+#include "shell/shell.h"
+
+using namespace kv;
+
+namespace {
+
+// A stage in progress to time frames of.
+struct Game {
+    HeadlessPlatform plat{KORVANE_DATA_DIR "/"};
+    Game() {
+        ResetProgramState();
+        SetPlatform(&plat);
+        StartUp(1);
+        world.GameMode = Title;
+        plat.recordCalls = false;
+        MenuCommand(Mnu::Nowait);
+        MenuCommand(Mnu::Start);
+        Frames(400);
+    }
+    ~Game() { SetPlatform(nullptr); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            plat.BeginFrame();
+            Autopilot(plat);
+            world.Shield = 100;
+            if (world.MyHit < 0) world.MyHit = 0;
+            RunFrame();
+            plat.EndFrame();
+        }
+    }
+};
+
+void BM_WorldChecksum(benchmark::State& state) {
+    Game g;
+    for (auto _ : state) benchmark::DoNotOptimize(WorldChecksum());
+}
+BENCHMARK(BM_WorldChecksum);
+
+// Arg 0: no recorder; 1: recording to a file in /tmp.
+void BM_FrameRecorded(benchmark::State& state) {
+    Game g;
+    std::unique_ptr<ReplayRecorder> rec;
+    if (state.range(0)) {
+        rec = std::make_unique<ReplayRecorder>([] { return FileReplaySink::Open("/tmp/korvane-bench-replay.kvr"); });
+        SetTap(rec.get());
+        MenuCommand(Mnu::Break);
+        MenuCommand(Mnu::Start);   // the recording starts with the game
+    }
+    for (auto _ : state) g.Frames(1);
+    SetTap(nullptr);
+    rec.reset();
+    std::remove("/tmp/korvane-bench-replay.kvr");
+}
+BENCHMARK(BM_FrameRecorded)->Arg(0)->Arg(1);
+
+} // namespace

@@ -1,0 +1,22 @@
+// The World as a replay sees it: a 64-bit checksum of every field plus the
+// random generator's state, and the World written as text lines and read back.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// FNV-1a over every World field (field by field, so padding never counts)
+// and the generator's state, then mixed. No allocation.
+uint64_t WorldChecksum();
+
+// One "NAME VALUE" text per field that is not zero (an empty text counts as
+// zero), each ended by '\n', names such as "Score", "Enemies.3.Work.2",
+// "CurEnemy.X", "SetnSlots.0.Text" (texts as hex bytes).
+std::string WorldFieldLines();
+// Puts one field written by WorldFieldLines into w; false when the name is
+// unknown or the value does not fit the field.
+bool SetWorldField(struct World& w, std::string_view name, std::string_view value);
+
+} // namespace kv

@@ -1,0 +1,45 @@
+// Replays in the desktop game: every game recorded into the replay folder,
+// ｹﾞｰﾑ → "リプレイ再生..." and `korvane --replay FILE` to play one back.
+#pragma once
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "shell/replay_session.h"
+
+class QAction;
+
+namespace kv {
+
+class MainWindow;
+
+class DesktopReplays : public QObject {
+    Q_OBJECT
+public:
+    // folder: where games are recorded ($XDG_DATA_HOME/korvane/replays).
+    explicit DesktopReplays(std::string folder);
+    ~DesktopReplays() override;
+    // The folder of the user's data: $XDG_DATA_HOME (or ~/.local/share) + /korvane/replays.
+    static std::string DefaultFolder();
+    // Adds "リプレイ再生..." to the Game menu, before its separator.
+    void AddMenuItem(MainWindow& window);
+    // Plays a replay file back (between frames); a file that cannot be read
+    // is refused with a box naming the line.
+    void PlayFile(const QString& path);
+    bool Playing() const { return player_ != nullptr; }
+    const std::string& Folder() const { return folder_; }
+
+public slots:
+    // The file dialog, opening in the replay folder.
+    void ChooseFile();
+
+private:
+    void Ended(ReplayPlayer& p);
+    std::string folder_;
+    ReplayRecorder recorder_;
+    std::unique_ptr<ReplayPlayer> player_, finished_;
+    QAction* action_ = nullptr;
+};
+
+} // namespace kv
