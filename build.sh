@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-urw-base35
   libcairo2-dev libfreetype-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool imagemagick sox
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )

@@ -80,7 +80,6 @@ QMenu* MainWindow::AddMenu(QWidget* parent, Mnu m) {
     menus_[static_cast<int>(m)] = menu;
     actions_[static_cast<int>(m)] = menu->menuAction();
     connect(menu, &QMenu::aboutToShow, this, [this] { platform_.MenuShown(); });
-    connect(menu, &QMenu::aboutToHide, this, [this] { platform_.MenuHidden(); });
     return menu;
 }
 
