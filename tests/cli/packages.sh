@@ -26,6 +26,7 @@ clang                   clang
 clang++                 clang
 /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a   libclang-rt-14-dev
 /usr/include/X11/Xlib.h                                             qt6-base-dev
+/usr/lib/*/pkgconfig/alsa.pc                                        libasound2-dev
 /usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Bold.otf          fonts-urw-base35
 /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf                   fonts-ipafont-gothic
 /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf                  fonts-ipafont-gothic
