@@ -62,7 +62,7 @@ case "$what" in
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKORVANE_FUZZ=ON -DKORVANE_DESKTOP=OFF -DKORVANE_BENCH=OFF \
       -DKORVANE_FUZZ_SECONDS=10
     cmake --build build-fuzz -j"$(nproc)" --target korvane_fuzzers
-    ctest --test-dir build-fuzz --output-on-failure -L fuzz
+    ctest --test-dir build-fuzz --output-on-failure -L fuzz -j"$(nproc)"
     ;;
   *)
     echo "usage: $0 play|test" >&2
