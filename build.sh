@@ -9,12 +9,12 @@ what="${1:-play}"
 PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
-  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
+  libsdl2-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-ipafont-gothic fonts-urw-base35
   libcairo2-dev libfreetype-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool
-  openbox wmctrl x11-utils imagemagick weston qt6-wayland
+  xvfb xauth xdotool imagemagick sox
+  openbox wmctrl x11-utils weston qt6-wayland
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )
@@ -53,15 +53,17 @@ case "$what" in
     export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
     chmod 700 "$XDG_RUNTIME_DIR"
     ctest --test-dir build --output-on-failure -j"$(nproc)"
-    # The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_DESKTOP=OFF
+    # The game library and its headless tests once more under AddressSanitizer and
+    # UndefinedBehaviorSanitizer (the benchmarks are built above already).
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_DESKTOP=OFF -DKORVANE_BENCH=OFF
     cmake --build build-asan -j"$(nproc)"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
     # The fuzz targets, briefly (clang's libFuzzer).
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKORVANE_FUZZ=ON -DKORVANE_DESKTOP=OFF -DKORVANE_FUZZ_SECONDS=10
-    cmake --build build-fuzz -j"$(nproc)"
-    ctest --test-dir build-fuzz --output-on-failure -L 'fuzz|golden'
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKORVANE_FUZZ=ON -DKORVANE_DESKTOP=OFF -DKORVANE_BENCH=OFF \
+      -DKORVANE_FUZZ_SECONDS=10
+    cmake --build build-fuzz -j"$(nproc)" --target korvane_fuzzers korvane-sim
+    ctest --test-dir build-fuzz --output-on-failure -L 'fuzz|golden' -j"$(nproc)"
     ;;
   *)
     echo "usage: $0 play|test" >&2

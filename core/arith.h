@@ -32,7 +32,6 @@ inline constexpr int16_t And(int32_t a, int32_t b) {
 }
 inline constexpr int32_t Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 inline constexpr int32_t Abs(int32_t v) { return v < 0 ? -v : v; }
-inline double AbsF(double v) { return std::fabs(v); }
 
 // Colours are &H00BBGGRR; each component is capped at 255.
 inline constexpr uint32_t RGB(int32_t r, int32_t g, int32_t b) {

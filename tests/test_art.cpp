@@ -36,7 +36,7 @@ std::vector<Entry> Table() {
                                {"picStage", 115, 32, 0},   {"picNumber", 192, 48, 0},  {"picReady", 96, 32, 0},
                                {"picClear", 188, 48, 0},   {"picPaused", 85, 24, 0},   {"picWarn", 160, 45, 0},
                                {"picOver", 128, 64, 0},    {"picCongratu", 190, 32, 0}, {"picEnd1", 360, 160, 0},
-                               {"picEnd2", 150, 144, 150}, {"picEnd3", 160, 144, 160}, {"picSplash", 256, 128, 0}};
+                               {"picEnd2", 150, 144, 150}, {"picEnd3", 160, 144, 0}, {"picSplash", 256, 128, 0}};
     t.insert(t.end(), rest.begin(), rest.end());
     return t;
 }

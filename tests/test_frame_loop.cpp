@@ -192,6 +192,7 @@ TEST_F(FrameLoop, TitleWrapsFrom240To1WithoutClosingFilesAgain) {
     Frames(1);
     EXPECT_EQ(world.ModeTimer, 2);
     ASSERT_TRUE(RunUntil([] { return world.ModeTimer == 240; }, 300));
+    EXPECT_EQ(world.FrameStatics.TitleY, 121);   // the logo has risen to its place
     int16_t f = FreeFile();
     WriteFile(folder / "probe.txt", "x\n");
     ASSERT_TRUE(OpenForInput(f, (folder / "probe.txt").string()));
@@ -199,7 +200,7 @@ TEST_F(FrameLoop, TitleWrapsFrom240To1WithoutClosingFilesAgain) {
     EXPECT_EQ(world.ModeTimer, 1);
     Frames(60);
     EXPECT_TRUE(IsOpen(f));
-    EXPECT_EQ(world.FrameStatics.TitleY, world.FrameStatics.TitleY);
+    EXPECT_EQ(world.FrameStatics.TitleY, 166);   // set back during the logo zoom, not yet risen again
 }
 
 TEST_F(FrameLoop, GameOverShowsItsDisplayThenTheTitle) {

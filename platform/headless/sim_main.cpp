@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -32,6 +33,13 @@
 using namespace kv;
 
 namespace {
+
+// The export folder and its parents, as the art generator's --png makes them.
+bool MakeFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return !ec && std::filesystem::is_directory(dir, ec);
+}
 
 int Fail(const std::string& msg) {
     std::fprintf(stderr, "korvane-sim: %s\n", msg.c_str());
@@ -151,11 +159,13 @@ int main(int argc, char** argv) {
     SetQuickPlayScript(playStage);
 
     if (!pictureDir.empty()) {
+        if (!MakeFolder(pictureDir)) return Fail("cannot create folder " + pictureDir);
         std::string err = ExportPictures(pictureDir);
         if (!err.empty()) return Fail(err);
         return 0;
     }
     if (!exportDir.empty()) {
+        if (!MakeFolder(exportDir)) return Fail("cannot create folder " + exportDir);
         for (int id = 1000; id <= 1009; ++id) {
             const EmbeddedSound* s = FindEmbeddedSound(id);
             if (!s) return Fail("sound " + std::to_string(id) + " is not built in");

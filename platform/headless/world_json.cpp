@@ -105,6 +105,8 @@ std::string WorldJson() {
     j.Num("dsflgStar", s.dsflgStar); j.Num("scrStars", s.scrStars); j.Num("flgDigest", s.flgDigest);
     j.Num("DigestStage", s.DigestStage); j.Num("HiScoreEasy", s.HiScoreEasy);
     j.Num("HiScoreNormal", s.HiScoreNormal); j.Num("HiScoreHard", s.HiScoreHard);
+    j.Num("JoyLeftX", s.JoyLeftX); j.Num("JoyUpY", s.JoyUpY); j.Num("JoyRightX", s.JoyRightX);
+    j.Num("JoyDownY", s.JoyDownY);
     j.Str("MusicFile", s.MusicFile);
     j.Close('}');
     j.Open("ScoreLine", '{');

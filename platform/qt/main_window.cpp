@@ -121,7 +121,6 @@ QMenu* MainWindow::AddMenu(QWidget* parent, Mnu m) {
     menus_[static_cast<int>(m)] = menu;
     actions_[static_cast<int>(m)] = menu->menuAction();
     connect(menu, &QMenu::aboutToShow, this, [this] { platform_.MenuShown(); });
-    connect(menu, &QMenu::aboutToHide, this, [this] { platform_.MenuHidden(); });
     return menu;
 }
 
@@ -185,7 +184,6 @@ void MainWindow::BuildMenus() {
     view->addSeparator();
     auto* language = new LanguageMenu(platform_.AppPath(), view);
     connect(language, &QMenu::aboutToShow, this, [this] { platform_.MenuShown(); });
-    connect(language, &QMenu::aboutToHide, this, [this] { platform_.MenuHidden(); });
     view->addMenu(language);
     QMenu* help = AddMenu(bar, Mnu::Help);
     for (Mnu m : {Mnu::Context, Mnu::Minus4, Mnu::Version}) AddItem(help, m);

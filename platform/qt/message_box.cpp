@@ -33,8 +33,7 @@ int ShowMessageBox(QWidget* parent, const std::string& text, int style, const st
     if (second == QMessageBox::Cancel) box.button(QMessageBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
     bool useSecond = (style & vbDefaultButton2) != 0 && second != QMessageBox::NoButton;
     box.setDefaultButton(useSecond ? second : first);
-    // Escape answers Cancel where there is one; a Yes/No box has no escape,
-    // and its close box answers No.
+    // Escape and the close box answer Cancel where there is one, No in a Yes/No box.
     if (second == QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
     else if (second == QMessageBox::No) box.setEscapeButton(QMessageBox::No);
     int r = box.exec();

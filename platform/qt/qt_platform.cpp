@@ -11,6 +11,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "audio/audio.h"
@@ -25,19 +26,14 @@
 #include "platform/qt/window_placement.h"
 #include "shell/shell.h"
 
-#if __has_include("platform/sdl/sdl_audio.h")
 #include "platform/sdl/sdl_audio.h"
-#define KORVANE_HAVE_SDL_AUDIO 1
-#endif
 
 namespace kv {
 
 // The effect voice and the sequencer; silent when there is no sound device.
 class SdlAudioBox {
 public:
-#ifdef KORVANE_HAVE_SDL_AUDIO
     SdlAudio audio;
-#endif
     bool open = false;
 };
 
@@ -59,9 +55,7 @@ QtPlatform::QtPlatform(std::string folder) : folder_(std::move(folder)), audio_(
 
 QtPlatform::~QtPlatform() {
     HelpClose();
-#ifdef KORVANE_HAVE_SDL_AUDIO
     if (audio_->open) audio_->audio.Close();
-#endif
     joystick_.Close();
     delete signalNotifier_;
     window_.reset();
@@ -90,28 +84,22 @@ void QtPlatform::OnEndSignal() {
 
 void QtPlatform::OpenDevices(const std::string& soundfont) {
     joystick_.Open(SettingsFolderFor(folder_) + "gamecontrollerdb.txt");
-#ifdef KORVANE_HAVE_SDL_AUDIO
     audio_->open = audio_->audio.Open(soundfont);
-#else
-    (void)soundfont;
-#endif
+    if (!audio_->open) std::fprintf(stderr, "korvane: no sound device: playing silently\n");
     SetVolumes(ReadVolume(folder_, kMusicVolumeKey), ReadVolume(folder_, kEffectsVolumeKey));
 }
 
 void QtPlatform::SetVolumes(int musicPercent, int effectsPercent) {
     musicVolume_ = musicPercent;
     effectsVolume_ = effectsPercent;
-#ifdef KORVANE_HAVE_SDL_AUDIO
     // Squared, so that each step sounds about as large as the last.
     auto gain = [](int percent) { return float(percent * percent) / 10000.0f; };
     audio_->audio.SetGains(gain(musicPercent), gain(effectsPercent));
-#endif
 }
 
 void QtPlatform::PlayTestTone() { PlayEffect(1000); }
 
 void QtPlatform::MenuShown() { ReleaseAllKeys(); }
-void QtPlatform::MenuHidden() {}
 
 void QtPlatform::ReleaseAllKeys() {
     // departs: own-window-keys
@@ -168,22 +156,10 @@ int QtPlatform::MsgBox(const std::string& text, int style, const std::string& ti
 
 void QtPlatform::PlaySound(int id, const uint8_t* wave, size_t size) {
     (void)id;
-#ifdef KORVANE_HAVE_SDL_AUDIO
     if (audio_->open && wave && size) audio_->audio.PlayWave(wave, size);
-#else
-    (void)wave;
-    (void)size;
-#endif
 }
 
-int QtPlatform::MciSendString(const std::string& command) {
-#ifdef KORVANE_HAVE_SDL_AUDIO
-    return audio_->audio.Mci(command);
-#else
-    (void)command;
-#endif
-    return 0;
-}
+int QtPlatform::MciSendString(const std::string& command) { return audio_->audio.Mci(command); }
 
 void QtPlatform::HelpOpen() {
     // Reading help during a game: the game waits.

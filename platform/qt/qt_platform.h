@@ -30,10 +30,8 @@ public:
     void CatchEndSignals();
     // Opens the sequencer's and effects' sound device and the joystick.
     void OpenDevices(const std::string& soundfont);
-    // A drop-down menu opened or closed: the game holds while one is open.
+    // A drop-down menu opened: the keys held go up (the game holds while it is open).
     void MenuShown();
-    void MenuHidden();
-    bool MenuOpen() const { return menusOpen_ > 0; }
     // The window-system key events.
     void SetKey(Key k, bool down) { keys_[static_cast<int>(k)] = down; }
     void ReleaseAllKeys();
@@ -82,7 +80,6 @@ private:
     std::unique_ptr<SdlAudioBox> audio_;
     QSocketNotifier* signalNotifier_ = nullptr;
     bool quitting_ = false;
-    int menusOpen_ = 0;
     int musicVolume_ = 100, effectsVolume_ = 100;
     bool keys_[static_cast<int>(Key::Count)] = {};
     // The twips last placed and the pixels they became, so an unmoved window

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/platform.h"
+#include "platform/sdl/alsa_quiet.h"
 
 namespace kv {
 namespace {
@@ -69,6 +70,7 @@ bool SdlAudio::Open(const std::string& soundfontPath) {
     Close();
     // SDL must leave SIGINT and SIGTERM to the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;
     SDL_AudioSpec want{}, have{};

@@ -82,11 +82,16 @@ tail -1 "$kvr" | grep -q "^end [0-9]* $first " || fail "the replay has no footer
 out=$("$BIN/korvane-sim" --folder "$tmp/share/korvane" --replay "$kvr") || fail "replay after SIGTERM: $out"
 echo "$out" | grep -q "^replay=ok frames=[0-9]* score=$first\$" || fail "replay after SIGTERM: $out"
 
-# No audio device at all: silence, and the game goes on and saves as before
-# (the spaces put into the line show that it was written anew).
+# No audio device at all (ALSA's default names a card that is not there):
+# silence, one line saying so and none of ALSA's own, and the game goes on and
+# saves as before (the spaces put into the line show that it was written anew).
 sed -i 's/,/, /g' "$ini"
-second=$(play_and_term no-such-driver)
+printf 'pcm.!default { type hw card nosuchcard }\nctl.!default { type hw card nosuchcard }\n' > "$tmp/no-card.conf"
+export ALSA_CONFIG_PATH="$tmp/no-card.conf"
+second=$(play_and_term alsa)
 echo "SIGTERM without an audio device: NORMAL high score $second"
+! grep -q 'ALSA lib' "$tmp/stderr.txt" && [ "$(grep -c 'no sound device: playing silently' "$tmp/stderr.txt")" = 1 ] ||
+    fail "the terminal without an audio device: $(cat "$tmp/stderr.txt")"
 [ "$second" -ge "$first" ] || fail "the high score went down from $first to $second"
 grep -q '^1740,1800,1,1,1,1,1,1,19,0,0,0,[0-9]*,0,3,2,1,0'$'\r''$' "$ini" || fail "settings line: $(cat "$ini")"
 echo ok

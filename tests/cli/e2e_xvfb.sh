@@ -136,6 +136,8 @@ for dir in Left Right Left Right Left Right; do
     xdotool keyup $dir
 done
 shot play
+# A bullet that hits the ship shows one frame over a white playfield: look again after it.
+for _ in 1 2 3 4 5; do [ "$(lit play 333 100 0 361)" -lt 30000 ] && break; sleep 0.2; shot play; done
 xdotool keyup z
 alive || fail "korvane ended during play: $(cat "$tmp/stderr.txt")"
 ship=$(lit play 333 100 0 361)

@@ -1,10 +1,12 @@
 #!/bin/bash
 # korvane-sim --export-sounds DIR writes the ten built-in effects as .wav files
-# that an ordinary sound tool reads as 8-bit mono PCM at 11025 Hz.
+# that an ordinary sound tool reads as 8-bit mono PCM at 11025 Hz. Both export
+# options make a missing folder (and its parents) and fail on one they cannot make.
 set -eu
 BIN_DIR=$1
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+out="$tmp/not/yet/there"
 "$BIN_DIR/korvane-sim" --export-sounds "$out"
 for id in $(seq 1000 1009); do
   f="$out/$id.wav"
@@ -18,7 +20,14 @@ for id in $(seq 1000 1009); do
     [ "$(head -c 4 "$f")" = RIFF ] || { echo "$f: not RIFF"; exit 1; }
   fi
 done
-if "$BIN_DIR/korvane-sim" --export-sounds /nonexistent/dir 2>/dev/null; then
-  echo "an unwritable folder was reported as success"; exit 1
-fi
+"$BIN_DIR/korvane-sim" --export-pictures "$tmp/pictures/new" >/dev/null
+[ -f "$tmp/pictures/new/chrEnemy00.png" ] || { echo "--export-pictures did not fill a new folder"; exit 1; }
+# A folder below a plain file cannot be made, not even by root.
+: > "$tmp/file"
+for opt in --export-sounds --export-pictures; do
+  if "$BIN_DIR/korvane-sim" $opt "$tmp/file/dir" 2>"$tmp/err"; then
+    echo "$opt: an unwritable folder was reported as success"; exit 1
+  fi
+  grep -q "cannot create folder $tmp/file/dir" "$tmp/err" || { echo "$opt: $(cat "$tmp/err")"; exit 1; }
+done
 echo ok

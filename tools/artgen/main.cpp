@@ -43,7 +43,7 @@ std::vector<Expect> Table() {
         {"picStage", 115, 32, false},  {"picNumber", 192, 48, false},   {"picReady", 96, 32, false},
         {"picClear", 188, 48, false},  {"picPaused", 85, 24, false},    {"picWarn", 160, 45, false},
         {"picOver", 128, 64, false},   {"picCongratu", 190, 32, false}, {"picEnd1", 360, 160, false},
-        {"picEnd2", 150, 144, true},   {"picEnd3", 160, 144, true},     {"picSplash", 256, 128, false},
+        {"picEnd2", 150, 144, true},   {"picEnd3", 160, 144, false},    {"picSplash", 256, 128, false},
     };
     t.insert(t.end(), rest.begin(), rest.end());
     return t;

@@ -192,8 +192,10 @@ Pic End2() {
 }
 
 Pic End3() {
-    // the player's ship seen large, flying to the right, rolled so that we see its back
-    return MaskedSheet("picEnd3", 160, 72, 1, [](cairo_t* cr, int) {
+    // the player's ship seen large, flying to the right, rolled so that we see its back;
+    // the ending copies its upper 160 x 72 straight, so the mask row painted below is
+    // stored but never used: the picture counts as a plain one
+    Pic pic = MaskedSheet("picEnd3", 160, 72, 1, [](cairo_t* cr, int) {
         M3 rot = RotZ(90) * RotY(-60);
         cairo_save(cr);
         cairo_translate(cr, 84, 36);
@@ -205,6 +207,9 @@ Pic End3() {
         DrawMesh(cr, PlayerShip(), rot, 0, 0);
         cairo_restore(cr);
     }, Look{true, true, false, 0.1});
+    pic.masked = false;
+    pic.frameW = 0;
+    return pic;
 }
 
 Pic Splash() {

@@ -86,11 +86,13 @@ TEST_F(DialogTest, MessageBoxesShowTheirStyle) {
         EXPECT_EQ(plat->MsgBox("一行目\r二行目", c.style, "題"), c.answerByEnter);
         EXPECT_TRUE(seen);
     }
-    // The other button, and the escape of a box with Cancel.
+    // The other button, and Escape: Cancel where there is one, No in a Yes/No box.
     WhenModal([](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); });
     EXPECT_EQ(plat->MsgBox("?", vbYesNo | vbDefaultButton2, "t"), vbYes);
     WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(plat->MsgBox("?", vbOKCancel, "t"), vbCancel);
+    WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(plat->MsgBox("?", vbYesNo, "t"), vbNo);
 }
 
 // Places inside the dialog, whatever frame holds a control.

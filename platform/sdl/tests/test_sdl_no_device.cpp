@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <fstream>
 #include <string>
 
 #include "assets/embedded.h"
@@ -36,6 +37,26 @@ TEST(SdlNoDevice, NothingOpensAndEveryCallIsSilence) {
     EXPECT_TRUE(a.Open());
     EXPECT_EQ(a.Mci("play " + tune), 0);
     a.Close();
+}
+
+TEST(SdlNoDevice, AlsaWithoutItsCardKeepsTheTerminalQuiet) {
+    // The default device names a card the machine does not have: ALSA's own
+    // error lines about it must not reach stderr.
+    const std::string conf = testing::TempDir() + "/no-card.conf";
+    {
+        std::ofstream out(conf);
+        out << "pcm.!default { type hw card nosuchcard }\nctl.!default { type hw card nosuchcard }\n";
+    }
+    SDL_setenv("ALSA_CONFIG_PATH", conf.c_str(), 1);
+    SDL_setenv("SDL_AUDIODRIVER", "alsa", 1);
+    SdlAudio a;
+    testing::internal::CaptureStderr();
+    const bool opened = a.Open();
+    a.Close();
+    const std::string err = testing::internal::GetCapturedStderr();
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+// The runner's --state dump: every setting the game keeps, under its own name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/world.h"
+#include "platform/headless/world_json.h"
+#include "support/fixture.h"
+
+using namespace kv;
+using kv::test::GameTest;
+
+namespace {
+
+class WorldJsonDump : public GameTest {};
+
+TEST_F(WorldJsonDump, HoldsEverySettingWithItsValue) {
+    Settings& s = settings;
+    s.flgJoystick = 1; s.spflgEt = 1; s.spflgMt = 0; s.spflgBm = 1; s.spflgEn = 0;
+    s.dsflgDots = 1; s.dsflgStar = 0; s.scrStars = 17; s.flgDigest = 1; s.DigestStage = 4;
+    s.HiScoreEasy = 1111; s.HiScoreNormal = 2222; s.HiScoreHard = 3333;
+    // Distinct, and wider than 16 bits where the field is: a swapped or narrowed one shows.
+    s.JoyLeftX = 70001; s.JoyUpY = -12; s.JoyRightX = 65535; s.JoyDownY = 40961;
+    s.MusicFile = "stage\"3\".mid";
+    const std::string json = WorldJson();
+    const char* expected[] = {
+        "\"flgJoystick\":1",    "\"spflgEt\":1",         "\"spflgMt\":0",        "\"spflgBm\":1",
+        "\"spflgEn\":0",        "\"dsflgDots\":1",       "\"dsflgStar\":0",      "\"scrStars\":17",
+        "\"flgDigest\":1",      "\"DigestStage\":4",     "\"HiScoreEasy\":1111", "\"HiScoreNormal\":2222",
+        "\"HiScoreHard\":3333", "\"JoyLeftX\":70001",    "\"JoyUpY\":-12",       "\"JoyRightX\":65535",
+        "\"JoyDownY\":40961",   "\"MusicFile\":\"stage\\\"3\\\".mid\"",
+    };
+    const size_t settingsAt = json.find("\"Settings\":{");
+    ASSERT_NE(settingsAt, std::string::npos) << json;
+    const std::string block = json.substr(settingsAt, json.find('}', settingsAt) - settingsAt);
+    for (const char* e : expected) EXPECT_NE(block.find(e), std::string::npos) << e << " not in " << block;
+}
+
+} // namespace
