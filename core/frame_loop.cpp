@@ -123,6 +123,7 @@ void StageResultsWork() {
     UpdateDots();
     w.ModeTimer += 1;
     if (w.ModeTimer > kResultsEnd) {
+        // departs: quick-play-no-prompt
         if (QuickPlaying()) {
             // An author's loop: back to the title, where Start reads the file again.
             ResetCommand();

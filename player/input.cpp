@@ -83,6 +83,7 @@ void SetJoystickThresholds() {
 void CalibrateJoystick() {
     Platform& p = Plat();
     JoyInfo j;
+    // departs: calibration-no-joystick
     // With nothing plugged in there is nothing to adjust: say so rather than
     // record two empty corners.
     if (!p.JoyGetPos(j)) {

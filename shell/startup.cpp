@@ -87,6 +87,7 @@ SettingsRecord CurrentSettings() {
         r.DigestStage = digestForRun.DigestStage;
     }
     // Only the game's own stages raise kavrin.ini's high scores.
+    // departs: user-stage-scores-apart
     HighScoreSet game = HighScoresOf(StageSource::Game);
     r.HiScoreEasy = game.Easy;
     r.HiScoreNormal = game.Normal;

@@ -497,6 +497,7 @@ void MainWindow::focusOutEvent(QFocusEvent* e) {
 void MainWindow::changeEvent(QEvent* e) {
     // Out of sight: another window in front (our own dialogs and menus hold
     // the game by themselves) or minimised.
+    // departs: pause-when-away
     QWidget* now = QApplication::activeWindow();
     bool ours = QApplication::activeModalWidget() || QApplication::activePopupWidget() || qobject_cast<QDialog*>(now);
     bool away = (e->type() == QEvent::ActivationChange && !isActiveWindow() && !ours) ||

@@ -223,6 +223,7 @@ void QtPlatform::Place() {
     QPoint p = wanted_;
     // Restored as it was, even partly off screen, as long as the title bar
     // and the menu bar can be reached; otherwise the middle of the primary screen.
+    // departs: saved-place-reachable
     MainWindow& w = *window_;
     QSize frame = w.frameGeometry().size().expandedTo(w.sizeHint());
     QList<QRect> screens;
@@ -251,6 +252,7 @@ void QtPlatform::ShowWindow() {
 }
 
 bool QtPlatform::WindowPosition(int32_t& leftTwips, int32_t& topTwips) {
+    // departs: wayland-place-kept
     if (PositionUnknown()) {
         leftTwips = readLeft_;
         topTwips = readTop_;
