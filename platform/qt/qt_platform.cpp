@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/timerfd.h>
 #include <time.h>
 #include <unistd.h>
@@ -62,6 +63,8 @@ void OnEndSignalRaw(int) {
 QtPlatform::QtPlatform(std::string folder) : folder_(std::move(folder)), audio_(std::make_unique<SdlAudioBox>()) {
     if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
     clockOrigin_ = MonotonicNs();
+    // The frame loop's sleeps end when asked, not up to 50 us later.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     window_ = std::make_unique<MainWindow>(*this);
 }
 
