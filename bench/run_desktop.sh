@@ -210,6 +210,7 @@ row "  CPU per frame, us" %.0f "" $(values fig play3 usframe)
 row "  X server CPU %" %.2f "" $(values fig play3 xcpu)
 row "title, music + effects on: CPU %" %.2f "<= 1" $(values fig title cpu)
 row "paused, audio off: CPU %" %.2f "<= 0.5" $(values fig paused cpu)
+row "  re-show period, mean ms" %.3f "50.0" $(values fig paused mean)
 row "game's own work (korvane-sim), us per frame" %.1f "" $(values fig sim usframe)
 ratios=()
 for l in "${LABELS[@]}"; do ratios+=("$(ratio "$(fig "$l" play1 usframe)" "$(fig "$l" sim usframe)")"); done
