@@ -1,97 +1,227 @@
 #!/usr/bin/env bash
-# The desktop game measured under Xvfb while it plays stage 1 with held keys
-# and fire: start-up time to the first frame, CPU use of the game (and of the
-# X server) over 20 s of play, the frame-period distribution over 60 s, and
-# the game's peak memory. Not a test: it prints figures.
-# Usage: bench/run_desktop.sh BUILD_DIR [--quiet]   (--quiet: music and effects off)
-# Needs Xvfb and xdotool; korvane built with KORVANE_DESKTOP=ON.
+# The desktop game measured under Xvfb with SDL's dummy audio driver, one
+# fresh game for each state: playing stage 1 at zoom 1 and at zoom 3 (music
+# and effects on, fire held, the ship swept left and right), the title screen
+# (music and effects on: no tune plays there) and a paused game (music and
+# effects off, as the music plays on through a pause). For each: CPU of the
+# game and of the X server, CPU per frame shown, the frame periods, peak
+# memory and threads; beside them the game's own work per frame, from
+# korvane-sim playing the same stretch of stage 1, so the window's share of
+# the cost shows. Not a test: it prints figures.
+#
+# Usage: bench/run_desktop.sh BUILD_DIR [BEFORE_BUILD_DIR]
+#   With a second build (for instance the commit before a change, built in a
+#   folder of its own) both are measured in the same run, in turn, and the
+#   figures are printed side by side.
+# Environment: BENCH_SECONDS (20) of sampling per state; BENCH_ROUNDS (1):
+#   with more, every figure is the median of the rounds.
+# Needs Xvfb, xdotool and ImageMagick's import; korvane built with KORVANE_DESKTOP=ON.
 set -euo pipefail
-BUILD=$(cd "$1" && pwd)
-AUDIO=3
-[ "${2:-}" = "--quiet" ] && AUDIO=0
-BIN=$BUILD/bin
-[ -x "$BIN/korvane" ] || { echo "no $BIN/korvane"; exit 1; }
+SECONDS_PER_STATE=${BENCH_SECONDS:-20}
+ROUNDS=${BENCH_ROUNDS:-1}
+AFTER=$(cd "$1" && pwd)
+BEFORE=""
+[ -n "${2:-}" ] && BEFORE=$(cd "$2" && pwd)
+for b in "$AFTER" $BEFORE; do
+    [ -x "$b/bin/korvane" ] && [ -x "$b/bin/korvane-sim" ] || { echo "no $b/bin/korvane or korvane-sim"; exit 1; }
+done
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool"; exit 1; }
 
 tmp=$(mktemp -d)
 xpid="" gpid="" kpid=""
+stop_keys() {
+    [ -n "$kpid" ] && { kill "$kpid" 2>/dev/null || true; wait "$kpid" 2>/dev/null || true; }
+    kpid=""
+}
 cleanup() {
-    [ -n "$kpid" ] && kill "$kpid" 2>/dev/null || true
+    stop_keys
     [ -n "$gpid" ] && kill "$gpid" 2>/dev/null || true
     [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config"
-chmod 700 "$tmp/run"
-cp "$BIN/korvane" "$tmp/bin/"
-cp "$BUILD/share/korvane/"* "$tmp/share/korvane/"
-# The designed settings, with the audio switches chosen above.
-printf '1740,1800,1,1,1,1,1,1,19,0,0,0,0,0,%d,2,1,0\r\n' "$AUDIO" > "$tmp/share/korvane/kavrin.ini"
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
 . "$(dirname "$0")/../tests/cli/lib/xvfb.sh"
-start_xvfb "$tmp" || { echo "Xvfb did not start: $(cat "$tmp/xvfb.log")"; exit 1; }
+# Room for the window at zoom 3.
+start_xvfb "$tmp" 1600x1600x24 || { echo "Xvfb did not start: $(cat "$tmp/xvfb.log")"; exit 1; }
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }   # utime + stime, clock ticks
 HZ=$(getconf CLK_TCK)
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }   # utime + stime, clock ticks
+now() { date +%s%N; }
+results=$tmp/results   # lines: build state key value
+touch "$results"
+record() { echo "$1 $2 $3 $4" >> "$results"; }
 
-t0=$(date +%s%N)
-KORVANE_FRAME_LOG="$tmp/frames.log" "$tmp/bin/korvane" 2>"$tmp/stderr.txt" &
-gpid=$!
-W=""
-for _ in $(seq 200); do
-    W=$(xdotool search --onlyvisible --name '^Korvane\(仮\)$' 2>/dev/null | head -1 || true)
-    [ -n "$W" ] && break
-    sleep 0.05
-done
-[ -n "$W" ] || { echo "no game window: $(cat "$tmp/stderr.txt")"; exit 1; }
-t_window=$(date +%s%N)
-sleep 2
-xdotool windowfocus --sync "$W"
-xdotool key F2
-t_play=$(date +%s%N)
-# Fire held; two seconds each way, for as long as the measurement runs.
-xdotool keydown z
-(
-    while :; do
-        for d in Left Right; do
-            xdotool keydown $d; sleep 2; xdotool keyup $d
+# Fire held, the ship swept two seconds each way.
+hold_keys() {
+    xdotool keydown z
+    (
+        while :; do
+            for d in Left Right; do
+                xdotool keydown $d; sleep 2; xdotool keyup $d
+            done
         done
+    ) &
+    kpid=$!
+}
+
+# session LABEL BUILD STATE: one game from launch to close.
+session() {
+    local label=$1 build=$2 state=$3 audio=3 zoom=1 dir=$tmp/game W=""
+    [ "$state" = paused ] && audio=0
+    [ "$state" = play3 ] && zoom=3
+    rm -rf "$dir"
+    mkdir -p "$dir/bin" "$dir/share/korvane" "$dir/run" "$dir/config"
+    chmod 700 "$dir/run"
+    cp "$build/bin/korvane" "$dir/bin/"
+    cp -r "$build/share/korvane/"* "$dir/share/korvane/"
+    # The designed settings, with the audio switches and the zoom of the state.
+    printf '1740,1800,1,1,1,1,1,1,19,0,0,0,0,0,%d,2,1,0\r\n' "$audio" > "$dir/share/korvane/kavrin.ini"
+    echo "zoom=$zoom" > "$dir/share/korvane/kavrin-view.ini"
+
+    local t0; t0=$(now)
+    XDG_RUNTIME_DIR="$dir/run" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" KORVANE_FRAME_LOG="$dir/frames.log" \
+        "$dir/bin/korvane" 2>"$dir/stderr.txt" &
+    gpid=$!
+    for _ in $(seq 200); do
+        W=$(xdotool search --onlyvisible --name '^Korvane\(仮\)$' 2>/dev/null | head -1 || true)
+        [ -n "$W" ] && break
+        sleep 0.05
     done
-) &
-kpid=$!
+    [ -n "$W" ] || { echo "no game window: $(cat "$dir/stderr.txt")"; exit 1; }
+    sleep 2
+    xdotool windowfocus --sync "$W"
+    case $state in
+    play1 | play3) xdotool key F2; hold_keys; sleep 5 ;;
+    paused)
+        xdotool key F2; hold_keys; sleep 3
+        stop_keys; xdotool keyup z Left Right; xdotool key F3; sleep 2 ;;
+    title) sleep 3 ;;
+    esac
 
-sleep 5
-g0=$(ticks "$gpid"); x0=$(ticks "$xpid"); c0=$(date +%s%N)
-sleep 20
-g1=$(ticks "$gpid"); x1=$(ticks "$xpid"); c1=$(date +%s%N)
-sleep 42   # the frame periods: 60 s from 2 s after F2
-hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$gpid/status")
-rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$gpid/status")
-kill "$kpid"; wait "$kpid" 2>/dev/null || true; kpid=""
-xdotool keyup z Left Right
-import -window "$W" "$tmp/end.png" 2>/dev/null || true
+    local g0 x0 c0 g1 x1 c1
+    g0=$(ticks "$gpid"); x0=$(ticks "$xpid"); c0=$(now)
+    sleep "$SECONDS_PER_STATE"
+    g1=$(ticks "$gpid"); x1=$(ticks "$xpid"); c1=$(now)
+    record "$label" "$state" hwm "$(awk '/^VmHWM/ { print $2 / 1024 }' "/proc/$gpid/status")"
+    record "$label" "$state" threads "$(awk '/^Threads/ { print $2 }' "/proc/$gpid/status")"
+    stop_keys
+    xdotool keyup z Left Right
+    if [ -x "$build/tests/xclose" ]; then "$build/tests/xclose" "$W"; else kill -TERM "$gpid"; fi
+    for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+    wait "$gpid" || true
+    gpid=""
 
-if [ -x "$BUILD/tests/xclose" ]; then "$BUILD/tests/xclose" "$W"; else kill -TERM "$gpid"; fi
-for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
-wait "$gpid" || true
-gpid=""
+    local secs frames
+    secs=$(awk -v a="$c0" -v b="$c1" 'BEGIN { print (b - a) / 1e9 }')
+    frames=$(awk -v a="$c0" -v b="$c1" '$1 >= a && $1 <= b' "$dir/frames.log" | wc -l)
+    record "$label" "$state" cpu "$(awk -v g="$((g1 - g0))" -v hz="$HZ" -v s="$secs" 'BEGIN { print g / hz / s * 100 }')"
+    record "$label" "$state" xcpu "$(awk -v g="$((x1 - x0))" -v hz="$HZ" -v s="$secs" 'BEGIN { print g / hz / s * 100 }')"
+    record "$label" "$state" usframe "$(awk -v g="$((g1 - g0))" -v hz="$HZ" -v n="$frames" 'BEGIN { print n ? g / hz / n * 1e6 : 0 }')"
+    record "$label" "$state" startup "$(awk -v t0="$t0" 'NR == 1 { print ($1 - t0) / 1e6 }' "$dir/frames.log")"
+    # Periods between frames shown within the sampled window.
+    awk -v a="$c0" -v b="$c1" '$1 >= a && $1 <= b { if (prev) print ($1 - prev) / 1e6; prev = $1 }' \
+        "$dir/frames.log" | sort -n > "$dir/periods"
+    awk -v l="$label" -v st="$state" '{ p[NR] = $1; s += $1 } END {
+        if (NR == 0) exit
+        printf "%s %s mean %f\n%s %s p99 %f\n%s %s max %f\n", l, st, s / NR, l, st, p[int(NR * 0.99 + 0.5)], l, st, p[NR] }' \
+        "$dir/periods" >> "$results"
+}
 
-secs=$(awk -v a="$c0" -v b="$c1" 'BEGIN { print (b - a) / 1e9 }')
-first=$(head -1 "$tmp/frames.log")
-echo "audio switches $AUDIO (SDL_AUDIODRIVER=$SDL_AUDIODRIVER)"
-awk -v t0="$t0" -v tw="$t_window" -v f="$first" 'BEGIN {
-    printf "start-up: first frame %.0f ms after launch (window mapped at %.0f ms)\n", (f - t0) / 1e6, (tw - t0) / 1e6 }'
-awk -v g0="$g0" -v g1="$g1" -v x0="$x0" -v x1="$x1" -v hz="$HZ" -v s="$secs" 'BEGIN {
-    printf "CPU over %.1f s of play: game %.2f %% of one core, X server %.2f %%\n", s, (g1 - g0) / hz / s * 100, (x1 - x0) / hz / s * 100 }'
-# Periods between frames shown, over 60 s from 2 s after F2.
-awk -v from="$t_play" 'BEGIN { from += 2e9; to = from + 60e9 }
-    $1 >= from && $1 <= to { if (prev) print ($1 - prev) / 1e6; prev = $1 }' "$tmp/frames.log" | sort -n > "$tmp/periods"
-awk '{ p[NR] = $1; s += $1 } END {
-    n = NR; if (n == 0) { print "no frames logged"; exit }
-    printf "frame periods over 60 s: %d frames, mean %.3f ms (%.2f fps), min %.3f, median %.3f, 99th percentile %.3f, max %.3f ms\n",
-        n, s / n, 1000 * n / s, p[1], p[int((n + 1) / 2)], p[int(n * 0.99 + 0.5)], p[n] }' "$tmp/periods"
-echo "memory: peak resident (VmHWM) ${hwm} kB, resident at the end ${rss} kB"
+# The game's own work per frame: korvane-sim through the same keys, its CPU
+# over frames 540 to 3000 of stage 1 (the difference of two runs, the
+# quickest of five each, so start-up cancels out).
+sim_work() {
+    local label=$1 build=$2
+    awk 'BEGIN { print "40 menu mnuStart"; print "40 press z"; d = "left"
+        for (f = 40; f < 3000; f += 40) { print f, "press", d; print f + 39, "release", d; d = d == "left" ? "right" : "left" } }' \
+        > "$tmp/sim_input"
+    cpu_of() {
+        local best="" t
+        for _ in 1 2 3 4 5; do
+            t=$( { TIMEFORMAT='%3U %3S'; time "$build/bin/korvane-sim" --folder "$build/share/korvane" --god \
+                --input "$tmp/sim_input" --frames "$1" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }')
+            best=$(awk -v a="$best" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')
+        done
+        echo "$best"
+    }
+    local short long
+    short=$(cpu_of 540); long=$(cpu_of 3000)
+    record "$label" sim usframe "$(awk -v a="$short" -v b="$long" 'BEGIN { print (b - a) / 2460 * 1e6 }')"
+}
+
+LABELS=(after)
+[ -n "$BEFORE" ] && LABELS=(before after)
+build_of() { [ "$1" = before ] && echo "$BEFORE" || echo "$AFTER"; }
+echo "measuring ${#LABELS[@]} build(s), $ROUNDS round(s), ${SECONDS_PER_STATE} s per state (load average $(cut -d' ' -f1-3 /proc/loadavg))"
+for r in $(seq "$ROUNDS"); do
+    for state in play1 play3 title paused; do
+        for l in "${LABELS[@]}"; do session "$l" "$(build_of "$l")" "$state"; done
+    done
+    for l in "${LABELS[@]}"; do sim_work "$l" "$(build_of "$l")"; done
+done
+echo "load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# fig LABEL STATE KEY: the median over the rounds.
+fig() {
+    awk -v l="$1" -v s="$2" -v k="$3" '$1 == l && $2 == s && $3 == k { v[++n] = $4 } END {
+        if (!n) { print "-"; exit }
+        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+        print n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2 }' "$results"
+}
+# figmax LABEL KEY: the largest median over the states.
+figmax() {
+    local m="" v
+    for s in play1 play3 title paused; do
+        v=$(fig "$1" "$s" "$2")
+        [ "$v" = - ] && continue
+        m=$(awk -v a="$m" -v b="$v" 'BEGIN { print (a == "" || b > a) ? b : a }')
+    done
+    echo "${m:--}"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else print a / b }'; }
+
+row() {   # caption format target values...
+    local caption=$1 format=$2 target=$3
+    shift 3
+    printf "%-44s" "$caption"
+    for v in "$@"; do
+        if [ "$v" = - ]; then printf " %10s" -; else printf " %10s" "$(printf "$format" "$v")"; fi
+    done
+    printf "   %s\n" "$target"
+}
+values() {   # a figure for every build: the function and its arguments after the label
+    local f=$1
+    shift
+    for l in "${LABELS[@]}"; do "$f" "$l" "$@"; done
+}
+
+echo
+printf "%-44s" "SDL_AUDIODRIVER=$SDL_AUDIODRIVER"
+for l in "${LABELS[@]}"; do printf " %10s" "$l"; done
+printf "   target\n"
+row "play 1x, music + effects: CPU % of a core" %.2f "<= 1.5" $(values fig play1 cpu)
+row "  CPU per frame, us" %.0f "" $(values fig play1 usframe)
+row "  X server CPU %" %.2f "" $(values fig play1 xcpu)
+row "play 3x, music + effects: CPU %" %.2f "<= 2" $(values fig play3 cpu)
+row "  CPU per frame, us" %.0f "" $(values fig play3 usframe)
+row "  X server CPU %" %.2f "" $(values fig play3 xcpu)
+row "title, music + effects on: CPU %" %.2f "<= 1" $(values fig title cpu)
+row "paused, audio off: CPU %" %.2f "<= 0.5" $(values fig paused cpu)
+row "  re-show period, mean ms" %.3f "50.0" $(values fig paused mean)
+row "game's own work (korvane-sim), us per frame" %.1f "" $(values fig sim usframe)
+ratios=()
+for l in "${LABELS[@]}"; do ratios+=("$(ratio "$(fig "$l" play1 usframe)" "$(fig "$l" sim usframe)")"); done
+row "window / game, play 1x" %.0f "" "${ratios[@]}"
+row "frame period, play 1x: mean ms" %.3f "51.0" $(values fig play1 mean)
+row "  99th percentile ms" %.3f "<= 52" $(values fig play1 p99)
+row "  longest ms" %.3f "" $(values fig play1 max)
+row "frame period, play 3x: mean ms" %.3f "51.0" $(values fig play3 mean)
+row "  99th percentile ms" %.3f "<= 52" $(values fig play3 p99)
+row "peak memory (VmHWM), MiB, largest state" %.1f "<= 45" $(values figmax hwm)
+row "  play 1x" %.1f "" $(values fig play1 hwm)
+row "  title" %.1f "" $(values fig title hwm)
+row "threads, most of any state" %.0f "<= 6" $(values figmax threads)
+row "start-up: first frame after launch, ms" %.0f "" $(values fig play1 startup)

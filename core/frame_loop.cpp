@@ -207,9 +207,8 @@ void PresentAndPause() {
                 lastPauseShow = now;
                 break;
             }
-            // Sleep toward the next multiple of 50, waking often enough for events.
-            uint32_t next = (now / 50 + 1) * 50;
-            p.WaitUntil(next - now > 10 ? now + 10 : next);
+            // Hold until the next multiple of 50, or until an event comes.
+            p.WaitForEvents((now / 50 + 1) * 50);
         }
         BitBlt(Ksmap, 10, 431, 85, 24, picPaused, 0, 0, SRCCOPY);
     }

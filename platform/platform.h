@@ -33,8 +33,15 @@ public:
 
     // Milliseconds on one monotonic clock (serves both tick count and timer).
     virtual uint32_t Ticks() = 0;
-    // Returns once Ticks() has reached deadline (sleeps most of the way, then spins).
+    // Returns once Ticks() has reached deadline.
     virtual void WaitUntil(uint32_t deadline) = 0;
+    // Returns once Ticks() has reached deadline, or sooner when window events
+    // have come and been handled. A platform that cannot wait for events
+    // looks again every 10 ms.
+    virtual void WaitForEvents(uint32_t deadline) {
+        uint32_t now = Ticks();
+        WaitUntil(deadline - now > 10 ? now + 10 : deadline);
+    }
 
     // Delivers every pending window event: menu commands, dialogs, the close box.
     virtual void DoEvents() = 0;

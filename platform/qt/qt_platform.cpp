@@ -2,7 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/timerfd.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QApplication>
 #include <QDialog>
@@ -10,9 +15,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "audio/audio.h"
 #include "core/arith.h"
@@ -38,6 +41,16 @@ public:
 };
 
 namespace {
+constexpr int64_t kNsPerMs = 1000000;
+
+int64_t MonotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+timespec AsTimespec(int64_t ns) { return {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)}; }
+
 int endPipe[2] = {-1, -1};
 void OnEndSignalRaw(int) {
     char c = 1;
@@ -49,7 +62,9 @@ void OnEndSignalRaw(int) {
 
 QtPlatform::QtPlatform(std::string folder) : folder_(std::move(folder)), audio_(std::make_unique<SdlAudioBox>()) {
     if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
-    clock_.start();
+    clockOrigin_ = MonotonicNs();
+    // The frame loop's sleeps end when asked, not up to 50 us later.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     window_ = std::make_unique<MainWindow>(*this);
 }
 
@@ -58,6 +73,8 @@ QtPlatform::~QtPlatform() {
     if (audio_->open) audio_->audio.Close();
     joystick_.Close();
     delete signalNotifier_;
+    delete wakeNotifier_;
+    if (wakeTimer_ >= 0) close(wakeTimer_);
     window_.reset();
 }
 
@@ -106,16 +123,44 @@ void QtPlatform::ReleaseAllKeys() {
     for (bool& k : keys_) k = false;
 }
 
-uint32_t QtPlatform::Ticks() { return static_cast<uint32_t>(clock_.elapsed()); }
+uint32_t QtPlatform::Ticks() { return static_cast<uint32_t>((MonotonicNs() - clockOrigin_) / kNsPerMs); }
+
+int64_t QtPlatform::DeadlineNs(uint32_t deadline) const {
+    // The tick count wraps after 49 days; the deadline is taken as the one
+    // nearest to now.
+    int64_t nowMs = (MonotonicNs() - clockOrigin_) / kNsPerMs;
+    int64_t ms = nowMs + static_cast<int32_t>(deadline - static_cast<uint32_t>(nowMs));
+    return clockOrigin_ + ms * kNsPerMs;
+}
 
 void QtPlatform::WaitUntil(uint32_t deadline) {
-    // Sleep until about a millisecond before the deadline, then spin: a sleep
-    // alone overshoots by up to a millisecond, a spin alone burns a core.
-    for (;;) {
-        int32_t left = static_cast<int32_t>(deadline - Ticks());
-        if (left <= 0) return;
-        if (left > 1) std::this_thread::sleep_for(std::chrono::microseconds((left - 1) * 1000 - 200));
+    // One absolute sleep to the very nanosecond the tick count reaches the
+    // deadline: the kernel wakes the thread a tenth of a millisecond late at
+    // most, so the period holds without a spin burning the core.
+    const timespec ts = AsTimespec(DeadlineNs(deadline));
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {}
+}
+
+void QtPlatform::WaitForEvents(uint32_t deadline) {
+    if (static_cast<int32_t>(deadline - Ticks()) <= 0) return;
+    if (wakeTimer_ < 0) {
+        wakeTimer_ = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+        if (wakeTimer_ < 0) return Platform::WaitForEvents(deadline);
+        wakeNotifier_ = new QSocketNotifier(wakeTimer_, QSocketNotifier::Read);
+        QObject::connect(wakeNotifier_, &QSocketNotifier::activated, [this] {
+            uint64_t expirations;
+            ssize_t r = read(wakeTimer_, &expirations, sizeof expirations);
+            (void)r;
+        });
     }
+    // The event loop sleeps until a window event or the timer, whichever is
+    // first, and handles what came before it returns.
+    itimerspec spec{};
+    spec.it_value = AsTimespec(DeadlineNs(deadline));
+    if (timerfd_settime(wakeTimer_, TFD_TIMER_ABSTIME, &spec, nullptr) != 0) return Platform::WaitForEvents(deadline);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    spec.it_value = {};
+    timerfd_settime(wakeTimer_, 0, &spec, nullptr);
 }
 
 void QtPlatform::DoEvents() {

@@ -1,8 +1,8 @@
 // The platform on the desktop: a Qt 6 Widgets window, SDL2 joystick and audio.
 #pragma once
-#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,6 +45,7 @@ public:
     // --- Platform ---
     uint32_t Ticks() override;
     void WaitUntil(uint32_t deadline) override;
+    void WaitForEvents(uint32_t deadline) override;
     void DoEvents() override;
     bool Quitting() override { return quitting_; }
     void SetCaption(const std::string& text) override;
@@ -71,11 +72,15 @@ private:
     // Puts the window at the wanted place, or the usual one when its bars would be off every screen.
     void Place();
     static bool PositionUnknown();
+    // The monotonic instant, in nanoseconds, at which Ticks() reaches deadline.
+    int64_t DeadlineNs(uint32_t deadline) const;
 
     std::string folder_;
     std::unique_ptr<MainWindow> window_;
     QPointer<HelpWindow> help_;
-    QElapsedTimer clock_;
+    int64_t clockOrigin_ = 0;           // CLOCK_MONOTONIC nanoseconds at tick 0
+    int wakeTimer_ = -1;                // a timerfd: the paused loop's next step
+    QSocketNotifier* wakeNotifier_ = nullptr;
     SdlJoystick joystick_;
     std::unique_ptr<SdlAudioBox> audio_;
     QSocketNotifier* signalNotifier_ = nullptr;

@@ -2,14 +2,24 @@
 
 #include <fluidsynth.h>
 
+#ifdef KORVANE_HAVE_OPENMP
+#include <omp.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace kv {
 namespace {
 
 // Loud enough that the music sits with the 8-bit effects (0.2 is a whisper).
 constexpr double kSynthGain = 0.7;
+// Linear interpolation: offline renders of every tune differ from the
+// fourth-order default by 26 to 33 dB below the music (a dB or two less
+// treble above 6 kHz), at four fifths of its cost. No interpolation at all
+// adds aliasing that is plainly heard on the slow tunes.
+constexpr int kInterpolation = FLUID_INTERP_LINEAR;
 
 uint32_t BE(const uint8_t* p, int n) {
     uint32_t v = 0;
@@ -116,7 +126,15 @@ bool MidiSynth::Load(const std::string& soundfontPath, double sampleRate) {
     fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
     fluid_settings_setint(settings_, "synth.chorus.active", 0);
     fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
+    // The tunes set their own reverb sends, so the reverb stays on.
     fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+    // Play resets the synthesizer itself, so the interpolation can follow the reset.
+    fluid_settings_setint(settings_, "player.reset-synth", 0);
+#ifdef KORVANE_HAVE_OPENMP
+    // The soundfont loader runs an OpenMP team on this thread; a team of one
+    // keeps a pool of idle threads (one per core) from living on.
+    omp_set_num_threads(1);
+#endif
     synth_ = new_fluid_synth(settings_);
     if (!synth_ || fluid_synth_sfload(synth_, soundfontPath.c_str(), 1) == FLUID_FAILED) {
         Unload();
@@ -128,6 +146,9 @@ bool MidiSynth::Load(const std::string& soundfontPath, double sampleRate) {
 bool MidiSynth::Play(const std::vector<uint8_t>& smf) {
     Stop();
     if (!synth_) return false;
+    // Every tune starts from the General MIDI defaults.
+    fluid_synth_system_reset(synth_);
+    fluid_synth_set_interp_method(synth_, -1, kInterpolation);
     player_ = new_fluid_player(synth_);
     if (!player_) return false;
     if (fluid_player_add_mem(player_, smf.data(), smf.size()) != FLUID_OK ||
@@ -150,6 +171,16 @@ void MidiSynth::Stop() {
 
 bool MidiSynth::Playing() const {
     return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+}
+
+bool MidiSynth::Sounding() const {
+    return Playing() || (synth_ && fluid_synth_get_active_voice_count(synth_) > 0);
+}
+
+void MidiSynth::Swap(MidiSynth& other) noexcept {
+    std::swap(settings_, other.settings_);
+    std::swap(synth_, other.synth_);
+    std::swap(player_, other.player_);
 }
 
 void MidiSynth::Render(float* stereo, int frames) {

@@ -29,6 +29,8 @@ public:
     // (and silence ever after) when the soundfont cannot be loaded.
     bool Load(const std::string& soundfontPath, double sampleRate);
     bool Loaded() const { return synth_ != nullptr; }
+    // Exchanges the synthesizers, so one can be loaded aside and put in place at once.
+    void Swap(MidiSynth& other) noexcept;
     // Frees the synthesizer and its soundfont.
     void Unload();
     // Starts a Standard MIDI File from memory, from its beginning, in place of
@@ -38,11 +40,12 @@ public:
     void Stop();
     // True from Play until the player has passed the end of the file.
     bool Playing() const;
+    // True while the tune plays or any note still rings.
+    bool Sounding() const;
     // Writes frames of interleaved stereo samples (silence without a synthesizer).
     void Render(float* stereo, int frames);
 
 private:
-
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;

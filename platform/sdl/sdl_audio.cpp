@@ -38,6 +38,8 @@ constexpr size_t kMaxMidiBytes = 4 << 20;
 
 // A device buffer of about 23 ms: short enough that an effect follows its frame.
 constexpr int kDeviceFrames = 1024;
+// The reverb rings out within a second of the last note.
+constexpr int kReverbTailSeconds = 1;
 
 class Locked {
 public:
@@ -88,7 +90,7 @@ bool SdlAudio::Open(const std::string& soundfontPath) {
     }
     rate_ = have.freq;
     ready_ = true;
-    midi_.Load(soundfontPath, rate_);   // without it the music is silent, the effects are not
+    soundfont_ = soundfontPath;
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -97,6 +99,7 @@ bool SdlAudio::OpenOffline(const std::string& soundfontPath, int sampleRate) {
     Close();
     rate_ = sampleRate;
     ready_ = true;
+    soundfontTried_ = true;
     return midi_.Load(soundfontPath, rate_);
 }
 
@@ -105,6 +108,9 @@ void SdlAudio::Close() {
     device_ = 0;
     ready_ = false;
     midi_.Unload();
+    soundfont_.clear();
+    soundfontTried_ = false;
+    tailFrames_ = 0;
     playing_.clear();
     voice_ = nullptr;
     voiceLen_ = voicePos_ = 0;
@@ -159,6 +165,7 @@ int SdlAudio::Play(const std::string& path) {
     std::vector<uint8_t> smf;
     if (!ReadFile(path, smf)) return kMciFileNotFound;
     if (!IsMidiFile(smf.data(), smf.size())) return kMciInvalidFile;
+    LoadSynthOnce();
     Locked lock(device_);
     playing_.clear();
     if (!midi_.Loaded()) {
@@ -168,6 +175,17 @@ int SdlAudio::Play(const std::string& path) {
     if (!midi_.Play(smf)) return kMciInvalidFile;
     playing_ = path;
     return 0;
+}
+
+void SdlAudio::LoadSynthOnce() {
+    if (soundfontTried_) return;
+    soundfontTried_ = true;
+    // Loaded aside and put in place at once, so the device's callback is
+    // held only for the exchange.
+    MidiSynth loaded;
+    if (!loaded.Load(soundfont_, rate_)) return;   // without it the music is silent, the effects are not
+    Locked lock(device_);
+    midi_.Swap(loaded);
 }
 
 int SdlAudio::Mci(const std::string& command) {
@@ -196,9 +214,18 @@ int SdlAudio::Mci(const std::string& command) {
 }
 
 void SdlAudio::Render(float* out, int frames) {
-    midi_.Render(out, frames);
     const size_t n = size_t(frames) * 2;
-    if (float music = musicGain_; music != 1.0f)
+    // While no tune plays, no note rings and no effect sounds, the output is
+    // silence and neither the synthesizer nor the limiter has work.
+    if (midi_.Sounding()) tailFrames_ = long(kReverbTailSeconds) * rate_;
+    else tailFrames_ = std::max(0L, tailFrames_ - frames);
+    if (tailFrames_ == 0 && !voice_) {
+        std::fill(out, out + n, 0.0f);
+        return;
+    }
+    if (tailFrames_ > 0) midi_.Render(out, frames);
+    else std::fill(out, out + n, 0.0f);
+    if (float music = musicGain_; music != 1.0f && tailFrames_ > 0)
         for (size_t i = 0; i < n; ++i) out[i] *= music;
     if (voice_) {
         const float gain = kEffectGain * effectGain_;

@@ -21,9 +21,9 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio();
 
-    // Opens the audio device and loads the General MIDI soundfont. False when
-    // there is no audio device: everything then stays silent. A soundfont
-    // that cannot be loaded only silences the music.
+    // Opens the audio device; the General MIDI soundfont is loaded when the
+    // first tune plays. False when there is no audio device: everything then
+    // stays silent. A soundfont that cannot be loaded only silences the music.
     bool Open(const std::string& soundfontPath = KORVANE_DEFAULT_SOUNDFONT);
     // The same mixer with no device: the caller pulls the sound with Render.
     // False when the soundfont cannot be loaded (the effects still mix).
@@ -59,6 +59,8 @@ private:
     };
     const Decoded* Decode(const uint8_t* wave, size_t size);
     int Play(const std::string& path);
+    // Loads the soundfont the first time a tune needs it.
+    void LoadSynthOnce();
     static void Callback(void* self, uint8_t* stream, int len);
 
     uint32_t device_ = 0;
@@ -66,6 +68,10 @@ private:
     int rate_ = 44100;
     bool subsystem_ = false;
     MidiSynth midi_;
+    std::string soundfont_;           // loaded at the first tune
+    bool soundfontTried_ = false;
+    // Frames the synthesizer still renders after its last note: the reverb's tail.
+    long tailFrames_ = 0;
     std::string playing_;             // the path of the music started last, "" when none
     std::map<const uint8_t*, std::unique_ptr<Decoded>> waves_;
     // The voice, read by the callback; changed only with the device locked.

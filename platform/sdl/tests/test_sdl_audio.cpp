@@ -218,6 +218,23 @@ TEST(SdlAudio, MissingSoundfontSilencesOnlyTheMusic) {
     SDL_Delay(60);
 }
 
+int ThreadsOfThisProcess() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& t : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+TEST(SdlAudio, TheSynthesizerStartsNoThreads) {
+    // FluidSynth's soundfont loader would leave an idle OpenMP pool, one
+    // thread per core, for the rest of the program.
+    const int before = ThreadsOfThisProcess();
+    SdlAudio a;
+    ASSERT_TRUE(a.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kRate));
+    ASSERT_EQ(a.Mci("play " + Tune("stage1")), 0);
+    Rms(a, 0.5);
+    EXPECT_EQ(ThreadsOfThisProcess(), before);
+}
+
 TEST(SdlAudio, EffectsDecodeWithSdlsOwnLoader) {
     for (int id = 1000; id <= 1009; ++id) {
         SCOPED_TRACE(id);
