@@ -67,9 +67,18 @@ bool PlayfieldView::Rescale() {
     return true;
 }
 
-void PlayfieldView::Capture() {
-    if (!Ready(source_)) return;
-    Rescale();
+bool PlayfieldView::Capture() {
+    if (!Ready(source_)) return false;
+    const size_t n = static_cast<size_t>(source_.w) * static_cast<size_t>(source_.h);
+    const bool rescaled = Rescale();
+    if (!rescaled && shown_.size() == n && std::memcmp(shown_.data(), source_.px.data(), n) == 0) return false;
+    Take();
+    return true;
+}
+
+void PlayfieldView::Take() {
+    const size_t n = static_cast<size_t>(source_.w) * static_cast<size_t>(source_.h);
+    shown_.assign(source_.px.begin(), source_.px.begin() + static_cast<std::ptrdiff_t>(n));
     Convert(source_, scale_, image_);
 }
 
@@ -82,7 +91,7 @@ QRectF PlayfieldView::PictureRect() const {
 }
 
 void PlayfieldView::paintEvent(QPaintEvent*) {
-    if (Rescale()) Convert(source_, scale_, image_);
+    if (Rescale()) Take();
     QPainter p(this);
     // Device pixels: undo the desktop's scale factor, so the picture is
     // copied 1:1, never resampled.
