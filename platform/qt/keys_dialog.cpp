@@ -16,6 +16,7 @@ KeysDialog::KeysDialog(QWidget* parent, const KeyMap& map) : QDialog(parent), ma
     auto* grid = new QGridLayout;
     for (int a = 0; a < kKeyActions; ++a) {
         captions_[a] = new QLabel;
+        captions_[a]->setContentsMargins(0, 0, 2, 0);   // room for a last glyph that reaches past its advance
         grid->addWidget(captions_[a], a, 0);
         for (int s = 0; s < kKeysPerAction; ++s) {
             auto* b = new QPushButton;

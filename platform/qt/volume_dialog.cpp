@@ -68,6 +68,7 @@ QSlider* VolumeDialog::AddRow(QGridLayout* grid, int row, int percent, QLabel*& 
     slider->setMinimumWidth(200);
     slider->setValue(std::clamp(percent, 0, 100) / kStep);
     auto* label = caption = new QLabel;
+    label->setContentsMargins(0, 0, 2, 0);   // room for a last glyph that reaches past its advance
     label->setBuddy(slider);
     auto* value = new QLabel(Percent(slider->value() * kStep));
     value->setMinimumWidth(value->fontMetrics().horizontalAdvance("100 %"));
