@@ -22,7 +22,9 @@ struct CommandLine {
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
-// The usage text for --help, one line per option.
+// The usage text for --help, one line per option. In English whatever the
+// game's language: it is printed to a terminal before any window, where a
+// Linux user reads usage text in English.
 std::string UsageText();
 // "korvane 1.1" and the build's own version.
 std::string VersionText();

@@ -30,7 +30,9 @@ QString TranslatedGameText(const std::string& shown) {
         // The value may be one of the game's words itself (a stick's corner).
         return Translate(source).replace(QLatin1String("%1"), TranslatedGameText(value));
     }
-    return QString::fromStdString(shown);
+    // A whole text the desktop itself adds to the game's (the replay caption);
+    // any other passes as it is.
+    return Translate(shown.c_str());
 }
 
 QString TranslatedMenuCaption(const char* caption) { return QCoreApplication::translate(kMenuContext, caption); }

@@ -7,8 +7,9 @@
 
 namespace kv {
 
-// A caption or message-box text of the game; a text the game does not
-// know is shown as it is.
+// A caption or message-box text of the game, or a whole text filed under
+// the game's context by the desktop (QT_TRANSLATE_NOOP("kv::GameText", ...));
+// any other text is shown as it is.
 QString TranslatedGameText(const std::string& shown);
 // A menu caption of the menu table (core/menu.cpp).
 QString TranslatedMenuCaption(const char* caption);

@@ -1,5 +1,6 @@
 #include "platform/qt/key_map.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -15,19 +16,19 @@ constexpr KeyCode Pad(Qt::Key k) { return KeyCode(k) | KeyCode(Qt::KeypadModifie
 
 struct ActionRow {
     const char* fileKey;   // its line in the file
-    const char* caption;   // in the dialog
+    const char* caption;   // in the dialog, translated there
     KeyCode defaults[kKeysPerAction];
     Key gameKeys[kKeysPerAction];   // Key::Count: a command, not a polled key
 };
 constexpr ActionRow kActions[kKeyActions] = {
-    {"up", "上", {Qt::Key_Up, Pad(Qt::Key_8)}, {Key::Up, Key::Pad8}},
-    {"down", "下", {Qt::Key_Down, Pad(Qt::Key_2)}, {Key::Down, Key::Pad2}},
-    {"left", "左", {Qt::Key_Left, Pad(Qt::Key_4)}, {Key::Left, Key::Pad4}},
-    {"right", "右", {Qt::Key_Right, Pad(Qt::Key_6)}, {Key::Right, Key::Pad6}},
-    {"fire_wide", "ショット (広がる弾)", {Qt::Key_Control, Qt::Key_Z}, {Key::Ctrl, Key::Z}},
-    {"fire_narrow", "ショット (集中する弾)", {Qt::Key_Shift, Qt::Key_X}, {Key::Shift, Key::X}},
-    {"pause", "一時停止", {Qt::Key_F3, Qt::Key_P}, {Key::Count, Key::Count}},
-    {"shot_mode", "ショット切り替え", {0, 0}, {Key::Count, Key::Count}},
+    {"up", QT_TRANSLATE_NOOP("kv::KeysDialog", "上"), {Qt::Key_Up, Pad(Qt::Key_8)}, {Key::Up, Key::Pad8}},
+    {"down", QT_TRANSLATE_NOOP("kv::KeysDialog", "下"), {Qt::Key_Down, Pad(Qt::Key_2)}, {Key::Down, Key::Pad2}},
+    {"left", QT_TRANSLATE_NOOP("kv::KeysDialog", "左"), {Qt::Key_Left, Pad(Qt::Key_4)}, {Key::Left, Key::Pad4}},
+    {"right", QT_TRANSLATE_NOOP("kv::KeysDialog", "右"), {Qt::Key_Right, Pad(Qt::Key_6)}, {Key::Right, Key::Pad6}},
+    {"fire_wide", QT_TRANSLATE_NOOP("kv::KeysDialog", "ショット (広がる弾)"), {Qt::Key_Control, Qt::Key_Z}, {Key::Ctrl, Key::Z}},
+    {"fire_narrow", QT_TRANSLATE_NOOP("kv::KeysDialog", "ショット (集中する弾)"), {Qt::Key_Shift, Qt::Key_X}, {Key::Shift, Key::X}},
+    {"pause", QT_TRANSLATE_NOOP("kv::KeysDialog", "一時停止"), {Qt::Key_F3, Qt::Key_P}, {Key::Count, Key::Count}},
+    {"shot_mode", QT_TRANSLATE_NOOP("kv::KeysDialog", "ショット切り替え"), {0, 0}, {Key::Count, Key::Count}},
 };
 
 // The keypad's keys without Num Lock, as their digits.
@@ -86,7 +87,9 @@ bool KeyReserved(KeyCode k) {
     }
 }
 
-QString ActionCaption(KeyAction a) { return QString::fromUtf8(kActions[static_cast<int>(a)].caption); }
+QString ActionCaption(KeyAction a) {
+    return QCoreApplication::translate("kv::KeysDialog", kActions[static_cast<int>(a)].caption);
+}
 
 KeyMap KeyMap::Defaults() {
     KeyMap m;

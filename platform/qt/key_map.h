@@ -30,7 +30,7 @@ KeyCode KeyCodeOf(const QKeyEvent& e);
 QString KeyName(KeyCode k);
 // Keys the menus keep for themselves (F1, F2, Esc, Alt ...): never bound.
 bool KeyReserved(KeyCode k);
-// The caption of an action in the key dialog.
+// The caption of an action in the key dialog, in the current language.
 QString ActionCaption(KeyAction a);
 
 class KeyMap {

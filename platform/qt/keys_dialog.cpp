@@ -10,17 +10,14 @@
 #include "platform/platform.h"
 
 namespace kv {
-namespace {
-QString Q(const char* s) { return QString::fromUtf8(s); }
-const char* const kTitle = "キー設定";
-} // namespace
 
 KeysDialog::KeysDialog(QWidget* parent, const KeyMap& map) : QDialog(parent), map_(map) {
-    setWindowTitle(Q(kTitle));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* grid = new QGridLayout;
     for (int a = 0; a < kKeyActions; ++a) {
-        grid->addWidget(new QLabel(ActionCaption(static_cast<KeyAction>(a))), a, 0);
+        captions_[a] = new QLabel;
+        captions_[a]->setContentsMargins(0, 0, 2, 0);   // room for a last glyph that reaches past its advance
+        grid->addWidget(captions_[a], a, 0);
         for (int s = 0; s < kKeysPerAction; ++s) {
             auto* b = new QPushButton;
             b->setMinimumWidth(96);
@@ -31,8 +28,8 @@ KeysDialog::KeysDialog(QWidget* parent, const KeyMap& map) : QDialog(parent), ma
         }
     }
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    box->button(QDialogButtonBox::Cancel)->setText(Q("ｷｬﾝｾﾙ"));
-    defaults = box->addButton(Q("初期値に戻す"), QDialogButtonBox::ResetRole);
+    cancel_ = box->button(QDialogButtonBox::Cancel);
+    defaults = box->addButton(QString(), QDialogButtonBox::ResetRole);
     connect(defaults, &QPushButton::clicked, this, [this] {
         map_ = KeyMap::Defaults();
         capAction_ = capSlot_ = -1;
@@ -42,10 +39,25 @@ KeysDialog::KeysDialog(QWidget* parent, const KeyMap& map) : QDialog(parent), ma
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(new QLabel(Q("ボタンを押してから、割り当てるキーを押してください。")));
+    hint_ = new QLabel;
+    layout->addWidget(hint_);
     layout->addWidget(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    Retranslate();
+}
+
+void KeysDialog::Retranslate() {
+    setWindowTitle(tr("キー設定"));
+    for (int a = 0; a < kKeyActions; ++a) captions_[a]->setText(ActionCaption(static_cast<KeyAction>(a)));
+    cancel_->setText(tr("ｷｬﾝｾﾙ"));
+    defaults->setText(tr("初期値に戻す"));
+    hint_->setText(tr("ボタンを押してから、割り当てるキーを押してください。"));
     Refresh();
+}
+
+void KeysDialog::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(e);
 }
 
 void KeysDialog::Refresh() {
@@ -53,7 +65,7 @@ void KeysDialog::Refresh() {
         for (int s = 0; s < kKeysPerAction; ++s) {
             bool waiting = a == capAction_ && s == capSlot_;
             QString name = KeyName(map_.At(static_cast<KeyAction>(a), s));
-            buttons_[a][s]->setText(waiting ? Q("キーを押す...") : name.isEmpty() ? Q("-") : name);
+            buttons_[a][s]->setText(waiting ? tr("キーを押す...") : name.isEmpty() ? QStringLiteral("-") : name);
         }
 }
 
@@ -74,6 +86,10 @@ bool KeysDialog::event(QEvent* e) {
     return QDialog::event(e);
 }
 
+void KeysDialog::Refuse(const QString& why) {
+    ShowMessageBox(this, why.toStdString(), vbOKOnly | vbExclamation, tr("キー設定").toStdString());
+}
+
 void KeysDialog::Take(KeyCode k) {
     if (k == 0) return;
     KeyAction target = static_cast<KeyAction>(capAction_);
@@ -84,12 +100,11 @@ void KeysDialog::Take(KeyCode k) {
     KeyAction owner;
     int ownerSlot;
     if (KeyReserved(k)) {
-        ShowMessageBox(this, "「" + KeyName(k).toStdString() + "」はメニューが使うキーです。", vbOKOnly | vbExclamation, kTitle);
+        Refuse(tr("「%1」はメニューが使うキーです。").arg(KeyName(k)));
         return;
     }
     if (map_.Find(k, owner, ownerSlot) && !(owner == target && ownerSlot == slot)) {
-        ShowMessageBox(this, "「" + KeyName(k).toStdString() + "」は「" + ActionCaption(owner).toStdString() +
-                                 "」に使われています。", vbOKOnly | vbExclamation, kTitle);
+        Refuse(tr("「%1」は「%2」に使われています。").arg(KeyName(k), ActionCaption(owner)));
         return;
     }
     map_.Set(target, slot, k);

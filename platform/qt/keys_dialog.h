@@ -7,6 +7,7 @@
 
 #include "platform/qt/key_map.h"
 
+class QLabel;
 class QPushButton;
 
 namespace kv {
@@ -21,14 +22,22 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void Capture(int action, int slot);
     void Take(KeyCode k);
+    // A key that cannot be taken: the box that says why.
+    void Refuse(const QString& why);
     void Refresh();
+    // Every word in the current language.
+    void Retranslate();
 
     KeyMap map_;
     QPushButton* buttons_[kKeyActions][kKeysPerAction] = {};
+    QLabel* captions_[kKeyActions] = {};
+    QLabel* hint_ = nullptr;
+    QPushButton* cancel_ = nullptr;
     int capAction_ = -1, capSlot_ = -1;   // the button waiting for a key, -1 none
 };
 

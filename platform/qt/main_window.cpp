@@ -62,6 +62,8 @@ constexpr int kPlayfieldH = 461;
 // A window manager's frame before it has told its own: title bar and borders.
 constexpr QMargins kGuessedFrame(2, 28, 2, 2);
 
+// The untranslated caption of an item of our own, for Retranslate.
+constexpr const char* kSourceCaption = "kvSourceCaption";
 constexpr const char* kPauseInactiveKey = "pause_when_inactive";
 constexpr int kFlashMs = 2500;
 
@@ -143,8 +145,9 @@ void MainWindow::AddItem(QMenu* menu, Mnu m) {
 }
 
 QAction* MainWindow::AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
-    QAction* a = menu->addAction(Q(caption));
+    QAction* a = menu->addAction(tr(caption));
     a->setObjectName(name);
+    a->setProperty(kSourceCaption, QByteArray(caption));
     if (shortcut) a->setShortcut(QKeySequence::fromString(Q(shortcut)));
     return a;
 }
@@ -157,7 +160,7 @@ void MainWindow::BuildMenus() {
     for (Mnu m : {Mnu::Start, Mnu::Pause, Mnu::Break, Mnu::Minus2, Mnu::End}) AddItem(game, m);
     QMenu* option = AddMenu(bar, Mnu::Option);
     for (Mnu m : {Mnu::Music, Mnu::Sound}) AddItem(option, m);
-    connect(AddExtra(option, "mnuVolume", "音量(&V)...", nullptr), &QAction::triggered, this,
+    connect(AddExtra(option, "mnuVolume", QT_TR_NOOP("音量(&V)..."), nullptr), &QAction::triggered, this,
             &MainWindow::OpenVolumeDialog);
     AddItem(option, Mnu::Minus3);
     QMenu* diff = AddMenu(option, Mnu::Difficulty);
@@ -167,10 +170,10 @@ void MainWindow::BuildMenus() {
     for (Mnu m : {Mnu::Auto, Mnu::Manual}) AddItem(change, m);
     option->addMenu(change);
     AddItem(option, Mnu::Program);
-    connect(AddExtra(option, "mnuKeys", "キー設定(&K)...", nullptr), &QAction::triggered, this,
+    connect(AddExtra(option, "mnuKeys", QT_TR_NOOP("キー設定(&K)..."), nullptr), &QAction::triggered, this,
             &MainWindow::OpenKeysDialog);
     for (Mnu m : {Mnu::Minus, Mnu::Fps, Mnu::Nowait}) AddItem(option, m);
-    QAction* inactive = AddExtra(option, "mnuPauseInactive", "非アクティブ時に一時停止(&I)", nullptr);
+    QAction* inactive = AddExtra(option, "mnuPauseInactive", QT_TR_NOOP("非アクティブ時に一時停止(&I)"), nullptr);
     inactive->setCheckable(true);
     inactive->setChecked(ReadViewValue(platform_.AppPath(), kPauseInactiveKey) != "0");
     connect(inactive, &QAction::toggled, this,
@@ -179,7 +182,7 @@ void MainWindow::BuildMenus() {
     QMenu* view = AddMenu(bar, Mnu::View);
     for (Mnu m : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit, Mnu::Minus5, Mnu::FullScreen}) AddItem(view, m);
     view->addSeparator();
-    connect(AddExtra(view, "mnuScreenshot", "スクリーンショット(&S)", "F9"), &QAction::triggered, this,
+    connect(AddExtra(view, "mnuScreenshot", QT_TR_NOOP("スクリーンショット(&S)"), "F9"), &QAction::triggered, this,
             &MainWindow::TakeScreenshot);
     view->addSeparator();
     auto* language = new LanguageMenu(platform_.AppPath(), view);
@@ -209,6 +212,8 @@ void MainWindow::Retranslate() {
         QAction* a = actions_[i];
         if (a && !a->isSeparator()) a->setText(TranslatedMenuCaption(kv::MenuOf(static_cast<Mnu>(i)).caption));
     }
+    for (QAction* a : findChildren<QAction*>())
+        if (QVariant source = a->property(kSourceCaption); source.isValid()) a->setText(tr(source.toByteArray().constData()));
     setWindowTitle(TranslatedGameText(caption_));
 }
 
@@ -465,8 +470,8 @@ void MainWindow::OpenVolumeDialog() {
 
 QString MainWindow::TakeScreenshot() {
     QString path = SaveScreenshot(playfield_->grab().toImage(), ScreenshotFolder(), QDateTime::currentDateTime());
-    ShowFlash(path.isEmpty() ? Q("スクリーンショットを保存できませんでした")
-                             : Q("保存しました: ") + QFileInfo(path).fileName());
+    ShowFlash(path.isEmpty() ? tr("スクリーンショットを保存できませんでした")
+                             : tr("保存しました: %1").arg(QFileInfo(path).fileName()));
     return path;
 }
 

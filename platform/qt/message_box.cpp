@@ -1,5 +1,6 @@
 #include "platform/qt/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,7 +31,7 @@ int ShowMessageBox(QWidget* parent, const std::string& text, int style, const st
     }
     box.setStandardButtons(first | second);
     // Cancel reads as on the settings dialog's button, in half-width kana.
-    if (second == QMessageBox::Cancel) box.button(QMessageBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    if (second == QMessageBox::Cancel) box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("kv::MessageBox", "ｷｬﾝｾﾙ"));
     bool useSecond = (style & vbDefaultButton2) != 0 && second != QMessageBox::NoButton;
     box.setDefaultButton(useSecond ? second : first);
     // Escape and the close box answer Cancel where there is one, No in a Yes/No box.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,7 +18,8 @@
 namespace kv {
 namespace {
 const char* const kCaption = "Korvane(仮)";
-const char* const kReplayCaption = "Korvane(仮) - リプレイ";
+// A caption of the game's own, so it follows a switch of language while it shows.
+const char* const kReplayCaption = QT_TRANSLATE_NOOP("kv::GameText", "Korvane(仮) - リプレイ");
 } // namespace
 
 DesktopReplays::DesktopReplays(std::string folder)
@@ -38,16 +40,22 @@ std::string DesktopReplays::DefaultFolder() {
 void DesktopReplays::AddMenuItem(MainWindow& window) {
     QMenu* game = window.MenuOf(Mnu::Game);
     if (!game) return;
-    action_ = new QAction(QString::fromUtf8("リプレイ再生(&L)..."), game);
+    action_ = new QAction(tr("リプレイ再生(&L)..."), game);
     action_->setObjectName("mnuReplay");
     game->insertAction(window.Action(Mnu::Minus2), action_);
+    game->installEventFilter(this);   // its LanguageChange retranslates the item
     connect(action_, &QAction::triggered, this, &DesktopReplays::ChooseFile);
+}
+
+bool DesktopReplays::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::LanguageChange && action_) action_->setText(tr("リプレイ再生(&L)..."));
+    return QObject::eventFilter(o, e);
 }
 
 void DesktopReplays::ChooseFile() {
     QDir().mkpath(QString::fromStdString(folder_));
-    QString path = QFileDialog::getOpenFileName(nullptr, QString::fromUtf8("リプレイ再生"), QString::fromStdString(folder_),
-                                                QString::fromUtf8("リプレイ (*.kvr);;すべてのファイル (*)"));
+    QString path = QFileDialog::getOpenFileName(nullptr, tr("リプレイ再生"), QString::fromStdString(folder_),
+                                                tr("リプレイ (*.kvr);;すべてのファイル (*)"));
     if (!path.isEmpty()) PlayFile(path);
 }
 
@@ -56,14 +64,15 @@ void DesktopReplays::PlayFile(const QString& path) {
     Replay r;
     std::string error;
     if (!f.open(QIODevice::ReadOnly)) {
-        error = "読み込めません。";
+        error = tr("読み込めません。").toStdString();
     } else {
         QByteArray bytes = f.read(64 * 1024 * 1024);
         ParseReplay(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), r, error);
     }
     if (!error.empty()) {
-        Plat().MsgBox("リプレイファイル \"" + QFileInfo(path).fileName().toStdString() + "\" を再生できません。\r" + error,
-                      vbOKOnly | vbExclamation, kCaption);
+        // The line's fault (from the replay reader, shared with korvane-sim) stays as it reads.
+        QString text = tr("リプレイファイル \"%1\" を再生できません。").arg(QFileInfo(path).fileName());
+        Plat().MsgBox(text.toStdString() + "\r" + error, vbOKOnly | vbExclamation, kCaption);
         return;
     }
     // A game being played or recorded ends here; so does a replay being played.
@@ -83,7 +92,7 @@ void DesktopReplays::Ended(ReplayPlayer& p) {
     SetTap(&recorder_);
     Plat().SetCaption(kCaption);
     if (p.outcome() == ReplayPlayer::Outcome::Desync)
-        Plat().MsgBox("リプレイが記録と食い違いました (フレーム " + std::to_string(p.desyncFrame()) + ")。\r再生を終わります。",
+        Plat().MsgBox(tr("リプレイが記録と食い違いました (フレーム %1)。\r再生を終わります。").arg(p.desyncFrame()).toStdString(),
                       vbOKOnly | vbExclamation, kCaption);
     if (world.GameMode != Title) ResetCommand();
     QTimer::singleShot(0, this, [this] { finished_.reset(); });

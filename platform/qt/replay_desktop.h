@@ -34,6 +34,9 @@ public slots:
     // The file dialog, opening in the replay folder.
     void ChooseFile();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void Ended(ReplayPlayer& p);
     std::string folder_;

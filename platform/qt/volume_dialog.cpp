@@ -1,6 +1,7 @@
 #include "platform/qt/volume_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,13 +27,12 @@ int ReadVolume(const std::string& programFolder, const char* key) {
 }
 
 VolumeDialog::VolumeDialog(QWidget* parent, int musicPercent, int effectsPercent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("音量"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* grid = new QGridLayout;
-    music = AddRow(grid, 0, "音楽(&M)", musicPercent);
-    effects = AddRow(grid, 1, "効果音(&S)", effectsPercent);
+    music = AddRow(grid, 0, musicPercent, musicLabel_);
+    effects = AddRow(grid, 1, effectsPercent, effectsLabel_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    cancel_ = buttons->button(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* box = new QVBoxLayout(this);
@@ -44,9 +44,22 @@ VolumeDialog::VolumeDialog(QWidget* parent, int musicPercent, int effectsPercent
     connect(effects, &QSlider::valueChanged, this, [this] {
         if (!effects->isSliderDown()) emit testToneWanted();
     });
+    Retranslate();
 }
 
-QSlider* VolumeDialog::AddRow(QGridLayout* grid, int row, const char* caption, int percent) {
+void VolumeDialog::Retranslate() {
+    setWindowTitle(tr("音量"));
+    musicLabel_->setText(tr("音楽(&M)"));
+    effectsLabel_->setText(tr("効果音(&S)"));
+    cancel_->setText(tr("ｷｬﾝｾﾙ"));
+}
+
+void VolumeDialog::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(e);
+}
+
+QSlider* VolumeDialog::AddRow(QGridLayout* grid, int row, int percent, QLabel*& caption) {
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(0, 100 / kStep);
     slider->setPageStep(2);
@@ -54,7 +67,8 @@ QSlider* VolumeDialog::AddRow(QGridLayout* grid, int row, const char* caption, i
     slider->setTickInterval(2);
     slider->setMinimumWidth(200);
     slider->setValue(std::clamp(percent, 0, 100) / kStep);
-    auto* label = new QLabel(QString::fromUtf8(caption));
+    auto* label = caption = new QLabel;
+    label->setContentsMargins(0, 0, 2, 0);   // room for a last glyph that reaches past its advance
     label->setBuddy(slider);
     auto* value = new QLabel(Percent(slider->value() * kStep));
     value->setMinimumWidth(value->fontMetrics().horizontalAdvance("100 %"));

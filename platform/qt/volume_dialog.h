@@ -6,6 +6,7 @@
 
 class QLabel;
 class QGridLayout;
+class QPushButton;
 class QSlider;
 
 namespace kv {
@@ -26,8 +27,18 @@ signals:
     // An effect to judge the effects volume by.
     void testToneWanted();
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
-    QSlider* AddRow(QGridLayout* grid, int row, const char* caption, int percent);
+    // A slider with its caption (set by Retranslate) and its value.
+    QSlider* AddRow(QGridLayout* grid, int row, int percent, QLabel*& caption);
+    // Every word in the current language.
+    void Retranslate();
+
+    QLabel* musicLabel_ = nullptr;
+    QLabel* effectsLabel_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 // The volume kept in the view file under key, 0..100 in steps of 5; 100 when missing or unreadable.

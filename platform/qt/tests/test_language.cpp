@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextBrowser>
 #include <cstdio>
@@ -23,18 +24,24 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/language.h"
+#include "platform/qt/keys_dialog.h"
 #include "platform/qt/language_menu.h"
+#include "platform/qt/replay_desktop.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
+#include "platform/qt/volume_dialog.h"
 #include "qt_fixture.h"
 #include "shell/settings_file.h"
 
 namespace kv::test {
 namespace {
 
-// Every caption of the settings and version dialogs that does not fit its
-// control, one line each; empty when all fit.
-std::string Misfits(QWidget* form) {
+// Every caption of a dialog that does not fit its control, one line each;
+// empty when all fit.
+// A laid-out dialog's push buttons are held to the size the style asks for
+// (a fixed form's to the margins it was drawn with); a label's text is
+// measured as drawn, its mnemonic's '&' hidden when it names a buddy.
+std::string Misfits(QWidget* form, bool laidOut = false) {
     std::string out;
     auto note = [&](QWidget* w, const QString& text, int needed) {
         if (needed > w->width())
@@ -44,24 +51,35 @@ std::string Misfits(QWidget* form) {
         QFontMetrics fm(w->font());
         if (auto* b = qobject_cast<QCheckBox*>(w)) note(b, b->text(), b->sizeHint().width());
         else if (auto* r = qobject_cast<QRadioButton*>(w)) note(r, r->text(), r->sizeHint().width());
+        else if (auto* p = qobject_cast<QPushButton*>(w); p && laidOut) note(p, p->text(), p->sizeHint().width());
         else if (auto* p = qobject_cast<QPushButton*>(w))
             note(p, p->text(), fm.horizontalAdvance(p->text()) + 2 * p->style()->pixelMetric(QStyle::PM_ButtonMargin));
         else if (auto* g = qobject_cast<QGroupBox*>(w)) note(g, g->title(), g->minimumSizeHint().width());
-        else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty())
-            note(l, l->text(), std::max(fm.horizontalAdvance(l->text()), fm.boundingRect(l->text()).right() + 1) +
+        else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+            QString shown = l->text();
+            if (l->buddy()) shown.replace(QRegularExpression("&(.)"), "\\1");
+            note(l, l->text(), std::max(fm.horizontalAdvance(shown), fm.boundingRect(shown).right() + 1) +
                                    2 * l->frameWidth());
+        }
     }
     return out;
 }
 
-// Both dialogs in both languages.
+// Every dialog in both languages; the key dialog with a button waiting for
+// its key too. The laid-out dialogs are measured at the size their layout gives.
 std::string AllMisfits() {
     std::string out;
     for (LanguageChoice c : {LanguageChoice::Japanese, LanguageChoice::English}) {
         ApplyLanguage(c);
         SettingsForm settingsForm(nullptr);
         VersionForm versionForm(nullptr);
-        out += Misfits(&settingsForm) + Misfits(&versionForm);
+        KeysDialog keysDialog(nullptr, KeyMap::Defaults());
+        keysDialog.KeyButton(KeyAction::FireNarrow, 1)->click();
+        VolumeDialog volumeDialog(nullptr, 100, 5);
+        for (QDialog* laidOut : {static_cast<QDialog*>(&keysDialog), static_cast<QDialog*>(&volumeDialog)})
+            laidOut->show();   // a hidden dialog's layout places nothing
+        out += Misfits(&settingsForm) + Misfits(&versionForm) + Misfits(&keysDialog, true) +
+               Misfits(&volumeDialog, true);
     }
     ApplyLanguage(LanguageChoice::Japanese);
     return out;
@@ -105,10 +123,12 @@ constexpr const char* kEnglishBar =
     "  &Start\n"
     "  &Pause\n"
     "  &Reset\n"
+    "  Play rep&lay...\n"
     "  E&xit\n"
     "&Options\n"
     "  &Music\n"
     "  &Sound effects\n"
+    "  &Volume...\n"
     "  &Difficulty\n"
     "    &Easy\n"
     "    &Normal\n"
@@ -117,12 +137,17 @@ constexpr const char* kEnglishBar =
     "    &Auto\n"
     "    &Manual\n"
     "  Se&ttings...\n"
+    "  &Keys...\n"
     "  Show &fps\n"
     "  &No wait\n"
+    "  Pause when &inactive\n"
     "&View\n"
     "  &1x size\n"
     "  &2x size\n"
     "  &3x size\n"
+    "  &Fit to screen\n"
+    "  F&ullscreen\n"
+    "  &Screenshot\n"
     "  言語 / Language(&L)\n"
     "    日本語(&J)\n"
     "    &English\n"
@@ -146,6 +171,8 @@ protected:
 };
 
 TEST_F(LanguageTest, SwitchingAtRunTimeRetranslatesTheMenusAndCaption) {
+    DesktopReplays replays((folder / "replays").string());   // its item in the Game menu
+    replays.AddMenuItem(win());
     const std::string japanese = Captions(win());
     Choose(LanguageChoice::English);
     EXPECT_EQ(Captions(win()), kEnglishBar);
@@ -240,6 +267,8 @@ TEST_F(LanguageTest, GameTextsWithTheirValuesFilledIn) {
         // The corner is itself one of the game's words.
         {FillText(Text::CalibrationPrompt, TextOf(Text::CornerBottomRight)),
          "Calibrating the joystick.\rHold the stick to the lower right and press\rthe [OK] button."},
+        // A whole text the desktop files with the game's.
+        {"Korvane(仮) - リプレイ", "Korvane (working title) - Replay"},
         // Texts the game does not know pass unchanged.
         {"一行目\r二行目", "一行目\r二行目"},
         {"", ""},

@@ -7,6 +7,7 @@
 
 #include "core/frame_loop.h"
 #include "core/menu.h"
+#include "platform/qt/language.h"
 #include "platform/qt/replay_desktop.h"
 #include "qt_fixture.h"
 #include "shell/settings_file.h"
@@ -150,11 +151,21 @@ TEST_F(ReplayDesktop, ADesyncStopsWithABoxNamingTheFrame) {
 TEST_F(ReplayDesktop, ADamagedFileIsRefusedNamingItsLine) {
     fs::path bad = data / "bad.kvr";
     kv::test::Spit(bad, "korvane-replay 7\n");
-    std::string box;
-    AnswerNextBox(box);
-    replays->PlayFile(QString::fromStdString(bad.string()));
-    EXPECT_FALSE(replays->Playing());
-    EXPECT_NE(box.find("line 1: replay version 7"), std::string::npos) << box;
+    struct Case { LanguageChoice language; const char* heading; };
+    const Case cases[] = {
+        {LanguageChoice::Japanese, "リプレイファイル \"bad.kvr\" を再生できません。\n"},
+        {LanguageChoice::English, "The replay file \"bad.kvr\" cannot be played.\n"},
+    };
+    for (const Case& c : cases) {
+        ApplyLanguage(c.language);
+        std::string box;
+        AnswerNextBox(box);
+        replays->PlayFile(QString::fromStdString(bad.string()));
+        EXPECT_FALSE(replays->Playing());
+        EXPECT_EQ(box.rfind(c.heading, 0), 0u) << box;
+        EXPECT_NE(box.find("line 1: replay version 7"), std::string::npos) << box;
+    }
+    ApplyLanguage(LanguageChoice::Japanese);
 }
 
 } // namespace

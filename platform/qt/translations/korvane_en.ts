@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>kv::DesktopReplays</name>
+    <message>
+        <source>リプレイ再生(&amp;L)...</source>
+        <translation>Play rep&amp;lay...</translation>
+    </message>
+    <message>
+        <source>リプレイ再生</source>
+        <translation>Play replay</translation>
+    </message>
+    <message>
+        <source>リプレイ (*.kvr);;すべてのファイル (*)</source>
+        <translation>Replays (*.kvr);;All files (*)</translation>
+    </message>
+    <message>
+        <source>読み込めません。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>リプレイファイル &quot;%1&quot; を再生できません。</source>
+        <translation>The replay file &quot;%1&quot; cannot be played.</translation>
+    </message>
+    <message>
+        <source>リプレイが記録と食い違いました (フレーム %1)。<byte value="xd"/>再生を終わります。</source>
+        <translation>The replay no longer matches its recording (frame %1).<byte value="xd"/>Playback ends here.</translation>
+    </message>
+</context>
+<context>
     <name>kv::GameText</name>
     <message>
         <source>Korvane(仮)</source>
@@ -47,12 +74,118 @@
         <source>調整が終了しました。</source>
         <translation>Calibration complete.</translation>
     </message>
+    <message>
+        <source>ジョイスティックが見つかりません</source>
+        <translation>No joystick found</translation>
+    </message>
+    <message>
+        <source>ユーザーステージ使用中: %1</source>
+        <translation>Playing user stages: %1</translation>
+    </message>
+    <message>
+        <source>ステージ試し遊び: %1</source>
+        <translation>Trying out a stage: %1</translation>
+    </message>
+    <message>
+        <source>Korvane(仮) - リプレイ</source>
+        <translation>Korvane (working title) - Replay</translation>
+    </message>
 </context>
 <context>
     <name>kv::HelpWindow</name>
     <message>
         <source>Korvane(仮) ヘルプ</source>
         <translation>Korvane (working title) Help</translation>
+    </message>
+</context>
+<context>
+    <name>kv::KeysDialog</name>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>ショット (広がる弾)</source>
+        <translation>Fire (wide)</translation>
+    </message>
+    <message>
+        <source>ショット (集中する弾)</source>
+        <translation>Fire (narrow)</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>ショット切り替え</source>
+        <translation>Switch shot mode</translation>
+    </message>
+    <message>
+        <source>キー設定</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>初期値に戻す</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>ボタンを押してから、割り当てるキーを押してください。</source>
+        <translation>Click a button, then press the key to give it.</translation>
+    </message>
+    <message>
+        <source>キーを押す...</source>
+        <translation>Press a key...</translation>
+    </message>
+    <message>
+        <source>「%1」はメニューが使うキーです。</source>
+        <translation>The key &quot;%1&quot; is kept for the menus.</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」に使われています。</source>
+        <translation>The key &quot;%1&quot; is already used for &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::MainWindow</name>
+    <message>
+        <source>音量(&amp;V)...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>キー設定(&amp;K)...</source>
+        <translation>&amp;Keys...</translation>
+    </message>
+    <message>
+        <source>非アクティブ時に一時停止(&amp;I)</source>
+        <translation>Pause when &amp;inactive</translation>
+    </message>
+    <message>
+        <source>スクリーンショット(&amp;S)</source>
+        <translation>&amp;Screenshot</translation>
+    </message>
+    <message>
+        <source>スクリーンショットを保存できませんでした</source>
+        <translation>The screenshot could not be saved</translation>
+    </message>
+    <message>
+        <source>保存しました: %1</source>
+        <translation>Saved: %1</translation>
     </message>
 </context>
 <context>
@@ -157,6 +290,21 @@
         <source>3倍(&amp;3)</source>
         <translation>&amp;3x size</translation>
     </message>
+    <message>
+        <source>画面に合わせる(&amp;F)</source>
+        <translation>&amp;Fit to screen</translation>
+    </message>
+    <message>
+        <source>全画面表示(&amp;U)</source>
+        <translation>F&amp;ullscreen</translation>
+    </message>
+</context>
+<context>
+    <name>kv::MessageBox</name>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>kv::SettingsForm</name>
@@ -250,6 +398,25 @@
     <message>
         <source>了解</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kv::VolumeDialog</name>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>音楽(&amp;M)</source>
+        <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>効果音(&amp;S)</source>
+        <translation>&amp;Sound effects</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>
