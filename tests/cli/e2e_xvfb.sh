@@ -23,7 +23,7 @@ XCLOSE="$BIN/../tests/xclose"
 KEEP=${4:-}
 if [ -n "$KEEP" ]; then tmp=$KEEP; rm -rf "$tmp"; mkdir -p "$tmp"; else tmp=$(mktemp -d); fi
 if [ ! -x "$XCLOSE" ]; then
-    # Not built beside the game (that build found no xvfb-run): build it here.
+    # Not built beside the game (that build found no Xvfb): build it here.
     XCLOSE="$tmp/xclose"
     cc -o "$XCLOSE" "$3/../platform/qt/tests/xclose.c" -lX11 2>"$tmp/cc.txt" ||
         fail "cannot build the close-box helper: $(cat "$tmp/cc.txt")"

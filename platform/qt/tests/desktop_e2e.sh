@@ -12,7 +12,8 @@ lit() {
     convert "$5" -crop "$1x$2+$3+$4" +repage -colorspace gray -threshold 6% -format '%[fx:round(mean*w*h)]' info:
 }
 
-if [ "${4:-}" = "--inner" ]; then
+# The game's whole session on the private X server started below.
+play_session() {
     cd "$OUT"
     # The test suite runs with QT_QPA_PLATFORM=offscreen; this test wants the real X server.
     export QT_QPA_PLATFORM=xcb
@@ -46,8 +47,7 @@ if [ "${4:-}" = "--inner" ]; then
         exit 1
     fi
     wait "$PID" || { echo "korvane exited with $?"; cat "$OUT/stderr.txt"; exit 1; }
-    exit 0
-fi
+}
 
 rm -rf "$OUT"
 mkdir -p "$OUT/bin" "$OUT/share/korvane" "$OUT/run"
@@ -56,7 +56,11 @@ cp "$BIN/korvane" "$OUT/bin/"
 # A stage with nothing in it: the ship and the stars alone.
 : > "$OUT/share/korvane/stage1.scb"
 export XDG_RUNTIME_DIR="$OUT/run" XDG_CONFIG_HOME="$OUT/config" XDG_DATA_HOME="$OUT/data"
-xvfb-run -a -s "-screen 0 800x800x24" bash "$0" "$BIN" "$XCLOSE" "$OUT" --inner
+. "$(dirname "$0")/../../../tests/cli/lib/xvfb.sh"
+xpid=""
+trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true' EXIT
+start_xvfb "$OUT" || { echo "Xvfb did not start: $(cat "$OUT/xvfb.log")"; exit 1; }
+(play_session)
 
 ini="$OUT/share/korvane/kavrin.ini"
 [ -f "$ini" ] || { echo "no settings file written"; exit 1; }
