@@ -32,13 +32,15 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# The three builds are the presets of CMakePresets.json: release (build/),
+# sanitize (build-asan/) and fuzz (build-fuzz/).
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build -j"$(nproc)"
+  cmake --preset "$1"
+  cmake --build --preset "$1" -j"$(nproc)"
 }
 
 install_missing
-build
+build release
 case "$what" in
   play)
     if [ -x build/bin/korvane ]; then
@@ -52,18 +54,14 @@ case "$what" in
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
     chmod 700 "$XDG_RUNTIME_DIR"
-    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ctest --preset release -j"$(nproc)"
     # The game library and its headless tests once more under AddressSanitizer and
     # UndefinedBehaviorSanitizer (the benchmarks are built above already).
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_DESKTOP=OFF -DKORVANE_BENCH=OFF
-    cmake --build build-asan -j"$(nproc)"
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
-    # The fuzz targets, briefly (clang's libFuzzer).
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKORVANE_FUZZ=ON -DKORVANE_DESKTOP=OFF -DKORVANE_BENCH=OFF \
-      -DKORVANE_FUZZ_SECONDS=10
-    cmake --build build-fuzz -j"$(nproc)" --target korvane_fuzzers korvane-sim
-    ctest --test-dir build-fuzz --output-on-failure -L 'fuzz|golden' -j"$(nproc)"
+    build sanitize
+    ctest --preset sanitize -j"$(nproc)"
+    # The fuzz targets, briefly (clang's libFuzzer), and the golden replays from clang.
+    build fuzz
+    ctest --preset fuzz -j"$(nproc)"
     ;;
   *)
     echo "usage: $0 play|test" >&2

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "player/collide.h"
 #include "player/ship.h"
+#include "enemy/explosions.h"
 #include "render/effects.h"
 #include "render/pictures.h"
 #include "render/surface.h"
@@ -35,6 +36,12 @@ uint32_t lastPauseShow = 1;   // never a multiple of 50
 bool OneStageGame() { return settings.flgDigest == 1 || QuickPlaying(); }
 
 // The stage-6 boss core keeps turning where the last boss fell.
+// The ship's frame; a ship whose dying countdown ran out ends the game there.
+void MoveShip() {
+    UpdatePlayer();
+    if (ShipLost()) GameOver();
+}
+
 void DrawFallenCore() {
     if (world.BossSlot < 0) return;
     world.CurEnemy = world.Enemies[world.BossSlot];
@@ -80,7 +87,7 @@ void StageIntroWork() {
     World& w = world;
     UpdateStars();
     if (w.ModeTimer > 1) DrawStageIntro();
-    UpdatePlayer();
+    MoveShip();
     UpdateMytamas();
     w.ModeTimer += 1;
     if (w.ModeTimer > kStageIntroEnd) w.GameMode = Play;
@@ -104,7 +111,7 @@ void PlayWork() {
     UpdateEnemies();
     UpdateBombs();
     UpdateMytamas();
-    UpdatePlayer();
+    MoveShip();
     UpdateEntamas();
     UpdateDots();
 }
@@ -119,7 +126,7 @@ void StageResultsWork() {
     UpdateStars();
     if (w.StageNo == 6) DrawFallenCore();
     UpdateBombs();
-    UpdatePlayer();
+    MoveShip();
     UpdateDots();
     w.ModeTimer += 1;
     if (w.ModeTimer > kResultsEnd) {
@@ -173,7 +180,7 @@ void FinalBlastWork() {
         w.ModeTimer = 0;
         w.GameMode = Ending;
     }
-    UpdatePlayer();
+    MoveShip();
     MoveDebris();
 }
 

@@ -1,4 +1,4 @@
-// The score line, the stage bonuses, the shield meter and the high-score table.
+// The stage bonuses and the high-score table.
 #include "core/score.h"
 
 #include <cstdio>
@@ -6,23 +6,14 @@
 
 #include "core/arith.h"
 #include "core/menu.h"
-#include "core/trace.h"
 #include "core/world.h"
+#include "player/score_line.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 
 namespace kv {
 
-ScoreLine scoreLine;
-
 namespace {
-
-// The last nine characters of "000000000" and the number, into a buffer of
-// the caller's (scores change every frame, so nothing is allocated here).
-const char* NineDigits(int32_t v, char (&buf)[24]) {
-    int n = std::snprintf(buf, sizeof buf, "000000000%d", static_cast<int>(v));
-    return buf + n - 9;
-}
 
 void PrintScoreRow(int16_t y, const char* label, int32_t v) {
     char digits[24];
@@ -41,26 +32,6 @@ int32_t ShotBonusFor(int32_t ratio) {
 
 } // namespace
 
-void AddScore(int32_t points, int16_t multiplier) {
-    World& w = world;
-    // 32-bit arithmetic; a sum past its range wraps rather than trapping.
-    // departs: score-wraps
-    int64_t sum = static_cast<int64_t>(w.Score) + static_cast<int64_t>(points) * multiplier;
-    w.Score = static_cast<int32_t>(static_cast<uint32_t>(sum));
-    if (multiplier < 2 && points < 20001) scoreLine.lblPlus.clear();
-    else {
-        char plus[32];
-        std::snprintf(plus, sizeof plus, " %dx%d", static_cast<int>(points), static_cast<int>(multiplier));
-        scoreLine.lblPlus = plus;
-    }
-    char digits[24];
-    scoreLine.lblScore = NineDigits(w.Score, digits);
-    if (settings.HiScoreEasy < w.Score && Checked(Mnu::Easy)) settings.HiScoreEasy = w.Score;
-    if (settings.HiScoreNormal < w.Score && Checked(Mnu::Normal)) settings.HiScoreNormal = w.Score;
-    if (settings.HiScoreHard < w.Score && Checked(Mnu::Hard)) settings.HiScoreHard = w.Score;
-    if (tracer) tracer->Score(w.Score);
-}
-
 void ComputeStageResults() {
     World& w = world;
     FrameStaticsBlock& f = w.FrameStatics;
@@ -72,15 +43,6 @@ void ComputeStageResults() {
     f.ShieldBonus = w.Shield == 100 ? 30000 : static_cast<int32_t>(w.Shield) * 200;
     // A ship already dying at the stage end has a negative shield: the bonus is added as it is.
     AddScore(f.ShotBonus + f.ShieldBonus, w.StageNo);
-}
-
-void DrawShieldMeter() {
-    Cls(MeterWindow);
-    int16_t shield = world.Shield;
-    if (shield <= 0) return;
-    int32_t x = (600 - 6 * shield) / 5;
-    // The bar empties from its left end.
-    BitBlt(MeterWindow, x, 0, 120 - x, 12, picMeterBar, x, 0, SRCCOPY);
 }
 
 void PrintHighScores(int16_t y) {

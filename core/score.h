@@ -1,18 +1,13 @@
-// Score, bonuses, the shield meter and the high-score table.
+// The stage bonuses and the high-score table (the score itself and the
+// shield meter belong to the ship: player/score_line.h, player/damage.h).
 #pragma once
 #include <cstdint>
-#include <string>
+
+#include "player/damage.h"
+#include "player/score_line.h"
 namespace kv {
 
-// The score line under the playfield; the desktop window shows these texts.
-struct ScoreLine {
-    std::string lblShotmode, lblLevel, lblPlus, lblScore;
-};
-extern ScoreLine scoreLine;
-
-void AddScore(int32_t points, int16_t multiplier);
 void ComputeStageResults();
-void DrawShieldMeter();
 void PrintHighScores(int16_t y);
 // The high score of the checked difficulty.
 int32_t& CurrentHiScore();

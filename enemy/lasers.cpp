@@ -8,7 +8,6 @@
 #include "audio/audio.h"
 #include "core/arith.h"
 #include "core/playfield.h"
-#include "core/score.h"
 #include "core/trace.h"
 #include "core/world.h"
 #include "enemy/bullets.h"

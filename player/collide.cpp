@@ -5,10 +5,11 @@
 #include "core/arith.h"
 #include "core/playfield.h"
 #include "core/rnd.h"
-#include "core/score.h"
+#include "player/score_line.h"
 #include "core/trace.h"
 #include "core/world.h"
 #include "player/damage.h"
+#include "enemy/explosions.h"
 #include "render/effects.h"
 #include "render/surface.h"
 

@@ -3,12 +3,21 @@
 #include "audio/audio.h"
 #include "core/arith.h"
 #include "core/playfield.h"
-#include "core/score.h"
 #include "core/trace.h"
 #include "core/world.h"
+#include "render/pictures.h"
 #include "render/surface.h"
 
 namespace kv {
+
+void DrawShieldMeter() {
+    Cls(MeterWindow);
+    int16_t shield = world.Shield;
+    if (shield <= 0) return;
+    int32_t x = (600 - 6 * shield) / 5;
+    // The bar empties from its left end.
+    BitBlt(MeterWindow, x, 0, 120 - x, 12, picMeterBar, x, 0, SRCCOPY);
+}
 
 void DamageShip(const ShipHit& hit) {
     World& w = world;

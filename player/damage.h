@@ -18,5 +18,7 @@ struct ShipHit {
 // Lowers the shield, redraws its meter, starts the hit timer, sounds the hit
 // (if sound is on) and reports it to the trace; flashes the field when asked.
 void DamageShip(const ShipHit& hit);
+// The meter window: the shield as a bar that empties from its left end.
+void DrawShieldMeter();
 
 } // namespace kv

@@ -3,13 +3,12 @@
 
 #include "audio/audio.h"
 #include "core/arith.h"
-#include "core/frame_loop.h"
 #include "core/menu.h"
 #include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/world.h"
 #include "player/input.h"
-#include "render/effects.h"
+#include "enemy/explosions.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 
@@ -107,10 +106,11 @@ void Dying() {
     w.MyHit -= 1;
     double r = Rnd();
     if (w.MyHit > -30 && r < 0.4) PlayEffectIfOn(Sfx::HitCrackle);
-    if (w.MyHit < -50) GameOver();
 }
 
 } // namespace
+
+bool ShipLost() { return world.MyHit < -50; }
 
 void UpdatePlayer() {
     World& w = world;

@@ -2,6 +2,8 @@
 #include <cstdint>
 namespace kv {
 void UpdatePlayer();
+// True once the dying countdown has run out; the frame loop then ends the game.
+bool ShipLost();
 void UpdateMytamas();
 void ManualVolley();
 void AutoVolley();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/rnd.h"
+#include "enemy/explosions.h"
 #include "render/effects.h"
 #include "render/pictures.h"
 #include "render/surface.h"

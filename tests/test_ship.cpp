@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/arith.h"
+#include "core/frame_loop.h"
 #include "core/menu.h"
 #include "core/rnd.h"
 #include "core/world.h"
@@ -333,6 +334,7 @@ TEST_F(ShipTest, DyingCrackleThenGameOver) {
         size_t sounds0 = plat->sounds.size();
         uint64_t before = RndCount();
         UpdatePlayer();
+        ASSERT_FALSE(ShipLost());
         EXPECT_EQ(RndCount() - before, 1u);   // one number every dying frame, heard or not
         for (size_t k = sounds0; k < plat->sounds.size(); ++k) {
             EXPECT_EQ(plat->sounds[k].id, 1003);
@@ -349,6 +351,9 @@ TEST_F(ShipTest, DyingCrackleThenGameOver) {
 
     size_t mci0 = plat->mci.size();
     UpdatePlayer();
+    // The ship reports the loss; the frame loop ends the game on it.
+    ASSERT_TRUE(ShipLost());
+    GameOver();
     EXPECT_EQ(world.GameMode, Title);
     EXPECT_EQ(world.ModeTimer, -300);
     EXPECT_EQ(world.MyHit, 0);   // the world was reset

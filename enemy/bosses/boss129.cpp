@@ -2,7 +2,6 @@
 #include "core/arith.h"
 #include "core/playfield.h"
 #include "core/rnd.h"
-#include "core/score.h"
 #include "core/trace.h"
 #include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/bosses.h"

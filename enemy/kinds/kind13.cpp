@@ -2,6 +2,7 @@
 // it explodes when its carrier is gone.
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
+#include "enemy/explosions.h"
 #include "render/effects.h"
 
 namespace kv {

@@ -4,6 +4,7 @@
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"
 #include "enemy/lasers.h"
+#include "enemy/explosions.h"
 #include "render/effects.h"
 
 namespace kv {

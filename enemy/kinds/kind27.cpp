@@ -10,6 +10,7 @@
 #include "enemy/kinds/kinds.h"
 #include "enemy/spawn.h"
 #include "platform/platform.h"
+#include "enemy/explosions.h"
 #include "render/effects.h"
 #include "render/pictures.h"
 #include "render/surface.h"

@@ -4,7 +4,6 @@
 // Cannons at x offsets 46 and 126, guns at 8 and 164.
 #include "audio/audio.h"
 #include "core/playfield.h"
-#include "core/score.h"
 #include "core/trace.h"
 #include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kinds.h"

@@ -1,0 +1,39 @@
+// The score and the score line under the playfield.
+#include "player/score_line.h"
+
+#include <cstdio>
+
+#include "core/menu.h"
+#include "core/trace.h"
+#include "core/world.h"
+
+namespace kv {
+
+ScoreLine scoreLine;
+
+const char* NineDigits(int32_t v, char (&buf)[24]) {
+    int n = std::snprintf(buf, sizeof buf, "000000000%d", static_cast<int>(v));
+    return buf + n - 9;
+}
+
+void AddScore(int32_t points, int16_t multiplier) {
+    World& w = world;
+    // 32-bit arithmetic; a sum past its range wraps rather than trapping.
+    // departs: score-wraps
+    int64_t sum = static_cast<int64_t>(w.Score) + static_cast<int64_t>(points) * multiplier;
+    w.Score = static_cast<int32_t>(static_cast<uint32_t>(sum));
+    if (multiplier < 2 && points < 20001) scoreLine.lblPlus.clear();
+    else {
+        char plus[32];
+        std::snprintf(plus, sizeof plus, " %dx%d", static_cast<int>(points), static_cast<int>(multiplier));
+        scoreLine.lblPlus = plus;
+    }
+    char digits[24];
+    scoreLine.lblScore = NineDigits(w.Score, digits);
+    if (settings.HiScoreEasy < w.Score && Checked(Mnu::Easy)) settings.HiScoreEasy = w.Score;
+    if (settings.HiScoreNormal < w.Score && Checked(Mnu::Normal)) settings.HiScoreNormal = w.Score;
+    if (settings.HiScoreHard < w.Score && Checked(Mnu::Hard)) settings.HiScoreHard = w.Score;
+    if (tracer) tracer->Score(w.Score);
+}
+
+} // namespace kv

@@ -1,0 +1,2 @@
+// The higher layer.
+#include "low.h"

@@ -1,0 +1,2 @@
+// A low layer's file that reaches up: the check must refuse it.
+#include "high.h"
