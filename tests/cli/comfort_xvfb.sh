@@ -6,8 +6,7 @@
 # Usage: comfort_xvfb.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
 BIN=$1 DATA=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-skip() { echo "SKIP: $*"; exit 77; }
+. "$(dirname "$0")/lib/game_folder.sh"
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 [ -x "$BIN/korvane" ] || skip "the desktop game is not built (KORVANE_DESKTOP=OFF)"
@@ -25,14 +24,10 @@ cleanup() {
 trap cleanup EXIT
 
 # A program folder of our own, so no settings of the user's are touched.
-mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config" "$tmp/pictures" "$tmp/pics"
-chmod 700 "$tmp/run"
-cp "$BIN/korvane" "$tmp/bin/"
-cp -r "$DATA"/* "$tmp/share/korvane/"
-rm -f "$tmp/share/korvane/kavrin.ini"
+game_folder "$tmp" "$BIN" "$DATA"
+mkdir -p "$tmp/pics"
 "$BIN/korvane-sim" --export-pictures "$tmp/pics" >/dev/null
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_PICTURES_DIR="$tmp/pictures" SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export SDL_AUDIODRIVER=dummy
 
 . "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb "$tmp" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"

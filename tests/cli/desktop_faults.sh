@@ -6,8 +6,7 @@
 # Usage: desktop_faults.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
 BIN=$1 DATA=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-skip() { echo "SKIP: $*"; exit 77; }
+. "$(dirname "$0")/lib/game_folder.sh"
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
@@ -22,17 +21,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config"
-chmod 700 "$tmp/run"
-cp "$BIN/korvane" "$tmp/bin/"
-cp -r "$DATA"/* "$tmp/share/korvane/"
-rm -f "$tmp/share/korvane/kavrin.ini"
+game_folder "$tmp" "$BIN" "$DATA"
 # Scouts coming down over the ship's column, over and over: points within seconds.
 printf '%s\r\n' 'setn 40, 0, 150, -32, 6' 'setn 40, 0, 120, -32, 9' 'wait 5000' > "$tmp/share/korvane/stage1.scb"
 ini="$tmp/share/korvane/kavrin.ini"
 
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 . "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb "$tmp" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 

@@ -8,8 +8,7 @@
 # Usage: e2e_xvfb.sh BIN_DIR DATA_DIR TESTS_SRC_DIR [KEEP_DIR]
 set -euo pipefail
 BIN=$1 DATA=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-skip() { echo "SKIP: $*"; exit 77; }
+. "$(dirname "$0")/lib/game_folder.sh"
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 [ -x "$BIN/korvane" ] || skip "the desktop game is not built (KORVANE_DESKTOP=OFF)"
@@ -37,11 +36,8 @@ cleanup() {
 trap cleanup EXIT
 
 # --- a program folder of our own -------------------------------------------
-mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config" "$tmp/pics"
-chmod 700 "$tmp/run"
-cp "$BIN/korvane" "$tmp/bin/"
-cp -r "$DATA"/* "$tmp/share/korvane/"
-rm -f "$tmp/share/korvane/kavrin.ini"
+game_folder "$tmp" "$BIN" "$DATA"
+mkdir -p "$tmp/pics"
 # Stage 1 cut down to scouts and spinners: enough to shoot at, too few to
 # bring a ship that only holds a direction and fire down in thirty seconds.
 printf '%s\r\n' 'setn 6, 0, 150, -32, 8' 'wait 90' 'setn 5, 0, 50, -32, 10' 'setn 5, 0, 251, -32, 10' \
@@ -50,8 +46,7 @@ printf '%s\r\n' 'setn 6, 0, 150, -32, 8' 'wait 90' 'setn 5, 0, 50, -32, 10' 'set
     'wait 100' 'setn 6, 0, 150, -32, 8' 'wait 2000' > "$tmp/share/korvane/stage1.scb"
 "$BIN/korvane-sim" --export-pictures "$tmp/pics" >/dev/null
 
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export SDL_AUDIODRIVER=dummy
 
 # --- the X server -----------------------------------------------------------
 . "$(dirname "$0")/lib/xvfb.sh"

@@ -5,8 +5,7 @@
 # Usage: language.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
 BIN=$1 DATA=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-skip() { echo "SKIP: $*"; exit 77; }
+. "$(dirname "$0")/lib/game_folder.sh"
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
@@ -21,13 +20,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config"
-chmod 700 "$tmp/run"
-cp "$BIN/korvane" "$tmp/bin/"
-cp -r "$DATA"/* "$tmp/share/korvane/"
-rm -f "$tmp/share/korvane/kavrin.ini" "$tmp/share/korvane/kavrin-view.ini"
+game_folder "$tmp" "$BIN" "$DATA"
+rm -f "$tmp/share/korvane/kavrin-view.ini"
 view="$tmp/share/korvane/kavrin-view.ini"
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
 
 # A wrong --lang: refused before any window opens.
