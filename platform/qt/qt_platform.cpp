@@ -155,12 +155,12 @@ void QtPlatform::WaitForEvents(uint32_t deadline) {
     }
     // The event loop sleeps until a window event or the timer, whichever is
     // first, and handles what came before it returns.
-    itimerspec spec{};
-    spec.it_value = AsTimespec(DeadlineNs(deadline));
-    if (timerfd_settime(wakeTimer_, TFD_TIMER_ABSTIME, &spec, nullptr) != 0) return Platform::WaitForEvents(deadline);
+    itimerspec timer{};
+    timer.it_value = AsTimespec(DeadlineNs(deadline));
+    if (timerfd_settime(wakeTimer_, TFD_TIMER_ABSTIME, &timer, nullptr) != 0) return Platform::WaitForEvents(deadline);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    spec.it_value = {};
-    timerfd_settime(wakeTimer_, 0, &spec, nullptr);
+    timer.it_value = {};
+    timerfd_settime(wakeTimer_, 0, &timer, nullptr);
 }
 
 void QtPlatform::DoEvents() {

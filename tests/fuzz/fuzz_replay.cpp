@@ -1,8 +1,6 @@
 // Replay files from arbitrary bytes: the reader must refuse with a message
 // naming the line or accept; an accepted file is then played for up to 300
 // frames against a small stage script (hostile saved worlds included).
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -14,17 +12,17 @@
 #include "core/replay_format.h"
 #include "core/world.h"
 #include "platform/headless/headless.h"
+#include "fuzz_game.h"
 #include "shell/replay_session.h"
 #include "shell/shell.h"
 
 using namespace kv;
 
 namespace {
+// A small stage script in every stage's place, written once.
 std::string Folder() {
-    static std::string dir = [] {
-        char tmpl[] = "/tmp/korvane-fuzz-XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        std::string f = std::string(d ? d : "/tmp") + "/";
+    static const std::string dir = [] {
+        const std::string& f = fuzz::FuzzFolder();
         for (int s = 1; s <= 6; ++s) {
             FILE* o = std::fopen((f + "stage" + std::to_string(s) + ".scb").c_str(), "wb");
             if (!o) continue;
@@ -46,16 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     HeadlessPlatform plat(Folder());
-    SetPlatform(&plat);
-    static bool started = false;
-    if (!started) {
-        ResetProgramState();
-        StartUp(1);   // pictures and sounds load once
-        started = true;
-    }
-    world = World{};
-    ResetMenus();
-    CloseAllFiles();
+    fuzz::FreshGame(plat);
     world.GameMode = Title;
     MenuCommand(Mnu::Nowait);
     ReplayPlayer player(std::move(r));

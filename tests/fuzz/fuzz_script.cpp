@@ -1,7 +1,5 @@
 // Stage scripts from arbitrary bytes: the line splitter and the value
 // grammar on their own, then the whole file played for 150 frames.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -12,22 +10,13 @@
 #include "core/menu.h"
 #include "core/world.h"
 #include "platform/headless/headless.h"
+#include "fuzz_game.h"
 #include "script/line.h"
 #include "script/script.h"
 #include "shell/shell.h"
 
 using namespace kv;
 
-namespace {
-std::string Folder() {
-    static std::string dir = [] {
-        char tmpl[] = "/tmp/korvane-fuzz-XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        return std::string(d ? d : "/tmp") + "/";
-    }();
-    return dir;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One line through the splitter and the value reader.
@@ -44,22 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ParseScriptNumber(line, line + n);
 
     // The whole input as stage 1, played.
-    std::string folder = Folder();
+    const std::string& folder = fuzz::FuzzFolder();
     FILE* f = std::fopen((folder + "stage1.scb").c_str(), "wb");
     if (!f) return 0;
     std::fwrite(data, 1, size, f);
     std::fclose(f);
     HeadlessPlatform plat(folder);
-    SetPlatform(&plat);
-    static bool started = false;
-    if (!started) {
-        ResetProgramState();
-        StartUp(1);   // pictures and sounds load once
-        started = true;
-    }
-    world = World{};
-    ResetMenus();
-    CloseAllFiles();
+    fuzz::FreshGame(plat);
     ResetWorld();
     world.SoundOn = -1;
     world.GameMode = Title;

@@ -35,7 +35,7 @@ TEST_F(PacingTest, AnEventEndsThePausedWaitAndIsHandled) {
     EXPECT_LT(TicksPast(*plat, deadline), 0);
 }
 
-TEST_F(PacingTest, WithNothingToDoThePausedWaitSleepsToItsDeadline) {
+TEST_F(PacingTest, WithNoEventThePausedWaitSleepsToItsDeadline) {
     // Twice: the second wait must not be woken by the first one's timer.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);

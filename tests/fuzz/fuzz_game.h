@@ -1,0 +1,42 @@
+// What the fuzzers that play the game share: a temporary program folder of
+// their own, and the game started once (pictures and sounds load only then),
+// then brought back to a fresh world for every input.
+#pragma once
+#include <unistd.h>
+
+#include <string>
+
+#include "core/files.h"
+#include "core/menu.h"
+#include "core/world.h"
+#include "platform/headless/headless.h"
+#include "shell/shell.h"
+
+namespace kv::fuzz {
+
+// An empty temporary folder, the same one for the whole run; ends in '/'.
+inline const std::string& FuzzFolder() {
+    static const std::string dir = [] {
+        char tmpl[] = "/tmp/korvane-fuzz-XXXXXX";
+        const char* d = mkdtemp(tmpl);
+        return std::string(d ? d : "/tmp") + "/";
+    }();
+    return dir;
+}
+
+// The platform in place, the game started on the first call, and the world,
+// menus and open files as a new program has them.
+inline void FreshGame(HeadlessPlatform& plat) {
+    SetPlatform(&plat);
+    static bool started = false;
+    if (!started) {
+        ResetProgramState();
+        StartUp(1);
+        started = true;
+    }
+    world = World{};
+    ResetMenus();
+    CloseAllFiles();
+}
+
+} // namespace kv::fuzz
