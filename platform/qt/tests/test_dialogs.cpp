@@ -30,6 +30,9 @@ int ChildMain(int argc, char** argv) {
     if (argc != 4 || std::string(argv[1]) != "--read-only-child") return -1;
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
     setenv("XDG_CONFIG_HOME", argv[3], 1);
+    // Plain offscreen: the tests' screens file may lie where this user cannot read
+    // (a checkout under /root), and Qt ends the program on a file it cannot open.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qargc = 1;
     QApplication app(qargc, argv);
     ResetProgramState();
