@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/program_state.h"
 #include "platform/platform.h"
 
 namespace kv {
 namespace {
-constexpr int kMaxFiles = 8;
-FILE* files[kMaxFiles + 1] = {};
-std::string userStageFolder;
+constexpr int kMaxFiles = ProgramState::Files::kMaxFiles;
+auto& files = programState.files.open;
+std::string& userStageFolder = programState.files.userStageFolder;
 
 std::string WithSlash(std::string s) {
     if (!s.empty() && s.back() != '/') s += '/';

@@ -6,6 +6,7 @@
 #include "audio/audio.h"
 #include "core/files.h"
 #include "core/game_tap.h"
+#include "core/program_state.h"
 #include "core/game_texts.h"
 #include "core/menu.h"
 #include "core/playfield.h"
@@ -28,9 +29,9 @@
 namespace kv {
 namespace {
 
-uint32_t fpsStamp = 0;
-bool fpsStampTaken = false;
-uint32_t lastPauseShow = 1;   // never a multiple of 50
+uint32_t& fpsStamp = programState.frameLoop.fpsStamp;
+bool& fpsStampTaken = programState.frameLoop.fpsStampTaken;
+uint32_t& lastPauseShow = programState.frameLoop.lastPauseShow;
 
 // One stage, then the results and back: digest play, or a quick-played script.
 bool OneStageGame() { return settings.flgDigest == 1 || QuickPlaying(); }
@@ -222,12 +223,6 @@ void PresentAndPause() {
 }
 
 } // namespace
-
-void ResetFrameLoopState() {
-    fpsStamp = 0;
-    fpsStampTaken = false;
-    lastPauseShow = 1;
-}
 
 void StartStage(int16_t stage) {
     World& w = world;

@@ -5,15 +5,16 @@
 #include <fstream>
 
 #include "core/files.h"
+#include "core/program_state.h"
 #include "core/world.h"
 
 namespace kv {
 namespace {
 
-std::string quickPlayScript;
-StageSource live = StageSource::Game;
-HighScoreSet kept[3];   // by StageSource; the live source's entry is stale
-bool userScoresUsed = false;
+std::string& quickPlayScript = programState.stages.quickPlayScript;
+StageSource& live = programState.stages.live;
+auto& kept = programState.stages.kept;
+bool& userScoresUsed = programState.stages.userScoresUsed;
 
 HighScoreSet& Kept(StageSource s) { return kept[static_cast<int>(s)]; }
 

@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/game_texts.h"
 #include "core/menu.h"
+#include "core/program_state.h"
 #include "core/rnd.h"
 #include "core/stage_source.h"
 #include "core/world.h"
@@ -16,9 +17,10 @@
 namespace kv {
 namespace {
 
-// The window place as read, written back unchanged by a platform without a window.
-int32_t readLeft = 1740, readTop = 1800;
-bool shuttingDown = false;
+int32_t& readLeft = programState.startUp.readLeft;
+int32_t& readTop = programState.startUp.readTop;
+bool& shuttingDown = programState.startUp.shuttingDown;
+auto& digestForRun = programState.startUp.digestForRun;
 
 int ZoomChecked() {
     if (Checked(Mnu::ZoomFit)) return kZoomFit;
@@ -51,12 +53,6 @@ void ApplySettings(const SettingsRecord& r) {
     SetChecked(Mnu::Music, (r.Audio & 1) != 0);
     SetChecked(Mnu::Sound, (r.Audio & 2) != 0);
 }
-
-namespace {
-// The player's digest choice while a run plays a stage chosen on the command line.
-struct DigestForRun { bool active = false; int16_t flgDigest = 0, DigestStage = 0, runStage = 0; };
-DigestForRun digestForRun;
-} // namespace
 
 void ChooseDigestStageForRun(int stage) {
     digestForRun = {true, settings.flgDigest, settings.DigestStage, static_cast<int16_t>(stage - 1)};
@@ -113,8 +109,7 @@ bool SaveSettings() {
 
 void StartUp(unsigned long long seed) {
     Platform& p = Plat();
-    shuttingDown = false;
-    digestForRun = {};
+    programState.startUp = {};
     SetJoystickThresholds();
     SettingsRecord r = p.KeepsSettingsFile() ? ReadSettingsFile(p.AppPath()) : SettingsRecord{};
     ResetHighScoreSets();
