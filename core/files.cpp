@@ -1,3 +1,4 @@
+#include "core/arith.h"
 #include "core/files.h"
 #include <pwd.h>
 #include <sys/stat.h>
@@ -35,7 +36,7 @@ bool IsStageFileName(const std::string& name) {
 
 int16_t FreeFile() {
     for (int i = 1; i <= kMaxFiles; ++i)
-        if (!files[i]) return static_cast<int16_t>(i);
+        if (!files[i]) return Wrap16(i);
     return 0;
 }
 

@@ -1,4 +1,5 @@
 // The frame loop: one pass per 50 ms, a state machine on GameMode and ModeTimer.
+#include "core/arith.h"
 #include "core/frame_loop.h"
 
 #include <string>
@@ -46,7 +47,7 @@ void MoveShip() {
 void DrawFallenCore() {
     if (world.BossSlot < 0) return;
     world.CurEnemy = world.Enemies[world.BossSlot];
-    DrawBossCore(static_cast<int16_t>(world.CurEnemy.X + 64), static_cast<int16_t>(world.CurEnemy.Y + 58));
+    DrawBossCore(Wrap16(world.CurEnemy.X + 64), Wrap16(world.CurEnemy.Y + 58));
     world.Enemies[world.BossSlot] = world.CurEnemy;
 }
 
@@ -153,7 +154,7 @@ void StageResultsWork() {
             } else {
                 StartStage(w.StageNo);
                 if (w.GameMode == StageIntro) {
-                    w.Shield = static_cast<int16_t>(w.Shield + 60 > 100 ? 100 : w.Shield + 60);
+                    w.Shield = Wrap16(w.Shield + 60 > 100 ? 100 : w.Shield + 60);
                     DrawShieldMeter();
                 }
             }
@@ -170,7 +171,7 @@ void FinalBlastWork() {
         if (w.BossSlot >= 0) {
             world.CurEnemy = world.Enemies[world.BossSlot];
             DrawFinalGlow(t);
-            DrawBossCore(static_cast<int16_t>(w.CurEnemy.X + 64), static_cast<int16_t>(w.CurEnemy.Y + 58));
+            DrawBossCore(Wrap16(w.CurEnemy.X + 64), Wrap16(w.CurEnemy.Y + 58));
             world.Enemies[world.BossSlot] = world.CurEnemy;
         } else {
             DrawFinalGlow(t);
@@ -264,7 +265,7 @@ void StartCommand() {
     // the last game makes this one a user-stage game with its own high scores.
     UseHighScoresOf(CurrentStageSource());
     if (QuickPlaying()) w.StageNo = QuickPlayLook(QuickPlayScript());
-    else w.StageNo = settings.flgDigest == 1 ? static_cast<int16_t>(settings.DigestStage + 1) : 1;
+    else w.StageNo = settings.flgDigest == 1 ? Wrap16(settings.DigestStage + 1) : 1;
     StartStage(w.StageNo);
     if (w.GameMode != StageIntro) return;   // the script was missing: back at the title
     w.Shield = 100;

@@ -1,3 +1,4 @@
+#include "core/arith.h"
 #include "core/stage_source.h"
 
 #include "core/game_texts.h"
@@ -45,7 +46,7 @@ int16_t QuickPlayLook(const std::string& path) {
     p += 5;
     blanks();
     if (p[0] < '1' || p[0] > '6' || (p[1] >= '0' && p[1] <= '9')) return 1;
-    return static_cast<int16_t>(p[0] - '0');
+    return Wrap16(p[0] - '0');
 }
 
 StageSource CurrentStageSource() {

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/arith.h"
+
 namespace kv {
 
 // A sheet with a mask row (masked) holds frames of frameW x frameH side by
@@ -22,12 +24,12 @@ struct PictureSpec {
 namespace picture_table {
 
 constexpr PictureSpec Sheet(const char* name, int bitmap, int w, int h, int frames, int fw, int fh) {
-    return {name, bitmap, static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int16_t>(frames),
-            static_cast<int16_t>(fw), static_cast<int16_t>(fh), true};
+    return {name, bitmap, Wrap16(w), Wrap16(h), Wrap16(frames),
+            Wrap16(fw), Wrap16(fh), true};
 }
 constexpr PictureSpec Plain(const char* name, int bitmap, int w, int h, int frames = 1, int fw = 0, int fh = 0) {
-    return {name, bitmap, static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int16_t>(frames),
-            static_cast<int16_t>(fw ? fw : w), static_cast<int16_t>(fh ? fh : h), false};
+    return {name, bitmap, Wrap16(w), Wrap16(h), Wrap16(frames),
+            Wrap16(fw ? fw : w), Wrap16(fh ? fh : h), false};
 }
 constexpr const char* kEnemyNames[30] = {
     "chrEnemy0", "chrEnemy1", "chrEnemy2", "chrEnemy3", "chrEnemy4", "chrEnemy5", "chrEnemy6", "chrEnemy7",

@@ -1,4 +1,5 @@
 // Start-up and shut-down, and the settings line they read and write.
+#include "core/arith.h"
 #include "core/game_tap.h"
 #include "audio/audio.h"
 #include "core/files.h"
@@ -55,9 +56,9 @@ void ApplySettings(const SettingsRecord& r) {
 }
 
 void ChooseDigestStageForRun(int stage) {
-    digestForRun = {true, settings.flgDigest, settings.DigestStage, static_cast<int16_t>(stage - 1)};
+    digestForRun = {true, settings.flgDigest, settings.DigestStage, Wrap16(stage - 1)};
     settings.flgDigest = 1;
-    settings.DigestStage = static_cast<int16_t>(stage - 1);
+    settings.DigestStage = Wrap16(stage - 1);
 }
 
 SettingsRecord CurrentSettings() {
@@ -89,9 +90,9 @@ SettingsRecord CurrentSettings() {
     r.HiScoreNormal = game.Normal;
     r.HiScoreHard = game.Hard;
     // Built from the checks as flags (-1 or 0).
-    r.Audio = static_cast<int16_t>(-CheckFlag(Mnu::Music) - 2 * CheckFlag(Mnu::Sound));
-    r.Difficulty = static_cast<int16_t>(-CheckFlag(Mnu::Easy) - 2 * CheckFlag(Mnu::Normal) - 4 * CheckFlag(Mnu::Hard));
-    r.ShotMode = static_cast<int16_t>(-CheckFlag(Mnu::Auto) - 2 * CheckFlag(Mnu::Manual));
+    r.Audio = Wrap16(-CheckFlag(Mnu::Music) - 2 * CheckFlag(Mnu::Sound));
+    r.Difficulty = Wrap16(-CheckFlag(Mnu::Easy) - 2 * CheckFlag(Mnu::Normal) - 4 * CheckFlag(Mnu::Hard));
+    r.ShotMode = Wrap16(-CheckFlag(Mnu::Auto) - 2 * CheckFlag(Mnu::Manual));
     r.flgJoystick = settings.flgJoystick;
     if (GameTap* t = Tap()) t->SavingSettings(r);
     return r;
