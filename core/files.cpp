@@ -97,16 +97,18 @@ void SetUserStageFolder(const std::string& folder) { userStageFolder = WithSlash
 
 const std::string& UserStageFolder() { return userStageFolder; }
 
-std::string DefaultUserStageFolder() {
-    const char* x = std::getenv("XDG_DATA_HOME");
-    if (x && x[0] == '/') return WithSlash(x) + "korvane/stages/";   // a relative value is to be ignored
+std::string XdgFolder(const char* variable, const char* underHome) {
+    const char* x = std::getenv(variable);
+    if (x && x[0] == '/') return WithSlash(x);   // a relative value is to be ignored
     const char* home = std::getenv("HOME");
     std::string h = home && home[0] ? home : "";
     if (h.empty())
         if (const passwd* pw = getpwuid(getuid())) h = pw->pw_dir ? pw->pw_dir : "";
     if (h.empty()) h = "/tmp";
-    return WithSlash(h) + ".local/share/korvane/stages/";
+    return WithSlash(h) + underHome;
 }
+
+std::string DefaultUserStageFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share/") + "korvane/stages/"; }
 
 std::string StageFilePath(const std::string& name) {
     if (!userStageFolder.empty() && IsStageFileName(name) && FileExists(userStageFolder + name))
