@@ -2,6 +2,7 @@
 // Each one rounds exactly as its name says; the formulas depend on it.
 #pragma once
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 
 namespace kv {
@@ -39,8 +40,14 @@ inline constexpr uint32_t RGB(int32_t r, int32_t g, int32_t b) {
     return cap(r) | (cap(g) << 8) | (cap(b) << 16);
 }
 
-// Wrap into a 16-bit field, as the game's 16-bit counters always have.
-inline constexpr int16_t Wrap16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
+// Wrap into a 16-bit field, as the game's 16-bit counters always have: the low
+// 16 bits of any whole number, as two's complement. The one word for narrowing
+// a whole number into 16 bits. Not for fractions: a double is turned into a
+// 16-bit field by CInt16 (nearest, saturating) or by a cast (toward zero, and
+// only for values known to fit), which differ from wrapping, so Wrap16 takes
+// whole numbers only.
+template <std::integral T>
+inline constexpr int16_t Wrap16(T v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
 // Clamp into a 16-bit field (used where a rule says the value saturates).
 inline constexpr int16_t Sat16(int64_t v) {
     return static_cast<int16_t>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v));

@@ -1,3 +1,4 @@
+#include "core/arith.h"
 #include "core/files.h"
 #include <pwd.h>
 #include <sys/stat.h>
@@ -6,13 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/program_state.h"
 #include "platform/platform.h"
 
 namespace kv {
 namespace {
-constexpr int kMaxFiles = 8;
-FILE* files[kMaxFiles + 1] = {};
-std::string userStageFolder;
+constexpr int kMaxFiles = ProgramState::Files::kMaxFiles;
+auto& files = programState.files.open;
+std::string& userStageFolder = programState.files.userStageFolder;
 
 std::string WithSlash(std::string s) {
     if (!s.empty() && s.back() != '/') s += '/';
@@ -34,7 +36,7 @@ bool IsStageFileName(const std::string& name) {
 
 int16_t FreeFile() {
     for (int i = 1; i <= kMaxFiles; ++i)
-        if (!files[i]) return static_cast<int16_t>(i);
+        if (!files[i]) return Wrap16(i);
     return 0;
 }
 
@@ -95,16 +97,18 @@ void SetUserStageFolder(const std::string& folder) { userStageFolder = WithSlash
 
 const std::string& UserStageFolder() { return userStageFolder; }
 
-std::string DefaultUserStageFolder() {
-    const char* x = std::getenv("XDG_DATA_HOME");
-    if (x && x[0] == '/') return WithSlash(x) + "korvane/stages/";   // a relative value is to be ignored
+std::string XdgFolder(const char* variable, const char* underHome) {
+    const char* x = std::getenv(variable);
+    if (x && x[0] == '/') return WithSlash(x);   // a relative value is to be ignored
     const char* home = std::getenv("HOME");
     std::string h = home && home[0] ? home : "";
     if (h.empty())
         if (const passwd* pw = getpwuid(getuid())) h = pw->pw_dir ? pw->pw_dir : "";
     if (h.empty()) h = "/tmp";
-    return WithSlash(h) + ".local/share/korvane/stages/";
+    return WithSlash(h) + underHome;
 }
+
+std::string DefaultUserStageFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share/") + "korvane/stages/"; }
 
 std::string StageFilePath(const std::string& name) {
     if (!userStageFolder.empty() && IsStageFileName(name) && FileExists(userStageFolder + name))

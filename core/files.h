@@ -30,6 +30,10 @@ const std::string& UserStageFolder();
 // $XDG_DATA_HOME/korvane/stages/ ($HOME/.local/share/korvane/stages/ when
 // that is unset or relative). Ends in '/'.
 std::string DefaultUserStageFolder();
+// A folder of the XDG base directories, with its slash: the absolute value of
+// the variable (e.g. "XDG_CONFIG_HOME"), or else the home folder (HOME, then
+// the password entry, then /tmp) and underHome (e.g. ".config/").
+std::string XdgFolder(const char* variable, const char* underHome);
 // Where the game reads the stage script or tune of this bare file name: the
 // user stage folder's copy when it holds one, else the program folder's.
 std::string StageFilePath(const std::string& name);

@@ -1,4 +1,5 @@
 // The frame loop: one pass per 50 ms, a state machine on GameMode and ModeTimer.
+#include "core/arith.h"
 #include "core/frame_loop.h"
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "audio/audio.h"
 #include "core/files.h"
 #include "core/game_tap.h"
+#include "core/program_state.h"
 #include "core/game_texts.h"
 #include "core/menu.h"
 #include "core/playfield.h"
@@ -28,9 +30,9 @@
 namespace kv {
 namespace {
 
-uint32_t fpsStamp = 0;
-bool fpsStampTaken = false;
-uint32_t lastPauseShow = 1;   // never a multiple of 50
+uint32_t& fpsStamp = programState.frameLoop.fpsStamp;
+bool& fpsStampTaken = programState.frameLoop.fpsStampTaken;
+uint32_t& lastPauseShow = programState.frameLoop.lastPauseShow;
 
 // One stage, then the results and back: digest play, or a quick-played script.
 bool OneStageGame() { return settings.flgDigest == 1 || QuickPlaying(); }
@@ -45,7 +47,7 @@ void MoveShip() {
 void DrawFallenCore() {
     if (world.BossSlot < 0) return;
     world.CurEnemy = world.Enemies[world.BossSlot];
-    DrawBossCore(static_cast<int16_t>(world.CurEnemy.X + 64), static_cast<int16_t>(world.CurEnemy.Y + 58));
+    DrawBossCore(Wrap16(world.CurEnemy.X + 64), Wrap16(world.CurEnemy.Y + 58));
     world.Enemies[world.BossSlot] = world.CurEnemy;
 }
 
@@ -152,7 +154,7 @@ void StageResultsWork() {
             } else {
                 StartStage(w.StageNo);
                 if (w.GameMode == StageIntro) {
-                    w.Shield = static_cast<int16_t>(w.Shield + 60 > 100 ? 100 : w.Shield + 60);
+                    w.Shield = Wrap16(w.Shield + 60 > 100 ? 100 : w.Shield + 60);
                     DrawShieldMeter();
                 }
             }
@@ -169,7 +171,7 @@ void FinalBlastWork() {
         if (w.BossSlot >= 0) {
             world.CurEnemy = world.Enemies[world.BossSlot];
             DrawFinalGlow(t);
-            DrawBossCore(static_cast<int16_t>(w.CurEnemy.X + 64), static_cast<int16_t>(w.CurEnemy.Y + 58));
+            DrawBossCore(Wrap16(w.CurEnemy.X + 64), Wrap16(w.CurEnemy.Y + 58));
             world.Enemies[world.BossSlot] = world.CurEnemy;
         } else {
             DrawFinalGlow(t);
@@ -223,12 +225,6 @@ void PresentAndPause() {
 
 } // namespace
 
-void ResetFrameLoopState() {
-    fpsStamp = 0;
-    fpsStampTaken = false;
-    lastPauseShow = 1;
-}
-
 void StartStage(int16_t stage) {
     World& w = world;
     CloseAllFiles();
@@ -269,7 +265,7 @@ void StartCommand() {
     // the last game makes this one a user-stage game with its own high scores.
     UseHighScoresOf(CurrentStageSource());
     if (QuickPlaying()) w.StageNo = QuickPlayLook(QuickPlayScript());
-    else w.StageNo = settings.flgDigest == 1 ? static_cast<int16_t>(settings.DigestStage + 1) : 1;
+    else w.StageNo = settings.flgDigest == 1 ? Wrap16(settings.DigestStage + 1) : 1;
     StartStage(w.StageNo);
     if (w.GameMode != StageIntro) return;   // the script was missing: back at the title
     w.Shield = 100;

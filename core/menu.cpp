@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "core/game_texts.h"
+#include "core/program_state.h"
 
 namespace kv {
 namespace {
@@ -40,8 +41,8 @@ constexpr MenuItem kInitial[] = {
     {"mnuFullScreen", KV_TEXT("kv::Menu", "全画面表示(&U)"), "Alt+Return", false, true},
 };
 static_assert(sizeof(kInitial) / sizeof(kInitial[0]) == static_cast<int>(Mnu::Count));
-MenuItem items[static_cast<int>(Mnu::Count)] = {};
-bool ready = false;
+auto& items = programState.menus.items;
+bool& ready = programState.menus.ready;
 } // namespace
 
 void ResetMenus() {

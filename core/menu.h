@@ -22,6 +22,7 @@ struct MenuItem {
     const char* shortcut; // "F2" or ""
     bool checked;
     bool enabled;
+    bool operator==(const MenuItem&) const = default;
 };
 
 MenuItem& MenuOf(Mnu m);

@@ -1,23 +1,16 @@
-#include "core/files.h"
-#include "core/menu.h"
-#include "core/score.h"
-#include "core/stage_source.h"
+#include "core/program_state.h"
+
 #include "core/world.h"
+#include "player/score_line.h"
 #include "render/surface.h"
 
 namespace kv {
-void ResetFrameLoopState();
 
 void ResetProgramState() {
     world = World{};
     settings = Settings{};
     scoreLine = ScoreLine{};
-    ResetMenus();
-    CloseAllFiles();
+    ResetProgramStateMembers();
     InitSurfaces();
-    ResetFrameLoopState();
-    SetUserStageFolder("");
-    SetQuickPlayScript("");
-    ResetHighScoreSets();
 }
 } // namespace kv

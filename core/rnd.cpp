@@ -1,12 +1,15 @@
 #include "core/rnd.h"
 
+#include "core/program_state.h"
+
 namespace kv {
 namespace {
-// PCG32 (O'Neill): small, fast and well distributed.
-uint64_t state = 0x853c49e6748fea9bULL;
-uint64_t inc = 0xda3e39cb94b95bdbULL;
-uint64_t drawn = 0;
-uint64_t seeded = 0;
+// PCG32 (O'Neill): small, fast and well distributed. Its words are kept in
+// the program state.
+uint64_t& state = programState.rnd.state;
+uint64_t& inc = programState.rnd.inc;
+uint64_t& drawn = programState.rnd.drawn;
+uint64_t& seeded = programState.rnd.seeded;
 
 uint32_t Next32() {
     uint64_t old = state;

@@ -50,9 +50,9 @@ void PrintHighScores(int16_t y) {
     Ksmap.ForeColor = RGB(255, 0, 0);
     PrintAt(120, y, "HIGH-SCORE");
     Ksmap.ForeColor = kept;
-    PrintScoreRow(static_cast<int16_t>(y + 20), "Easy  :", settings.HiScoreEasy);
-    PrintScoreRow(static_cast<int16_t>(y + 40), "Normal:", settings.HiScoreNormal);
-    PrintScoreRow(static_cast<int16_t>(y + 60), "Hard  :", settings.HiScoreHard);
+    PrintScoreRow(Wrap16(y + 20), "Easy  :", settings.HiScoreEasy);
+    PrintScoreRow(Wrap16(y + 40), "Normal:", settings.HiScoreNormal);
+    PrintScoreRow(Wrap16(y + 60), "Hard  :", settings.HiScoreHard);
 }
 
 int32_t& CurrentHiScore() {

@@ -50,12 +50,12 @@ void PlaceSpark(Entama& e) {
 }
 
 void DrawStory(int16_t t) {
-    int16_t y = static_cast<int16_t>(320 - IDiv(2 * t, 3));
+    int16_t y = Wrap16(320 - IDiv(2 * t, 3));
     PrintAt(90, y, "You defeated the");
-    PrintAt(70, static_cast<int16_t>(y + 30), "deadly huge fortress.");
-    PrintAt(85, static_cast<int16_t>(y + 60), "Your activity must");
-    PrintAt(60, static_cast<int16_t>(y + 90), "contribute to the peace");
-    PrintAt(85, static_cast<int16_t>(y + 120), "of whole galaxy...");
+    PrintAt(70, Wrap16(y + 30), "deadly huge fortress.");
+    PrintAt(85, Wrap16(y + 60), "Your activity must");
+    PrintAt(60, Wrap16(y + 90), "contribute to the peace");
+    PrintAt(85, Wrap16(y + 120), "of whole galaxy...");
     BitBlt(Ksmap, 71, 50, 190, 32, picCongratu, 0, 0, SRCCOPY);
     // Drawn over the text: the lines still below y 320 stay hidden behind it.
     BitBlt(Ksmap, -IDiv(t, 12), 320, 360, 160, picEnd1, 0, 0, SRCCOPY);
@@ -66,7 +66,7 @@ void DrawStory(int16_t t) {
 
 void DrawStaffRoll(int16_t t) {
     int32_t y = 1410 - 3 * t;
-    for (const RollLine& l : kStaffRoll) PrintAt(l.x, static_cast<int16_t>(y + l.dy), l.text);
+    for (const RollLine& l : kStaffRoll) PrintAt(l.x, Wrap16(y + l.dy), l.text);
 }
 
 void DrawClosing(int16_t t) {
@@ -75,7 +75,7 @@ void DrawClosing(int16_t t) {
         for (Entama& e : w.Entamas) {
             PlaceSpark(e);
             double u3 = Rnd();
-            e.Frame = static_cast<int16_t>(Int(u3 * 40));
+            e.Frame = Wrap16(Int(u3 * 40));
         }
     }
     double z = t < 681 ? 1.0 : 20.0 / (t - 660);
@@ -86,7 +86,7 @@ void DrawClosing(int16_t t) {
         e.Y += IDiv(e.Y - 3300000, 20);
         int32_t x = IDiv(e.X, 10000) - 12, y = IDiv(e.Y, 10000) - 12;
         MaskedSpark(x, y, IDiv(e.Frame, 5) * 24);
-        e.Frame = static_cast<int16_t>(e.Frame - 1);
+        e.Frame = Wrap16(e.Frame - 1);
         // A new spark starts as the smallest frame and grows as it flies out.
         if (e.Frame < 0 || x < -24 || x > kFieldW || y > kFieldH || y < 180) {
             PlaceSpark(e);

@@ -16,8 +16,8 @@ namespace kv {
 namespace {
 
 // Centre of the fallen last boss (CurEnemy holds its record).
-int16_t BlastX() { return static_cast<int16_t>(world.CurEnemy.X + 80); }
-int16_t BlastY() { return static_cast<int16_t>(world.CurEnemy.Y + 80); }
+int16_t BlastX() { return Wrap16(world.CurEnemy.X + 80); }
+int16_t BlastY() { return Wrap16(world.CurEnemy.Y + 80); }
 
 // A filled disc in the given fill colour, outlined in the text colour.
 void Disc(int32_t r, uint32_t fill) {
@@ -41,7 +41,7 @@ void DrawFinalFlash(int16_t t) {
         for (int i = 0; i < 80; ++i) {
             double u1 = Rnd();
             double u2 = Rnd();
-            FireEntama(cx, cy, static_cast<int16_t>(Int(u1 * 360)), static_cast<float>(u2 * 8), 4);
+            FireEntama(cx, cy, Wrap16(Int(u1 * 360)), static_cast<float>(u2 * 8), 4);
         }
     }
     int32_t r = 2060 - 15 * t;

@@ -36,7 +36,7 @@ void DrawStageCaption() {
 // Width of the maker's logo in frame t of its zoom: it grows for 18 frames.
 int16_t LogoWidth(int16_t t) {
     if (t > 18) return 172;
-    return static_cast<int16_t>(CInt((t + 1) * (t + 1) * 0.425));
+    return Wrap16(CInt((t + 1) * (t + 1) * 0.425));
 }
 
 } // namespace
@@ -47,7 +47,7 @@ void DrawGameOverScreen() {
     int16_t& y = w.FrameStatics.TitleY;
     if (a == -240) y = kFieldH;
     if (a >= -239) {
-        if (y > 286) y = static_cast<int16_t>(y - 3);
+        if (y > 286) y = Wrap16(y - 3);
         PrintHighScores(y);
     }
     BitBlt(Ksmap, 102, 198, 128, 64, picOver, 0, 0, SRCCOPY);
@@ -61,11 +61,11 @@ void DrawLogoZoom() {
 void DrawTitleScreen() {
     World& w = world;
     // The loop has already counted this frame; the title runs on the count it started with.
-    int16_t a = static_cast<int16_t>(w.ModeTimer - 1);
+    int16_t a = Wrap16(w.ModeTimer - 1);
     int16_t& y = w.FrameStatics.TitleY;
-    if (a >= 70 && a <= 78) y = static_cast<int16_t>(y - 5);
+    if (a >= 70 && a <= 78) y = Wrap16(y - 5);
     BitBlt(Ksmap, 38, y, 256, 128, picTitle, 0, 0, SRCPAINT);
-    if (a >= 70) PrintHighScores(static_cast<int16_t>(y * 4 - 224));
+    if (a >= 70) PrintHighScores(Wrap16(y * 4 - 224));
 }
 
 void DrawStageIntro() {

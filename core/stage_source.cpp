@@ -1,3 +1,4 @@
+#include "core/arith.h"
 #include "core/stage_source.h"
 
 #include "core/game_texts.h"
@@ -5,15 +6,16 @@
 #include <fstream>
 
 #include "core/files.h"
+#include "core/program_state.h"
 #include "core/world.h"
 
 namespace kv {
 namespace {
 
-std::string quickPlayScript;
-StageSource live = StageSource::Game;
-HighScoreSet kept[3];   // by StageSource; the live source's entry is stale
-bool userScoresUsed = false;
+std::string& quickPlayScript = programState.stages.quickPlayScript;
+StageSource& live = programState.stages.live;
+auto& kept = programState.stages.kept;
+bool& userScoresUsed = programState.stages.userScoresUsed;
 
 HighScoreSet& Kept(StageSource s) { return kept[static_cast<int>(s)]; }
 
@@ -44,7 +46,7 @@ int16_t QuickPlayLook(const std::string& path) {
     p += 5;
     blanks();
     if (p[0] < '1' || p[0] > '6' || (p[1] >= '0' && p[1] <= '9')) return 1;
-    return static_cast<int16_t>(p[0] - '0');
+    return Wrap16(p[0] - '0');
 }
 
 StageSource CurrentStageSource() {

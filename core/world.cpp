@@ -2,18 +2,26 @@
 #include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/arith.h"
+#include "core/files.h"
+#include "core/program_state.h"
 
 namespace kv {
 
 World world;
 Settings settings;
+ProgramState programState;
+
+void ResetProgramStateMembers() {
+    CloseAllFiles();
+    programState = ProgramState{};
+}
 
 void Form_Resize() {
     for (auto& s : world.Stars) {
         double rx = Rnd();
         double ry = Rnd();
-        s.X = static_cast<int16_t>(Int(rx * kFieldW));
-        s.Y = static_cast<int16_t>(Int(ry * kFieldH));
+        s.X = Wrap16(Int(rx * kFieldW));
+        s.Y = Wrap16(Int(ry * kFieldH));
     }
     switch (world.StageNo) {
     case 4: world.ScrollSpeed = 8; break;

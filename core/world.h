@@ -106,8 +106,9 @@ void ResetWorld();
 // The main window's resize event: re-seeds the stars and sets ScrollSpeed.
 void Form_Resize();
 
-// Puts every global of the game (World, settings, menus, score line, surface
-// state) back to its program-start value; used by tests and the runner.
+// Puts every global of the game back to its program-start value: World,
+// settings and the score line, the program state (core/program_state.h) and
+// the surfaces' drawing state; used by tests and the runner.
 void ResetProgramState();
 
 } // namespace kv

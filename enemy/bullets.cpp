@@ -34,7 +34,7 @@ int32_t Velocity(double trig, float speed) {
 void FireEntama(int16_t x, int16_t y, int16_t angle, float speed, int16_t sheet) {
     // The EASY toggle flips on every request, even one dropped below.
     int16_t t = world.EasySkip;
-    world.EasySkip = static_cast<int16_t>(1 - t);
+    world.EasySkip = Wrap16(1 - t);
     if (t == 1 && world.GameMode != FinalBlast && Checked(Mnu::Easy)) return;
 
     // Nothing is fired from the lowest 30 % of the playfield.
@@ -51,7 +51,7 @@ void FireEntama(int16_t x, int16_t y, int16_t angle, float speed, int16_t sheet)
     e->DX = Velocity(c, speed);
     e->DY = Velocity(s, speed);
     double rFrame = Rnd();
-    e->Frame = static_cast<int16_t>(Int(rFrame * 4));
+    e->Frame = Wrap16(Int(rFrame * 4));
     e->Sheet = sheet;
     // departs: unknown-bullet-sheet
     e->W = KnownSheet(sheet) ? kSheets[sheet].w : 0;
@@ -86,7 +86,7 @@ int16_t AngleTo(int16_t x, int16_t y, int32_t tx, int32_t ty) {
     double ratio = static_cast<double>(dy) / static_cast<double>(dx);
     int32_t a = CInt(Int(std::atan(ratio) / kDeg));
     if (dx < 0) a += 180;
-    return static_cast<int16_t>(a);
+    return Wrap16(a);
 }
 
 int16_t AngleToPlayer(int16_t x, int16_t y) {

@@ -38,11 +38,11 @@ const KindDef* KindOf(int kind);
 // One draw each: a whole number 0 .. n - 1, or -1 / +1.
 inline int16_t RndInt(int n) {
     const double r = Rnd();
-    return static_cast<int16_t>(Int(r * n));
+    return Wrap16(Int(r * n));
 }
 inline int16_t RndSign() {
     const double r = Rnd();
-    return static_cast<int16_t>(Int(r * 2) * 2 - 1);
+    return Wrap16(Int(r * 2) * 2 - 1);
 }
 
 } // namespace kv

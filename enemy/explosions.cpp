@@ -16,7 +16,7 @@ void AddBomb(int16_t x, int16_t y, int16_t frame) {
     b.X = x;
     b.Y = y;
     b.Frame = frame;
-    world.BombNext = static_cast<int16_t>(Mod(world.BombNext + 1, 32));
+    world.BombNext = Wrap16(Mod(world.BombNext + 1, 32));
 }
 
 void UpdateBombs() {
@@ -28,7 +28,7 @@ void UpdateBombs() {
             PaintPicture(Ksmap, chrBomb, b.X, b.Y, 144, 144, k * 48, 48, 48, 48, SRCAND);
             PaintPicture(Ksmap, chrBomb, b.X, b.Y, 144, 144, k * 48, 0, 48, 48, SRCPAINT);
             b.Y = Wrap16(b.Y + world.ScrollSpeed + 2);
-            b.Frame = static_cast<int16_t>(b.Frame + 1);
+            b.Frame = Wrap16(b.Frame + 1);
         } else if (b.Frame > 7) {
             b.Frame = 9;
         } else {
@@ -41,10 +41,10 @@ void UpdateBombs() {
             if (b.Frame == 0 && world.MyY - b.Y > 128 && world.LoopCount > 0) {
                 int16_t cx = Wrap16(b.X + 24), cy = Wrap16(b.Y + 24);
                 int16_t a = AngleToPlayer(cx, cy);
-                FireAimed(cx, cy, a, 12, 10, static_cast<int16_t>(world.LoopCount - 1));
+                FireAimed(cx, cy, a, 12, 10, Wrap16(world.LoopCount - 1));
             }
             // Delayed entries drift with the background before they show.
-            b.Frame = static_cast<int16_t>(b.Frame + 1);
+            b.Frame = Wrap16(b.Frame + 1);
             b.Y = Wrap16(b.Y + world.ScrollSpeed + 2);
         }
     }

@@ -40,7 +40,7 @@ bool MoveDrawAndTest(Laser& l, bool widening) {
     Ksmap.DrawWidth = widening ? 1 : 3;
     Line(Ksmap, l.TrailX[0], l.TrailY[0], l.TrailX[0], l.TrailY[0]);
     for (int j = 1; j <= 5; ++j) {
-        Ksmap.DrawWidth = static_cast<int16_t>(widening ? 2 * j + 1 : 3);
+        Ksmap.DrawWidth = Wrap16(widening ? 2 * j + 1 : 3);
         LineTo(Ksmap, l.TrailX[j], l.TrailY[j]);
     }
     Ksmap.DrawWidth = 1;

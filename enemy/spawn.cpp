@@ -30,10 +30,10 @@ void SpawnEnemy(int16_t kind, int16_t x, int16_t y) {
         if (def->OwnEntry) {
             x = def->EntryX;
             y = def->EntryY;
-            w.BossSlot = static_cast<int16_t>(n);
+            w.BossSlot = Wrap16(n);
         }
     }
-    if (Checked(Mnu::Hard)) life = static_cast<int16_t>(Int(life * 1.5));   // 1 stays 1, 3 becomes 4
+    if (Checked(Mnu::Hard)) life = Wrap16(Int(life * 1.5));   // 1 stays 1, 3 becomes 4
 
     e.Kind = kind;
     e.X = x;

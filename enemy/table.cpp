@@ -3,6 +3,7 @@
 #include "enemy/table.h"
 
 #include "core/arith.h"
+#include "core/program_state.h"
 #include "core/world.h"
 #include "enemy/catalogue.h"
 #include "render/pictures.h"
@@ -11,7 +12,7 @@
 namespace kv {
 namespace {
 
-Behaviour overrides[134] = {};
+auto& overrides = programState.enemies.overrides;
 
 void DrawBossMeter() {
     World& w = world;

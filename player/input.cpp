@@ -28,8 +28,8 @@ Direction DeviceDirection() {
         // Compared as wide signed values: the thresholds may lie in either order
         // after a calibration, and the formula is the rule in both cases.
         int64_t x = j.wXpos, y = j.wYpos;
-        d.dx = static_cast<int16_t>(T(x > settings.JoyLeftX) - T(x < settings.JoyRightX));
-        d.dy = static_cast<int16_t>(T(y > settings.JoyUpY) - T(y < settings.JoyDownY));
+        d.dx = Wrap16(T(x > settings.JoyLeftX) - T(x < settings.JoyRightX));
+        d.dy = Wrap16(T(y > settings.JoyUpY) - T(y < settings.JoyDownY));
         return d;
     }
     if (Held(Key::Pad4, Key::Left)) d.dx -= 1;

@@ -15,7 +15,7 @@
 namespace kv {
 namespace {
 
-int16_t Clamp16(int32_t v, int32_t lo, int32_t hi) { return static_cast<int16_t>(v < lo ? lo : (v > hi ? hi : v)); }
+int16_t Clamp16(int32_t v, int32_t lo, int32_t hi) { return Wrap16(v < lo ? lo : (v > hi ? hi : v)); }
 
 int FreeShots() {
     int n = 0;
@@ -26,9 +26,9 @@ int FreeShots() {
 
 void NarrowVolley() {
     World& w = world;
-    AddMytama(0, -20, static_cast<int16_t>(w.MyX - 8), static_cast<int16_t>(w.MyY + 8));
+    AddMytama(0, -20, Wrap16(w.MyX - 8), Wrap16(w.MyY + 8));
     AddMytama(0, -20, w.MyX, w.MyY);
-    AddMytama(0, -20, static_cast<int16_t>(w.MyX + 8), static_cast<int16_t>(w.MyY + 8));
+    AddMytama(0, -20, Wrap16(w.MyX + 8), Wrap16(w.MyY + 8));
 }
 
 void WideFan() {
@@ -88,7 +88,7 @@ void HitFlash() {
         int32_t red = w.MyHit * 20 - 60;
         if (red > 255) red = 255;
         Ksmap.ForeColor = RGB(red, 0, 0);
-        int16_t cx = static_cast<int16_t>(w.MyX + 16), cy = static_cast<int16_t>(w.MyY + 16);
+        int16_t cx = Wrap16(w.MyX + 16), cy = Wrap16(w.MyY + 16);
         for (int i = 0; i < 80; ++i) {
             double r1 = Rnd();
             double r2 = Rnd();
@@ -98,7 +98,7 @@ void HitFlash() {
     }
     double r1 = Rnd();
     double r2 = Rnd();
-    AddBomb(static_cast<int16_t>(w.MyX + Int(r1 * 11) - 13), static_cast<int16_t>(w.MyY + 16 + Int(r2 * 11) - 13), 0);
+    AddBomb(Wrap16(w.MyX + Int(r1 * 11) - 13), Wrap16(w.MyY + 16 + Int(r2 * 11) - 13), 0);
 }
 
 void Dying() {
@@ -122,7 +122,7 @@ void UpdatePlayer() {
     int32_t x = w.MyX + 8 * d.dx;
     int32_t y = w.MyY + 8 * d.dy;
     if (d.dx != 0) w.MyBank = Clamp16(w.MyBank + d.dx, 0, 12);
-    else w.MyBank = static_cast<int16_t>(w.MyBank + Sgn(6 - w.MyBank));
+    else w.MyBank = Wrap16(w.MyBank + Sgn(6 - w.MyBank));
     // Limited after the bank step, so pushing against a wall still banks.
     w.MyX = Clamp16(x, 0, 301);
     w.MyY = Clamp16(y, 0, 429);
@@ -155,7 +155,7 @@ void AutoVolley() {
 void AddMytama(int16_t dx, int16_t dy, int16_t x, int16_t y) {
     for (Mytama& m : world.Mytamas) {
         if (m.Y != -16) continue;
-        m.X = static_cast<int16_t>(x + 12);
+        m.X = Wrap16(x + 12);
         m.Y = y;
         m.DX = dx;
         m.DY = dy;
@@ -166,8 +166,8 @@ void AddMytama(int16_t dx, int16_t dy, int16_t x, int16_t y) {
 void UpdateMytamas() {
     for (Mytama& m : world.Mytamas) {
         if (m.Y < -15) continue;
-        m.X = static_cast<int16_t>(m.X + m.DX);
-        m.Y = static_cast<int16_t>(m.Y + m.DY);
+        m.X = Wrap16(m.X + m.DX);
+        m.Y = Wrap16(m.Y + m.DY);
         if (m.X < -8 || m.X > kFieldW || m.Y < -15) {
             m.Y = -16;
             continue;

@@ -22,12 +22,12 @@ void UpdateStars() {
         if (s.Y > kFieldH) {
             s.Y = -8;
             double r = Rnd();
-            s.X = static_cast<int16_t>(Int(r * kFieldW));
+            s.X = Wrap16(Int(r * kFieldW));
         }
         if (s.Y < -8) {   // only on stages that scroll upward
             s.Y = kFieldH;
             double r = Rnd();
-            s.X = static_cast<int16_t>(Int(r * kFieldW));
+            s.X = Wrap16(Int(r * kFieldW));
         }
         BitBlt(Ksmap, s.X, s.Y, 1, 8, chrStar, 0, 0, SRCCOPY);
     }
@@ -40,12 +40,12 @@ void AddDots(int16_t x, int16_t y, int16_t count) {
         d.X = Wrap16(10 * x + 5);
         d.Y = Wrap16(10 * y + 5);
         double rVX = Rnd();
-        d.VX = static_cast<int16_t>(Int(rVX * 121) - 60);
+        d.VX = Wrap16(Int(rVX * 121) - 60);
         double rVY = Rnd();
-        d.VY = static_cast<int16_t>(Int(rVY * 121) - 30);
+        d.VY = Wrap16(Int(rVY * 121) - 30);
         double rLife = Rnd();
-        d.Life = static_cast<int16_t>(Int(rLife * 5) + 9);
-        world.DotNext = static_cast<int16_t>(world.DotNext + 1);
+        d.Life = Wrap16(Int(rLife * 5) + 9);
+        world.DotNext = Wrap16(world.DotNext + 1);
         if (world.DotNext >= 48) world.DotNext = 0;
     }
 }
@@ -55,11 +55,11 @@ void UpdateDots() {
     if (settings.dsflgDots == 0) return;
     for (auto& d : world.Dots) {
         if (d.Life <= 0) continue;
-        d.Life = static_cast<int16_t>(d.Life - 1);
+        d.Life = Wrap16(d.Life - 1);
         d.X = Wrap16(d.X + d.VX);
         d.Y = Wrap16(d.Y + d.VY);
-        d.VX = static_cast<int16_t>(IDiv(d.VX * 9, 10));
-        d.VY = static_cast<int16_t>(IDiv(d.VY * 9, 10));
+        d.VX = Wrap16(IDiv(d.VX * 9, 10));
+        d.VY = Wrap16(IDiv(d.VY * 9, 10));
         PSet(Ksmap, IDiv(d.X, 10), IDiv(d.Y, 10));
     }
 }

@@ -1,5 +1,6 @@
 // The picture table: every sheet and screen picture, by its window name.
 #pragma once
+#include "render/picture_table.h"
 #include "render/surface.h"
 
 namespace kv {
@@ -11,16 +12,9 @@ extern Picture chrEntama[5];
 extern Picture chrHibana, picTitle, picOrlen, picStage, picNumber, picReady, picClear,
     picPaused, picWarn, picOver, picCongratu, picEnd1, picEnd2, picEnd3, picSplash;
 
-// One row of the picture table. A sheet with a mask row holds frames of
-// frameW x frameH side by side in its upper half and their masks below;
-// frameW 0 means the frame width is the enemy kind's own.
-struct PictureEntry {
-    const char* name;    // the window name, also the built-in picture's name
+// One row of the picture table (render/picture_table.h) with the picture it fills.
+struct PictureEntry : PictureSpec {
     Picture* pic;
-    int bitmap;          // resource number, 0 for pictures stored with the window
-    int16_t w, h;
-    int16_t frames, frameW, frameH;
-    bool masked;
 };
 const PictureEntry* PictureTable(int& count);
 const PictureEntry* FindPictureEntry(const char* name);

@@ -1,4 +1,5 @@
 // The drawing targets, their start-up properties and the colour lookup.
+#include "core/arith.h"
 #include "render/surface.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@ namespace kv {
 Surface Ksmap, MeterWindow, WindowLayer;
 
 void Picture::Resize(int nw, int nh, uint8_t fill) {
-    w = static_cast<int16_t>(nw);
-    h = static_cast<int16_t>(nh);
+    w = Wrap16(nw);
+    h = Wrap16(nh);
     px.assign(static_cast<size_t>(nw) * nh, fill);
 }
 

@@ -1,3 +1,4 @@
+#include "core/arith.h"
 #include "script/line.h"
 
 #include <cstring>
@@ -62,7 +63,7 @@ int16_t ParseScriptNumber(const char* p, const char* end) {
     int32_t v = negative ? -whole : whole;
     if (v > 32767) return 32767;
     if (v < -32768) return -32768;
-    return static_cast<int16_t>(v);
+    return Wrap16(v);
 }
 
 } // namespace kv

@@ -1,3 +1,4 @@
+#include "core/arith.h"
 #include "shell/replay_session.h"
 
 #include <cstring>
@@ -48,7 +49,7 @@ void ReplayRecorder::Begin() {
     ReplaySettings& p = h.play;
     p.difficulty = CheckedDifficulty();
     p.manualShot = Checked(Mnu::Manual);
-    p.digestStage = settings.flgDigest == 1 ? static_cast<int16_t>(settings.DigestStage + 1) : 0;
+    p.digestStage = settings.flgDigest == 1 ? Wrap16(settings.DigestStage + 1) : 0;
     p.dsflgStar = settings.dsflgStar != 0;
     p.scrStars = settings.scrStars < 0 ? 0 : settings.scrStars > 19 ? 19 : settings.scrStars;
     p.dsflgDots = settings.dsflgDots != 0;
@@ -182,7 +183,7 @@ void ReplayPlayer::Begin() {
     ChooseDifficulty(p.difficulty == 0 ? Mnu::Easy : p.difficulty == 2 ? Mnu::Hard : Mnu::Normal);
     ChooseShotMode(!p.manualShot);
     settings.flgDigest = p.digestStage ? 1 : 0;
-    if (p.digestStage) settings.DigestStage = static_cast<int16_t>(p.digestStage - 1);
+    if (p.digestStage) settings.DigestStage = Wrap16(p.digestStage - 1);
     settings.dsflgStar = p.dsflgStar;
     settings.scrStars = p.scrStars;
     settings.dsflgDots = p.dsflgDots;

@@ -1,8 +1,8 @@
 // Reading and writing "kavrin.ini" and the view file beside it.
 #include "shell/settings_file.h"
+#include "core/files.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,17 +85,7 @@ std::string WithSlash(std::string s) {
     return s;
 }
 
-std::string ConfigHome() {
-    const char* x = std::getenv("XDG_CONFIG_HOME");
-    if (x && x[0] == '/') return WithSlash(x);   // a relative value is to be ignored
-    const char* home = std::getenv("HOME");
-    std::string h = home && home[0] ? home : "";
-    if (h.empty()) {
-        if (const passwd* pw = getpwuid(getuid())) h = pw->pw_dir ? pw->pw_dir : "";
-    }
-    if (h.empty()) h = "/tmp";
-    return WithSlash(h) + ".config/";
-}
+std::string ConfigHome() { return XdgFolder("XDG_CONFIG_HOME", ".config/"); }
 
 bool ReadWhole(const std::string& path, std::string& out) {
     struct stat st {};

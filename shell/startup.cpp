@@ -1,9 +1,11 @@
 // Start-up and shut-down, and the settings line they read and write.
+#include "core/arith.h"
 #include "core/game_tap.h"
 #include "audio/audio.h"
 #include "core/files.h"
 #include "core/game_texts.h"
 #include "core/menu.h"
+#include "core/program_state.h"
 #include "core/rnd.h"
 #include "core/stage_source.h"
 #include "core/world.h"
@@ -16,9 +18,10 @@
 namespace kv {
 namespace {
 
-// The window place as read, written back unchanged by a platform without a window.
-int32_t readLeft = 1740, readTop = 1800;
-bool shuttingDown = false;
+int32_t& readLeft = programState.startUp.readLeft;
+int32_t& readTop = programState.startUp.readTop;
+bool& shuttingDown = programState.startUp.shuttingDown;
+auto& digestForRun = programState.startUp.digestForRun;
 
 int ZoomChecked() {
     if (Checked(Mnu::ZoomFit)) return kZoomFit;
@@ -52,16 +55,10 @@ void ApplySettings(const SettingsRecord& r) {
     SetChecked(Mnu::Sound, (r.Audio & 2) != 0);
 }
 
-namespace {
-// The player's digest choice while a run plays a stage chosen on the command line.
-struct DigestForRun { bool active = false; int16_t flgDigest = 0, DigestStage = 0, runStage = 0; };
-DigestForRun digestForRun;
-} // namespace
-
 void ChooseDigestStageForRun(int stage) {
-    digestForRun = {true, settings.flgDigest, settings.DigestStage, static_cast<int16_t>(stage - 1)};
+    digestForRun = {true, settings.flgDigest, settings.DigestStage, Wrap16(stage - 1)};
     settings.flgDigest = 1;
-    settings.DigestStage = static_cast<int16_t>(stage - 1);
+    settings.DigestStage = Wrap16(stage - 1);
 }
 
 SettingsRecord CurrentSettings() {
@@ -93,9 +90,9 @@ SettingsRecord CurrentSettings() {
     r.HiScoreNormal = game.Normal;
     r.HiScoreHard = game.Hard;
     // Built from the checks as flags (-1 or 0).
-    r.Audio = static_cast<int16_t>(-CheckFlag(Mnu::Music) - 2 * CheckFlag(Mnu::Sound));
-    r.Difficulty = static_cast<int16_t>(-CheckFlag(Mnu::Easy) - 2 * CheckFlag(Mnu::Normal) - 4 * CheckFlag(Mnu::Hard));
-    r.ShotMode = static_cast<int16_t>(-CheckFlag(Mnu::Auto) - 2 * CheckFlag(Mnu::Manual));
+    r.Audio = Wrap16(-CheckFlag(Mnu::Music) - 2 * CheckFlag(Mnu::Sound));
+    r.Difficulty = Wrap16(-CheckFlag(Mnu::Easy) - 2 * CheckFlag(Mnu::Normal) - 4 * CheckFlag(Mnu::Hard));
+    r.ShotMode = Wrap16(-CheckFlag(Mnu::Auto) - 2 * CheckFlag(Mnu::Manual));
     r.flgJoystick = settings.flgJoystick;
     if (GameTap* t = Tap()) t->SavingSettings(r);
     return r;
@@ -113,8 +110,7 @@ bool SaveSettings() {
 
 void StartUp(unsigned long long seed) {
     Platform& p = Plat();
-    shuttingDown = false;
-    digestForRun = {};
+    programState.startUp = {};
     SetJoystickThresholds();
     SettingsRecord r = p.KeepsSettingsFile() ? ReadSettingsFile(p.AppPath()) : SettingsRecord{};
     ResetHighScoreSets();

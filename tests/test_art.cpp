@@ -1,6 +1,8 @@
 // The built-in pictures: the table's sizes, the sheet masks, the frames, the palette.
 #include "assets/embedded.h"
+#include "enemy/catalogue.h"
 #include "render/palette.h"
+#include "render/picture_table.h"
 
 #include <gtest/gtest.h>
 
@@ -16,28 +18,18 @@ struct Entry {
     int frameW;   // frame width of a two-row sheet; 0 for a picture without a mask row
 };
 
+// The picture table, each masked sheet with the frame width its frames are
+// cut by: its own, or for an enemy sheet its kind's; a boss sheet, and the
+// sheet of a kind whose frame grows, is one frame as wide as the sheet.
 std::vector<Entry> Table() {
-    std::vector<Entry> t = {{"chrMychr", 160, 64, 32}, {"chrBomb", 384, 96, 48},     {"picMeterBar", 120, 12, 0},
-                            {"picMeterWaku", 128, 20, 0}, {"chrMytama", 8, 32, 8},  {"chrStar", 2, 8, 0}};
-    // kind: sheet size and frame width
-    const int enemy[30][3] = {{256, 64, 32},  {288, 64, 32},   {256, 96, 32},   {448, 140, 56},  {128, 146, 128},
-                              {384, 184, 48}, {512, 64, 32},   {128, 284, 128}, {256, 64, 32},   {320, 94, 40},
-                              {144, 272, 144}, {192, 100, 24}, {144, 366, 144}, {512, 64, 32},   {220, 602, 0},
-                              {256, 64, 32},  {32, 112, 32},   {104, 366, 52},  {512, 128, 64},  {172, 258, 172},
-                              {448, 132, 56}, {256, 64, 32},   {280, 78, 40},   {72, 154, 72},   {112, 186, 112},
-                              {40, 124, 40},  {768, 110, 96},  {333, 185, 0},   {256, 88, 32},   {172, 296, 172}};
-    for (int k = 0; k < 30; ++k)
-        t.push_back({"chrEnemy" + std::to_string(k), enemy[k][0], enemy[k][1], enemy[k][2]});
-    const int boss[6][2] = {{176, 320}, {160, 464}, {200, 424}, {256, 342}, {256, 400}, {160, 320}};
-    for (int k = 0; k < 6; ++k) t.push_back({"chrBoss" + std::to_string(k), boss[k][0], boss[k][1], boss[k][0]});
-    const int tama[5][3] = {{32, 16, 8}, {48, 24, 12}, {64, 96, 16}, {64, 32, 16}, {96, 48, 24}};
-    for (int k = 0; k < 5; ++k) t.push_back({"chrEntama" + std::to_string(k), tama[k][0], tama[k][1], tama[k][2]});
-    std::vector<Entry> rest = {{"chrHibana", 192, 48, 24}, {"picTitle", 256, 128, 0},  {"picOrlen", 174, 32, 0},
-                               {"picStage", 115, 32, 0},   {"picNumber", 192, 48, 0},  {"picReady", 96, 32, 0},
-                               {"picClear", 188, 48, 0},   {"picPaused", 85, 24, 0},   {"picWarn", 160, 45, 0},
-                               {"picOver", 128, 64, 0},    {"picCongratu", 190, 32, 0}, {"picEnd1", 360, 160, 0},
-                               {"picEnd2", 150, 144, 150}, {"picEnd3", 160, 144, 0}, {"picSplash", 256, 128, 0}};
-    t.insert(t.end(), rest.begin(), rest.end());
+    std::vector<Entry> t;
+    for (const kv::PictureSpec& s : kv::kPictureTable) {
+        int frameW = 0;
+        if (s.masked && s.frameW) frameW = s.frameW;
+        else if (s.masked && s.bitmap >= 200 && s.bitmap < 300) frameW = kv::KindOf(s.bitmap - 200)->FrameW;
+        if (s.masked && frameW == 0) frameW = s.w;   // a boss, or a kind whose frame grows to the whole sheet
+        t.push_back({s.name, s.w, s.h, frameW});
+    }
     return t;
 }
 

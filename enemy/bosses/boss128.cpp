@@ -21,24 +21,24 @@ void Grow(Enemy& e) {
         e.W = 176;
         e.H = 160;
     }
-    e.X = static_cast<int16_t>(IDiv(kFieldW - e.W, 2));
-    e.Y = static_cast<int16_t>(IDiv(190 - e.H, 2));
+    e.X = Wrap16(IDiv(kFieldW - e.W, 2));
+    e.Y = Wrap16(IDiv(190 - e.H, 2));
     PaintPicture(Ksmap, chrBoss[0], e.X, e.Y, e.W, e.H, 0, 0, 176, 160, SRCPAINT);
 }
 
 // Swings about y 30 with no damping, and sideways with a random turn about
 // once in 20 frames; an edge turns it back inward.
 void Move(Enemy& e) {
-    const int16_t v = static_cast<int16_t>(e.Work[FallSpeed] + Sgn(30 - e.Y));
-    e.Y = static_cast<int16_t>(e.Y + v);
+    const int16_t v = Wrap16(e.Work[FallSpeed] + Sgn(30 - e.Y));
+    e.Y = Wrap16(e.Y + v);
     e.Work[FallSpeed] = v;
 
     int16_t d = e.Work[DirX];
-    e.X = static_cast<int16_t>(e.X + 4 * d);
+    e.X = Wrap16(e.X + 4 * d);
     const double turn = Rnd();
-    if (turn < 0.05) d = static_cast<int16_t>(-d);
-    if (e.X < 0) d = static_cast<int16_t>(Abs(d));
-    if (e.X + e.W > kFieldW) d = static_cast<int16_t>(-Abs(d));
+    if (turn < 0.05) d = Wrap16(-d);
+    if (e.X < 0) d = Wrap16(Abs(d));
+    if (e.X + e.W > kFieldW) d = Wrap16(-Abs(d));
     e.Work[DirX] = d;
 }
 
@@ -52,15 +52,15 @@ void Attack(const Enemy& e, int16_t c) {
     if (c <= 63) {
         // Both lower guns, twice every 16 frames.
         if (And(c, 9) == 8) {
-            AimedFrom(static_cast<int16_t>(x + 20), static_cast<int16_t>(y + 150), 11, 10, 0);
-            AimedFrom(static_cast<int16_t>(x + 156), static_cast<int16_t>(y + 150), 11, 10, 0);
+            AimedFrom(Wrap16(x + 20), Wrap16(y + 150), 11, 10, 0);
+            AimedFrom(Wrap16(x + 156), Wrap16(y + 150), 11, 10, 0);
         }
     } else if (c <= 127) {
         // A fan of seven from the mouth, with a muzzle flash.
         if (And(c, 15) == 7) {
-            const int16_t px = static_cast<int16_t>(x + 87), py = static_cast<int16_t>(y + 130);
+            const int16_t px = Wrap16(x + 87), py = Wrap16(y + 130);
             const int16_t a = AngleToPlayer(px, py);
-            FireRing(px, py, static_cast<int16_t>(a - 45), 12, 7, 15, 1);
+            FireRing(px, py, Wrap16(a - 45), 12, 7, 15, 1);
             Circle(Ksmap, px, py, 16);
         }
     } else if (c <= 143) {
@@ -68,13 +68,13 @@ void Attack(const Enemy& e, int16_t c) {
     } else if (c <= 191) {
         // The shoulder guns take turns.
         if (And(c, 3) == 0) {
-            const int16_t gx = static_cast<int16_t>(And(c, 4) == 0 ? x + 35 : x + 141);
-            AimedFrom(gx, static_cast<int16_t>(y + 60), 12, 45, 3);
+            const int16_t gx = Wrap16(And(c, 4) == 0 ? x + 35 : x + 141);
+            AimedFrom(gx, Wrap16(y + 60), 12, 45, 3);
         }
     } else {
         // A stream that turns 7 degrees a frame, from 45 to 486.
-        FireEntama(static_cast<int16_t>(x + 87), static_cast<int16_t>(y + 63),
-                   static_cast<int16_t>(45 + 7 * (c - 192)), 11, 0);
+        FireEntama(Wrap16(x + 87), Wrap16(y + 63),
+                   Wrap16(45 + 7 * (c - 192)), 11, 0);
     }
 }
 
@@ -88,7 +88,7 @@ int16_t Boss128() {
     }
     Move(e);
     DrawBossSprite(0, e.X, e.Y, 176, 160);
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[AttackCycle] + 1, 256));
+    const int16_t c = Wrap16(Mod(e.Work[AttackCycle] + 1, 256));
     e.Work[AttackCycle] = c;
     Attack(e, c);
     return -1;

@@ -12,7 +12,7 @@ void DrawBossCore(int16_t x, int16_t y) {
     // The counter runs 1..15 then 0; each of the eight frames shows for two calls.
     const int16_t c = And(world.CurEnemy.Work[CoreClock] + 1, 15);
     world.CurEnemy.Work[CoreClock] = c;
-    const int16_t sx = static_cast<int16_t>(IDiv(c, 2) * 32);
+    const int16_t sx = Wrap16(IDiv(c, 2) * 32);
     BitBlt(Ksmap, x, y, 32, 44, chrEnemy[28], sx, 44, SRCAND);
     BitBlt(Ksmap, x, y, 32, 44, chrEnemy[28], sx, 0, SRCPAINT);
 }

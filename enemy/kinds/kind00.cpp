@@ -17,14 +17,14 @@ int16_t Kind0() {
     e.Y += 5;
     e.Work[Frame] = And(e.Work[Step] + e.Work[Frame], 7);
     e.X = CInt16(e.X + std::sin(e.Work[WeavePhase] * kDeg) * 5);  // the phase before this frame's step
-    int16_t p = static_cast<int16_t>(e.Work[WeavePhase] + e.Work[Step] * 15);
+    int16_t p = Wrap16(e.Work[WeavePhase] + e.Work[Step] * 15);
     // A phase of exactly 360 is kept for one step; it swings by 0 just like 0 would.
     if (p < 0) p += 360;
     else if (p > 360) p -= 360;
     e.Work[WeavePhase] = p;
     const double r = Rnd();
     if (r < 0.01) FireAtPlayer(e.X + 15, e.Y + 15, 10, 0);
-    return static_cast<int16_t>(e.Work[Frame] * 32);
+    return Wrap16(e.Work[Frame] * 32);
 }
 
 namespace {

@@ -22,11 +22,11 @@ int16_t Kind1() {
             e.Y += v * 3;  // full climbing speed: the speed word stays at -4
         } else {
             e.Y += (v - 1) * 3;
-            e.Work[FallSpeed] = static_cast<int16_t>(v - 1);
+            e.Work[FallSpeed] = Wrap16(v - 1);
             if (v == 0 || v == -2) FireAtPlayer(e.X + 15, e.Y + 15, 10, 0);
         }
     }
-    return static_cast<int16_t>(128 - e.Work[FallSpeed] * 32);
+    return Wrap16(128 - e.Work[FallSpeed] * 32);
 }
 
 namespace {

@@ -10,11 +10,11 @@ int16_t Kind2() {
     Enemy& e = world.CurEnemy;
     e.Y += 6;
     if (CountdownDue(e.Work[ShotTimer])) {
-        e.Work[ShotTimer] = static_cast<int16_t>(RndInt(12) + 14);
+        e.Work[ShotTimer] = Wrap16(RndInt(12) + 14);
         FireAtPlayer(e.X + 15, e.Y + 20, 12.5f, 3);
     }
     SpinStep(e.Work[Frame], e.Work[SpinDir]);
-    return static_cast<int16_t>(e.Work[Frame] * 32);
+    return Wrap16(e.Work[Frame] * 32);
 }
 
 namespace {

@@ -11,13 +11,13 @@ int16_t Kind3() {
     e.Y += 4;
     e.X += e.Work[SideSpeed];
     if (CountdownDue(e.Work[ShotTimer])) {
-        e.Work[ShotTimer] = static_cast<int16_t>(RndInt(10) + 40);
-        const int16_t mx = static_cast<int16_t>(e.X + 27), my = static_cast<int16_t>(e.Y + 32);
+        e.Work[ShotTimer] = Wrap16(RndInt(10) + 40);
+        const int16_t mx = Wrap16(e.X + 27), my = Wrap16(e.Y + 32);
         const int16_t a = AngleToPlayer(mx, my);
-        FireRing(mx, my, static_cast<int16_t>(a - 30), 11, 5, 15, 1);  // a-30 .. a+30, the middle one on the player
+        FireRing(mx, my, Wrap16(a - 30), 11, 5, 15, 1);  // a-30 .. a+30, the middle one on the player
     }
     SpinStep(e.Work[Frame], e.Work[SpinDir]);
-    return static_cast<int16_t>(e.Work[Frame] * 56);
+    return Wrap16(e.Work[Frame] * 56);
 }
 
 namespace {

@@ -8,12 +8,12 @@ enum Word04 : int { HomeX = 0, SideSpeed = 1, BurstPhase = 2 };
 
 int16_t Kind4() {
     Enemy& e = world.CurEnemy;
-    e.Work[SideSpeed] = static_cast<int16_t>(e.Work[SideSpeed] + Sgn(e.Work[HomeX] - e.X));
+    e.Work[SideSpeed] = Wrap16(e.Work[SideSpeed] + Sgn(e.Work[HomeX] - e.X));
     // The spring is never damped: the swing grows every pass over the column.
     e.X = CInt16(e.X + e.Work[SideSpeed] * 0.3);
     e.Y += 2;
     if (e.Work[BurstPhase] < 8) {
-        const int16_t mx = static_cast<int16_t>(e.X + 63), my = static_cast<int16_t>(e.Y + 60);
+        const int16_t mx = Wrap16(e.X + 63), my = Wrap16(e.Y + 60);
         const int16_t a = AngleToPlayer(mx, my);
         FireAimed(mx, my, a, 11, 20, 1);
     }

@@ -8,9 +8,9 @@ enum Word05 : int { Frame = 0, Phase = 1, SpinDir = 2 };
 
 int16_t Kind5() {
     Enemy& e = world.CurEnemy;
-    const int16_t t = static_cast<int16_t>(e.Work[Phase] - 1);
+    const int16_t t = Wrap16(e.Work[Phase] - 1);
     e.Work[Phase] = t;
-    const int16_t mx = static_cast<int16_t>(e.X + 23), my = static_cast<int16_t>(e.Y + 90);
+    const int16_t mx = Wrap16(e.X + 23), my = Wrap16(e.Y + 90);
     if (t >= 0) {
         e.Y += 8;
     } else if (t >= -7) {
@@ -26,7 +26,7 @@ int16_t Kind5() {
         e.Y -= 8;
     }
     SpinStep(e.Work[Frame], e.Work[SpinDir]);
-    return static_cast<int16_t>(e.Work[Frame] * 48);
+    return Wrap16(e.Work[Frame] * 48);
 }
 
 namespace {

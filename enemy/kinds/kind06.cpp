@@ -21,11 +21,11 @@ int16_t Kind6() {
 
     // Frame 0 faces down (heading near 90); the index rises anticlockwise.
     // On the first frame h may still be -90..-1 straight from the aim; 101 - h is then used as it is.
-    int16_t k = static_cast<int16_t>(101 - h);
+    int16_t k = Wrap16(101 - h);
     if (k < 0) k += 360;
-    const int16_t frame = static_cast<int16_t>(Int(k / 22.5) * 32);
+    const int16_t frame = Wrap16(Int(k / 22.5) * 32);
 
-    const int16_t g = static_cast<int16_t>(e.Work[Age] + 1);
+    const int16_t g = Wrap16(e.Work[Age] + 1);
     e.Work[Age] = g;
     int16_t r;
     if (g <= 22) r = 10;
@@ -34,13 +34,13 @@ int16_t Kind6() {
     if (g == 23) FireAtPlayer(e.X + 15, e.Y + 15, 11, 0);
 
     const int16_t a = AngleToPlayer(e.X + 15, e.Y + 15);
-    int16_t l = static_cast<int16_t>(Mod(a - h, 360));
+    int16_t l = Wrap16(Mod(a - h, 360));
     if (l < 0) l += 360;
     int16_t n;
-    if (l <= 178) n = static_cast<int16_t>(h + r);
+    if (l <= 178) n = Wrap16(h + r);
     else if (l <= 180) n = h;  // the ship dead behind (or ahead when turning away): keep the heading
-    else n = static_cast<int16_t>(h - r);
-    n = static_cast<int16_t>(Mod(n, 360));
+    else n = Wrap16(h - r);
+    n = Wrap16(Mod(n, 360));
     if (n < 0) n += 360;
     e.Work[Heading] = n;
     return frame;

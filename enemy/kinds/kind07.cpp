@@ -8,12 +8,12 @@ enum Word07 : int { Phase = 0 };
 
 int16_t Kind7() {
     Enemy& e = world.CurEnemy;
-    int16_t n = static_cast<int16_t>(e.Work[Phase] + 1);
+    int16_t n = Wrap16(e.Work[Phase] + 1);
     if (n <= 30) e.Y += 3;
     if (n > 30) {
         if (And(n, 3) == 0) {
             // Left gun at X + 32 when bit 2 is clear, right gun at X + 96 otherwise.
-            FireAtPlayer(static_cast<int16_t>(e.X + 32 + And(n, 4) * 16), static_cast<int16_t>(e.Y + 40), 16, 3);
+            FireAtPlayer(Wrap16(e.X + 32 + And(n, 4) * 16), Wrap16(e.Y + 40), 16, 3);
         }
         if (n > 50) n = RndInt(8);
         e.Y += 1;

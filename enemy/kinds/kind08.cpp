@@ -8,7 +8,7 @@ enum Word08 : int { Phase = 0, LeaveDX = 1, LeaveDY = 2, SpinDir = 3, Frame = 4 
 
 int16_t Kind8() {
     Enemy& e = world.CurEnemy;
-    const int16_t c = static_cast<int16_t>(e.Work[Phase] + 1);
+    const int16_t c = Wrap16(e.Work[Phase] + 1);
     e.Work[Phase] = c;
     if (c < 20) {
         e.Y += 8;
@@ -16,12 +16,12 @@ int16_t Kind8() {
         e.Y += 26 - c;  // braking: 6 down to 0
     } else if (c <= 34) {
         if (Mod(c, 3) == 0) {  // c = 27, 30, 33
-            const int16_t mx = static_cast<int16_t>(e.X + 15), my = static_cast<int16_t>(e.Y + 15);
+            const int16_t mx = Wrap16(e.X + 15), my = Wrap16(e.Y + 15);
             const int16_t a = AngleToPlayer(mx, my);
             FireAimed(mx, my, a, 12, 20, 0);
         }
     } else if (c <= 43) {
-        const int16_t d = static_cast<int16_t>(c - 34);  // ramp 1..9 tenths of the leaving speed
+        const int16_t d = Wrap16(c - 34);  // ramp 1..9 tenths of the leaving speed
         e.X = CInt16(e.X + d * e.Work[LeaveDX] * 0.1);
         e.Y = CInt16(e.Y + d * e.Work[LeaveDY] * 0.1);
     } else {
@@ -29,7 +29,7 @@ int16_t Kind8() {
         e.Y += e.Work[LeaveDY];
     }
     e.Work[Frame] = And(e.Work[Frame] + e.Work[SpinDir], 7);
-    return static_cast<int16_t>(e.Work[Frame] * 32);
+    return Wrap16(e.Work[Frame] * 32);
 }
 
 namespace {

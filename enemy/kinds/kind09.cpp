@@ -8,27 +8,27 @@ enum Word09 : int { Phase = 0 };
 
 int16_t Kind9() {
     Enemy& e = world.CurEnemy;
-    const int16_t n = static_cast<int16_t>(e.Work[Phase] + 1);
+    const int16_t n = Wrap16(e.Work[Phase] + 1);
     e.Work[Phase] = n;
     int16_t frame;
     if (n < 30 || n > 53) {
         frame = 280;  // frame 7
         e.Y -= 12;
     } else if (n <= 35) {
-        frame = static_cast<int16_t>(1440 - 40 * n);  // frames 6 down to 1
+        frame = Wrap16(1440 - 40 * n);  // frames 6 down to 1
         e.Y += 2 * n - 70;                             // -10 .. 0
     } else if (n <= 41) {
         frame = 0;
         e.Y -= 1;
-        const int16_t mx = static_cast<int16_t>(e.X + 20), my = static_cast<int16_t>(e.Y + 28);
+        const int16_t mx = Wrap16(e.X + 20), my = Wrap16(e.Y + 28);
         if (n == 37) {
             const int16_t a = AngleToPlayer(mx, my);
-            FireRing(mx, my, static_cast<int16_t>(a - 20), 12, 2, 40, 1);  // 20 degrees either side of the ship
+            FireRing(mx, my, Wrap16(a - 20), 12, 2, 40, 1);  // 20 degrees either side of the ship
         } else if (n == 40) {
             FireAtPlayer(mx, my, 12, 1);
         }
     } else {
-        frame = static_cast<int16_t>(IDiv(n - 40, 2) * 40);  // frames 1, 1, 2, 2 .. 6, 6
+        frame = Wrap16(IDiv(n - 40, 2) * 40);  // frames 1, 1, 2, 2 .. 6, 6
         e.Y += 42 - n;                                       // 0 .. -11
     }
     return frame;

@@ -13,14 +13,14 @@ enum Word10 : int {
 int16_t Kind10() {
     Enemy& e = world.CurEnemy;
     if (e.Work[FallSpeed] > 0) {
-        if (e.Y > 150) e.Work[FallSpeed] = static_cast<int16_t>(e.Work[FallSpeed] + 1);
-        else if (e.Y > 20) e.Work[FallSpeed] = static_cast<int16_t>(e.Work[FallSpeed] - 1);
+        if (e.Y > 150) e.Work[FallSpeed] = Wrap16(e.Work[FallSpeed] + 1);
+        else if (e.Y > 20) e.Work[FallSpeed] = Wrap16(e.Work[FallSpeed] - 1);
         e.Y = Wrap16(e.Y + e.Work[FallSpeed]);
         return 0;
     }
     // Sunk past 150 while hovering: it starts moving from the next frame.
     if (e.Y > 150) e.Work[FallSpeed] = 1;
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 30));
+    const int16_t c = Wrap16(Mod(e.Work[AttackClock] + 1, 30));
     e.Work[AttackClock] = c;
     e.Y = Wrap16(e.Y + And(c, 1));
     if (c == 1 || c == 6) {
@@ -28,16 +28,16 @@ int16_t Kind10() {
         // between its two middle bullets; left gun first.
         const int16_t count = c == 1 ? 5 : 6;
         const int16_t back = c == 1 ? 40 : 50;
-        for (int16_t gx : {static_cast<int16_t>(e.X + 48), static_cast<int16_t>(e.X + 96)}) {
-            const int16_t gy = static_cast<int16_t>(e.Y + 32);
+        for (int16_t gx : {Wrap16(e.X + 48), Wrap16(e.X + 96)}) {
+            const int16_t gy = Wrap16(e.Y + 32);
             const int16_t a = AngleToPlayer(gx, gy);
-            FireRing(gx, gy, static_cast<int16_t>(a - back), 11.5f, count, 20, 0);
+            FireRing(gx, gy, Wrap16(a - back), 11.5f, count, 20, 0);
         }
     }
     if (c == 15 || c == 18 || c == 21) {
         // Aimed from 20 pixels above the muzzle.
-        const int16_t a = AngleToPlayer(static_cast<int16_t>(e.X + 72), static_cast<int16_t>(e.Y + 50));
-        FireEntama(static_cast<int16_t>(e.X + 72), static_cast<int16_t>(e.Y + 70), a, 15, 4);
+        const int16_t a = AngleToPlayer(Wrap16(e.X + 72), Wrap16(e.Y + 50));
+        FireEntama(Wrap16(e.X + 72), Wrap16(e.Y + 70), a, 15, 4);
     }
     return 0;
 }

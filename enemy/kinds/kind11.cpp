@@ -9,15 +9,15 @@ enum Word11 : int { Frame = 0, ShotTimer = 1, SpinDir = 2 };
 int16_t Kind11() {
     Enemy& e = world.CurEnemy;
     e.Y = Wrap16(e.Y + 9);
-    int16_t t = static_cast<int16_t>(e.Work[ShotTimer] - 1);
+    int16_t t = Wrap16(e.Work[ShotTimer] - 1);
     // From y 150 down the timer runs on below 0 without firing.
     if (t < 0 && e.Y < 150) {
-        t = static_cast<int16_t>(RndInt(3) + 8);
-        FireAtPlayer(static_cast<int16_t>(e.X + 11), static_cast<int16_t>(e.Y + 25), 13.5f, 1);
+        t = Wrap16(RndInt(3) + 8);
+        FireAtPlayer(Wrap16(e.X + 11), Wrap16(e.Y + 25), 13.5f, 1);
     }
     e.Work[ShotTimer] = t;
     SpinStep(e.Work[Frame], e.Work[SpinDir]);
-    return static_cast<int16_t>(e.Work[Frame] * 24);
+    return Wrap16(e.Work[Frame] * 24);
 }
 
 namespace {

@@ -27,24 +27,24 @@ void Attack(const Enemy& e, int16_t d) {
         // Left gun at d = 44, 40, 36, right gun at d = 42, 38.
         const int16_t q = And(d, 3);
         if (q == 0 || q == 2) {
-            const int16_t gx = static_cast<int16_t>(e.X + (q == 0 ? 32 : 111));
-            const int16_t gy = static_cast<int16_t>(e.Y + 120);
+            const int16_t gx = Wrap16(e.X + (q == 0 ? 32 : 111));
+            const int16_t gy = Wrap16(e.Y + 120);
             const int16_t a = AngleToPlayer(gx, gy);
-            FireRing(gx, gy, static_cast<int16_t>(a - 30), 18, 3, 30, 4);
+            FireRing(gx, gy, Wrap16(a - 30), 18, 3, 30, 4);
         }
     } else if (d >= 20 && d <= 26) {
-        FireRing(static_cast<int16_t>(e.X + 72), static_cast<int16_t>(e.Y + 80),
-                 static_cast<int16_t>((d - 20) * 8), 13, 9, 40, 0);
+        FireRing(Wrap16(e.X + 72), Wrap16(e.Y + 80),
+                 Wrap16((d - 20) * 8), 13, 9, 40, 0);
     } else if (d >= 11 && d <= 17) {
-        CannonGlow(e, static_cast<int16_t>(36 - 2 * d));
+        CannonGlow(e, Wrap16(36 - 2 * d));
     } else if (d >= 2 && d <= 10) {
         const bool even = And(d, 1) == 0;
         CannonGlow(e, even ? 13 : 15);
         if (even) {
-            AddDots(static_cast<int16_t>(e.X + 45), static_cast<int16_t>(e.Y + 182), 8);
-            AddDots(static_cast<int16_t>(e.X + 99), static_cast<int16_t>(e.Y + 182), 8);
-            FireEntama(static_cast<int16_t>(e.X + 45), static_cast<int16_t>(e.Y + 170), 90, 28, 2);
-            FireEntama(static_cast<int16_t>(e.X + 99), static_cast<int16_t>(e.Y + 170), 90, 28, 2);
+            AddDots(Wrap16(e.X + 45), Wrap16(e.Y + 182), 8);
+            AddDots(Wrap16(e.X + 99), Wrap16(e.Y + 182), 8);
+            FireEntama(Wrap16(e.X + 45), Wrap16(e.Y + 170), 90, 28, 2);
+            FireEntama(Wrap16(e.X + 99), Wrap16(e.Y + 170), 90, 28, 2);
         }
     }
 }
@@ -53,7 +53,7 @@ void Attack(const Enemy& e, int16_t d) {
 
 int16_t Kind12() {
     Enemy& e = world.CurEnemy;
-    const int16_t c = static_cast<int16_t>(e.Work[LifeClock] - 1);
+    const int16_t c = Wrap16(e.Work[LifeClock] - 1);
     e.Work[LifeClock] = c;
     if (c <= 0) {
         e.Y = Wrap16(e.Y + c);   // up 0, 1, 2, ... pixels on successive frames
@@ -62,12 +62,12 @@ int16_t Kind12() {
         if (Int(rTurn * 30) == 0) {
             // A reversal to speed 2 or 3; a speed of 0 stays 0.
             const double rSpeed = Rnd();
-            e.Work[SideSpeed] = static_cast<int16_t>(Sgn(-e.Work[SideSpeed]) * (Int(rSpeed * 2) + 2));
+            e.Work[SideSpeed] = Wrap16(Sgn(-e.Work[SideSpeed]) * (Int(rSpeed * 2) + 2));
         }
         if (e.X < 0) e.Work[SideSpeed] = 4;
         if (e.X > 189) e.Work[SideSpeed] = -4;   // kFieldW - 144
         e.X = Wrap16(e.X + e.Work[SideSpeed]);
-        Attack(e, static_cast<int16_t>(Mod(c, 46)));   // within a cycle d runs 45 down to 0
+        Attack(e, Wrap16(Mod(c, 46)));   // within a cycle d runs 45 down to 0
     }
     if (e.Y < -183) {
         e.Life = 0;
@@ -84,9 +84,9 @@ void Start(int16_t, int16_t, int16_t* wk) {
     // The catalogue leaves the battleship's sideways speed open; it starts
     // at 2 or 3 either way, so it never hangs motionless in its column.
     // departs: kind12-sideways
-    const int16_t speed = static_cast<int16_t>(RndInt(2) + 2);
+    const int16_t speed = Wrap16(RndInt(2) + 2);
     const int16_t dir = RndSign();
-    wk[SideSpeed] = static_cast<int16_t>(speed * dir);
+    wk[SideSpeed] = Wrap16(speed * dir);
 }
 
 } // namespace

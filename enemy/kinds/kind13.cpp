@@ -13,19 +13,19 @@ int16_t Kind13() {
     Enemy& e = world.CurEnemy;
     if (!RideCarrier()) {
         // The table draws frame 0 once more in this frame.
-        AddBomb(static_cast<int16_t>(e.X - 8), static_cast<int16_t>(e.Y - 8), 0);
+        AddBomb(Wrap16(e.X - 8), Wrap16(e.Y - 8), 0);
         e.Life = 0;
         return 0;
     }
-    const int16_t cx = static_cast<int16_t>(e.X + 15), cy = static_cast<int16_t>(e.Y + 15);
+    const int16_t cx = Wrap16(e.X + 15), cy = Wrap16(e.Y + 15);
     const int16_t a = AngleToPlayer(cx, cy);
-    int16_t k = static_cast<int16_t>(101 - a);
-    if (k < 0) k = static_cast<int16_t>(k + 360);
-    const int16_t f = static_cast<int16_t>(Int(k / 22.5));   // 0..15, frame 0 looking straight down
-    DrawSelf(kKind13, static_cast<int16_t>(f * kKind13.FrameW));
-    int16_t t = static_cast<int16_t>(e.Work[ShotTimer] - 1);
+    int16_t k = Wrap16(101 - a);
+    if (k < 0) k = Wrap16(k + 360);
+    const int16_t f = Wrap16(Int(k / 22.5));   // 0..15, frame 0 looking straight down
+    DrawSelf(kKind13, Wrap16(f * kKind13.FrameW));
+    int16_t t = Wrap16(e.Work[ShotTimer] - 1);
     if (t < 0) {
-        t = static_cast<int16_t>(RndInt(5) + 10);
+        t = Wrap16(RndInt(5) + 10);
         FireAtPlayer(cx, cy, 10.5f, 0);
     }
     e.Work[ShotTimer] = t;

@@ -12,15 +12,15 @@ enum Word14 : int { Clock = 0, DriftSpeed = 1 };
 int16_t Kind14() {
     Enemy& e = world.CurEnemy;
     e.Y = Wrap16(e.Y + 1);
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[Clock] + 1, 12));
+    const int16_t c = Wrap16(Mod(e.Work[Clock] + 1, 12));
     e.Work[Clock] = c;
     if (c == 0) {
         // Shots that start in the lowest part of the field are dropped by FireEntama.
-        FireEntama(static_cast<int16_t>(e.X + 60), static_cast<int16_t>(e.Y + 44), 270, 28, 2);
-        FireEntama(static_cast<int16_t>(e.X + 159), static_cast<int16_t>(e.Y + 44), 270, 28, 2);
+        FireEntama(Wrap16(e.X + 60), Wrap16(e.Y + 44), 270, 28, 2);
+        FireEntama(Wrap16(e.X + 159), Wrap16(e.Y + 44), 270, 28, 2);
     }
     if (e.Y > 180) {
-        e.Work[DriftSpeed] = static_cast<int16_t>(e.Work[DriftSpeed] + 1);
+        e.Work[DriftSpeed] = Wrap16(e.Work[DriftSpeed] + 1);
         e.Y = CInt16(e.Y + e.Work[DriftSpeed] * 0.4);
         if (e.X < 57) e.X = CInt16(e.X - e.Work[DriftSpeed] * 0.3);
         else e.X = CInt16(e.X + e.Work[DriftSpeed] * 0.3);

@@ -12,7 +12,7 @@ enum Word15 : int { Clock = 0 };
 int16_t Kind15() {
     Enemy& e = world.CurEnemy;
     if (!RideCarrier()) {
-        AddBomb(static_cast<int16_t>(e.X - 8), static_cast<int16_t>(e.Y - 8), 0);
+        AddBomb(Wrap16(e.X - 8), Wrap16(e.Y - 8), 0);
         e.Life = 0;
         return 0;
     }
@@ -20,9 +20,9 @@ int16_t Kind15() {
     e.Work[Clock] = g;
     if (g == 0) {
         const int16_t first = RndInt(360);
-        FireRing(static_cast<int16_t>(e.X + 15), static_cast<int16_t>(e.Y + 15), first, 11.5f, 4, 90, 3);
+        FireRing(Wrap16(e.X + 15), Wrap16(e.Y + 15), first, 11.5f, 4, 90, 3);
     }
-    DrawSelf(kKind15, static_cast<int16_t>(And(g, 7) * kKind15.FrameW));
+    DrawSelf(kKind15, Wrap16(And(g, 7) * kKind15.FrameW));
     return -1;
 }
 

@@ -13,10 +13,10 @@ int16_t Kind16() {
         e.Life = 0;
         return 0;
     }
-    const int16_t g = static_cast<int16_t>(Mod(e.Work[Clock] + 1, 40));
+    const int16_t g = Wrap16(Mod(e.Work[Clock] + 1, 40));
     e.Work[Clock] = g;
     if (g < 12) {
-        const int16_t mx = static_cast<int16_t>(e.X + 15), my = static_cast<int16_t>(e.Y + 19);
+        const int16_t mx = Wrap16(e.X + 15), my = Wrap16(e.Y + 19);
         const int16_t a = AngleToPlayer(mx, my);
         FireAimed(mx, my, a, 10, 25, 4);
     }

@@ -19,19 +19,19 @@ int16_t Kind17() {
     const int16_t b = And(e.Work[BobPhase] + 1, 3);
     e.Work[BobPhase] = b;
     e.Y = Wrap16(e.Y + (b < 2 ? 1 : -1));
-    int16_t t = static_cast<int16_t>(e.Work[ShotTimer] - 1);
+    int16_t t = Wrap16(e.Work[ShotTimer] - 1);
     if (t < 10) {
         // The muzzle sits 10 pixels further in on the left piece than on the right.
         const int16_t rx = RndInt(24);
-        const int16_t px = static_cast<int16_t>(e.X + rx + (1 - s) * 10 + 10);
+        const int16_t px = Wrap16(e.X + rx + (1 - s) * 10 + 10);
         const int16_t ry = RndInt(64);
-        const int16_t py = static_cast<int16_t>(e.Y + ry + 100);
+        const int16_t py = Wrap16(e.Y + ry + 100);
         const int16_t a = AngleToPlayer(px, py);
         FireAimed(px, py, a, 12, 10, 3);
-        if (t == 0) t = static_cast<int16_t>(RndInt(15) + 30);
+        if (t == 0) t = Wrap16(RndInt(15) + 30);
     }
     e.Work[ShotTimer] = t;
-    DrawSelf(kKind17, static_cast<int16_t>(s * kKind17.FrameW));
+    DrawSelf(kKind17, Wrap16(s * kKind17.FrameW));
     return -1;
 }
 

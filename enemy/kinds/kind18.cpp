@@ -17,33 +17,33 @@ enum Word18 : int {
 int16_t Kind18() {
     Enemy& e = world.CurEnemy;
     e.Work[Frame] = And(e.Work[Frame] + e.Work[FrameStep], 7);
-    const int16_t frame = static_cast<int16_t>(e.Work[Frame] * 64);
+    const int16_t frame = Wrap16(e.Work[Frame] * 64);
     int16_t d = e.Work[VelX], v = e.Work[VelY];
     if (d == 0 && v == 0) {
         // First frame: away from the entry edge; from inside the field or
         // below it, upwards.
         if (e.X < 0) {
-            d = static_cast<int16_t>(RndInt(3) + 3);
-            v = static_cast<int16_t>(RndInt(5) - 2);
+            d = Wrap16(RndInt(3) + 3);
+            v = Wrap16(RndInt(5) - 2);
         } else if (e.X >= kFieldW) {
-            d = static_cast<int16_t>(-RndInt(3) - 3);
-            v = static_cast<int16_t>(RndInt(5) - 2);
+            d = Wrap16(-RndInt(3) - 3);
+            v = Wrap16(RndInt(5) - 2);
         } else if (e.Y < 0) {
-            d = static_cast<int16_t>(RndInt(5) - 2);
-            v = static_cast<int16_t>(RndInt(4) + 4);
+            d = Wrap16(RndInt(5) - 2);
+            v = Wrap16(RndInt(4) + 4);
         } else {
-            d = static_cast<int16_t>(RndInt(5) - 2);
-            v = static_cast<int16_t>(-RndInt(4) - 4);
+            d = Wrap16(RndInt(5) - 2);
+            v = Wrap16(-RndInt(4) - 4);
         }
     }
     e.X = Wrap16(e.X + d);
     e.Y = Wrap16(e.Y + v);
     e.Work[VelX] = d;
     e.Work[VelY] = v;
-    int16_t t = static_cast<int16_t>(e.Work[ShotTimer] - 1);
+    int16_t t = Wrap16(e.Work[ShotTimer] - 1);
     if (t == 0) {
-        t = static_cast<int16_t>(RndInt(15) + 30);
-        const int16_t cx = static_cast<int16_t>(e.X + 32), cy = static_cast<int16_t>(e.Y + 32);
+        t = Wrap16(RndInt(15) + 30);
+        const int16_t cx = Wrap16(e.X + 32), cy = Wrap16(e.Y + 32);
         const int16_t a = AngleToPlayer(cx, cy);
         FireRing(cx, cy, a, 12, 8, 45, 3);   // one of the eight on the ship
     }

@@ -18,10 +18,10 @@ int16_t Kind19() {
     if (a < 129) {
         if (a == 9) PlayEffectIfOn(Sfx::ChargeWhine);
         // The streak keeps the ship's area (172 x 129) and stays centred on its place.
-        const int16_t b = static_cast<int16_t>(IDiv(22188, a));
+        const int16_t b = Wrap16(IDiv(22188, a));
         PaintPicture(Ksmap, chrEnemy[19], e.X - IDiv(b, 2) + 86, e.Y - IDiv(a, 2) + 64, b, a, 0, 0, 172, 129,
                      SRCPAINT);
-        a = static_cast<int16_t>(a + 10);
+        a = Wrap16(a + 10);
         e.Work[Appearance] = a;
         if (a == 129) {
             e.W = 172;   // hittable, and drawn by the table, from the next frame
@@ -29,18 +29,18 @@ int16_t Kind19() {
         }
         return -1;
     }
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 73));
+    const int16_t c = Wrap16(Mod(e.Work[AttackClock] + 1, 73));
     e.Work[AttackClock] = c;
     if (Mod(c, 3) == 0) e.Y = Wrap16(e.Y - 1);
     if (c >= 10 && c <= 30 && Mod(c, 3) == 0) {
-        FireEntama(static_cast<int16_t>(e.X + 10), static_cast<int16_t>(e.Y + 115), 90, 20, 4);
-        FireEntama(static_cast<int16_t>(e.X + 162), static_cast<int16_t>(e.Y + 115), 90, 20, 4);
+        FireEntama(Wrap16(e.X + 10), Wrap16(e.Y + 115), 90, 20, 4);
+        FireEntama(Wrap16(e.X + 162), Wrap16(e.Y + 115), 90, 20, 4);
     }
     if (c >= 40 && c <= 70 && Mod(c, 7) == 0) {
         // Two lines of five, strung out along the aim by their speeds.
         for (int16_t s = 9; s <= 13; ++s) {
-            FireAtPlayer(static_cast<int16_t>(e.X + 40), static_cast<int16_t>(e.Y + 80), s, 3);
-            FireAtPlayer(static_cast<int16_t>(e.X + 132), static_cast<int16_t>(e.Y + 80), s, 3);
+            FireAtPlayer(Wrap16(e.X + 40), Wrap16(e.Y + 80), s, 3);
+            FireAtPlayer(Wrap16(e.X + 132), Wrap16(e.Y + 80), s, 3);
         }
     }
     return 0;

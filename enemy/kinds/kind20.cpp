@@ -10,14 +10,14 @@ enum Word20 : int { Frame = 0, FrameStep = 1, AttackClock = 2 };
 int16_t Kind20() {
     Enemy& e = world.CurEnemy;
     e.Work[Frame] = And(e.Work[Frame] + e.Work[FrameStep], 7);
-    const int16_t frame = static_cast<int16_t>(e.Work[Frame] * 56);
+    const int16_t frame = Wrap16(e.Work[Frame] * 56);
     e.Y += 3;
-    const int16_t c = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 40));
+    const int16_t c = Wrap16(Mod(e.Work[AttackClock] + 1, 40));
     e.Work[AttackClock] = c;
     if (c == 0 || c == 3 || c == 6) {
-        const int16_t mx = static_cast<int16_t>(e.X + 28), my = static_cast<int16_t>(e.Y + 52);
+        const int16_t mx = Wrap16(e.X + 28), my = Wrap16(e.Y + 52);
         const int16_t a = AngleToPlayer(mx, my);
-        FireRing(mx, my, static_cast<int16_t>(a - 5 * c), 11.5f, 3, 15, 0);
+        FireRing(mx, my, Wrap16(a - 5 * c), 11.5f, 3, 15, 0);
     }
     return frame;
 }

@@ -13,24 +13,24 @@ int16_t Kind21() {
     Enemy& e = world.CurEnemy;
     if (e.Work[Unfold] > 0) {
         const int16_t b = e.Work[Unfold];
-        e.Work[Unfold] = static_cast<int16_t>(b - 1);
+        e.Work[Unfold] = Wrap16(b - 1);
         if (b == 1) {
             // Whole degrees, and each axis rounded down: the speed is not quite 7.
             e.W = 32;
             const int16_t h = RndInt(360);
-            e.Work[VelX] = static_cast<int16_t>(Int(std::cos(h * kDeg) * 7));
-            e.Work[VelY] = static_cast<int16_t>(Int(std::sin(h * kDeg) * 7));
+            e.Work[VelX] = Wrap16(Int(std::cos(h * kDeg) * 7));
+            e.Work[VelY] = Wrap16(Int(std::sin(h * kDeg) * 7));
         }
-        DrawSelf(kKind21, static_cast<int16_t>((b - 1) * kKind21.FrameW));   // frames 7 down to 0
+        DrawSelf(kKind21, Wrap16((b - 1) * kKind21.FrameW));   // frames 7 down to 0
         return -1;
     }
     e.X += e.Work[VelX];
     e.Y += e.Work[VelY];
-    const int16_t t = static_cast<int16_t>(e.Work[ShotTimer] - 1);
+    const int16_t t = Wrap16(e.Work[ShotTimer] - 1);
     e.Work[ShotTimer] = t;
     if (t == 0) {
-        e.Work[ShotTimer] = static_cast<int16_t>(RndInt(10) + 15);
-        FireAtPlayer(static_cast<int16_t>(e.X + 16), static_cast<int16_t>(e.Y + 16), 12, 0);
+        e.Work[ShotTimer] = Wrap16(RndInt(10) + 15);
+        FireAtPlayer(Wrap16(e.X + 16), Wrap16(e.Y + 16), 12, 0);
     }
     return 0;
 }

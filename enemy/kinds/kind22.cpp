@@ -10,22 +10,22 @@ enum Word22 : int { DescentLeft = 0, BankDir = 1, SideSpeed = 2 };
 int16_t Kind22() {
     Enemy& e = world.CurEnemy;
     if (e.Work[DescentLeft] > 0) {
-        e.Work[DescentLeft] = static_cast<int16_t>(e.Work[DescentLeft] - 1);
+        e.Work[DescentLeft] = Wrap16(e.Work[DescentLeft] - 1);
         e.Y += 8;
         if (e.Work[DescentLeft] == 0) {
-            const int16_t mx = static_cast<int16_t>(e.X + 20), my = static_cast<int16_t>(e.Y + 20);
+            const int16_t mx = Wrap16(e.X + 20), my = Wrap16(e.Y + 20);
             const int16_t a = AngleToPlayer(mx, my);
-            FireRing(mx, my, static_cast<int16_t>(a - 40), 12, 3, 40, 3);
+            FireRing(mx, my, Wrap16(a - 40), 12, 3, 40, 3);
         }
         return 120;   // the level frame, index 3
     }
     int16_t d = e.Work[SideSpeed];
-    if (Abs(d) < 6) d = static_cast<int16_t>(d + e.Work[BankDir]);
+    if (Abs(d) < 6) d = Wrap16(d + e.Work[BankDir]);
     e.Work[SideSpeed] = d;
     e.X += d;
     e.Y += 9;
     // Truncating toward zero: -1, 0 and 1 all show the level frame.
-    return static_cast<int16_t>(IDiv(d, 2) * 40 + 120);
+    return Wrap16(IDiv(d, 2) * 40 + 120);
 }
 
 namespace {

@@ -15,14 +15,14 @@ int16_t Kind23() {
         e.Life = 0;   // no explosion; the table still draws it this once
         return 0;
     }
-    int16_t d = static_cast<int16_t>(e.Work[Phase] - 1);
+    int16_t d = Wrap16(e.Work[Phase] - 1);
     int32_t tx, ty;
     if (d > 0) {
         // The post follows whatever holds slot 0 now.
         tx = carrier.X + e.Work[PostOffset];
         ty = carrier.Y + 100;
         if (d == 40 || d == 42) {
-            const int16_t mx = static_cast<int16_t>(e.X + 36), my = static_cast<int16_t>(e.Y + 38);
+            const int16_t mx = Wrap16(e.X + 36), my = Wrap16(e.Y + 38);
             const int16_t a = AngleToPlayer(mx, my);
             FireRing(mx, my, a, 15, 18, 20, 4);
         }
@@ -36,16 +36,16 @@ int16_t Kind23() {
     } else {
         if (d == 0) {
             e.Work[AimX] = RndInt(261);   // kFieldW - 72: anywhere across the field
-            e.Work[AimY] = static_cast<int16_t>(RndInt(150) + 150);
+            e.Work[AimY] = Wrap16(RndInt(150) + 150);
         }
         tx = e.Work[AimX];
         ty = e.Work[AimY];
         if (d == -17 || d == -21 || d == -25) {
-            const int16_t mx = static_cast<int16_t>(e.X + 36), my = static_cast<int16_t>(e.Y + 38);
+            const int16_t mx = Wrap16(e.X + 36), my = Wrap16(e.Y + 38);
             const int16_t a = AngleToPlayer(mx, my);
             FireRing(mx, my, a, static_cast<float>(-d / 2.0), 8, 45, 3);
         }
-        if (d < -30) d = static_cast<int16_t>(RndInt(30) + 50);   // back to its post
+        if (d < -30) d = Wrap16(RndInt(30) + 50);   // back to its post
     }
     e.Work[Phase] = d;
     // A fifth of the way, toward zero: it halts up to 4 pixels short.

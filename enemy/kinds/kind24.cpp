@@ -22,11 +22,11 @@ int16_t Kind24() {
     if (b <= 56) {
         // Stretched image row only, OR-ed without a mask.
         PaintPicture(Ksmap, chrEnemy[24], e.X + 56 - b, e.Y, 2 * b, 93, 0, 0, 112, 93, SRCPAINT);
-        e.Work[HalfWidth] = static_cast<int16_t>(IDiv(b * 6, 5));
+        e.Work[HalfWidth] = Wrap16(IDiv(b * 6, 5));
         if (e.Work[HalfWidth] > 56) e.W = 112;   // hittable from the last unfolding frame on
         return -1;
     }
-    const int16_t e1 = static_cast<int16_t>(e.Work[Clock] + 1);
+    const int16_t e1 = Wrap16(e.Work[Clock] + 1);
     e.Work[Clock] = e1;
     if (e1 >= 80) {
         e.Y = Wrap16(e.Y + e1 - 78);   // the dive: 2, 3, 4, ... a frame
@@ -34,18 +34,18 @@ int16_t Kind24() {
     }
     e.Y += 2;
     e.X = CInt16(e.X + std::sin(e.Work[SwayPhase] * kDeg) * 2);
-    e.Work[SwayPhase] = static_cast<int16_t>(Mod(e.Work[SwayPhase] + 15, 360));
+    e.Work[SwayPhase] = Wrap16(Mod(e.Work[SwayPhase] + 15, 360));
     if (e1 == 48) {
-        for (int16_t gx : {static_cast<int16_t>(e.X + 20), static_cast<int16_t>(e.X + 92)}) {
+        for (int16_t gx : {Wrap16(e.X + 20), Wrap16(e.X + 92)}) {
             // Aimed from a little below the muzzle, fired from the muzzle.
-            const int16_t a = AngleToPlayer(gx, static_cast<int16_t>(e.Y + 86));
-            FireEntama(gx, static_cast<int16_t>(e.Y + 80), a, 11, 1);
+            const int16_t a = AngleToPlayer(gx, Wrap16(e.Y + 86));
+            FireEntama(gx, Wrap16(e.Y + 80), a, 11, 1);
         }
     }
     if (e1 == 24 || e1 == 72) {
-        const int16_t mx = static_cast<int16_t>(e.X + 56), my = static_cast<int16_t>(e.Y + 30);
+        const int16_t mx = Wrap16(e.X + 56), my = Wrap16(e.Y + 30);
         const int16_t a = AngleToPlayer(mx, my);
-        FireRing(mx, my, static_cast<int16_t>(a - 40), 12, 6, 16, 3);
+        FireRing(mx, my, Wrap16(a - 40), 12, 6, 16, 3);
     }
     return 0;
 }

@@ -14,17 +14,17 @@ enum Word25 : int { LaserTimer = 0 };
 int16_t Kind25() {
     Enemy& e = world.CurEnemy;
     if (!RideCarrier()) {
-        AddBomb(static_cast<int16_t>(e.X - 8), static_cast<int16_t>(e.Y - 8), 0);
+        AddBomb(Wrap16(e.X - 8), Wrap16(e.Y - 8), 0);
         e.Life = 0;
         return -1;   // it goes up with its carrier and is not drawn again
     }
     DrawSelf(kKind25, 0);
-    int16_t t = static_cast<int16_t>(e.Work[LaserTimer] - 1);
+    int16_t t = Wrap16(e.Work[LaserTimer] - 1);
     if (t < 0) {
         // Level with the ship's top edge the laser gets no speed at all.
         const int32_t dir = Sgn(world.MyY - e.Y);
-        SpawnLaser(static_cast<int16_t>(e.X + 20), static_cast<int16_t>(e.Y + 56), 0, static_cast<float>(dir * 11));
-        t = static_cast<int16_t>(RndInt(10) + 20);
+        SpawnLaser(Wrap16(e.X + 20), Wrap16(e.Y + 56), 0, static_cast<float>(dir * 11));
+        t = Wrap16(RndInt(10) + 20);
     }
     e.Work[LaserTimer] = t;
     return -1;

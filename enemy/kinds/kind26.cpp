@@ -10,17 +10,17 @@ enum Word26 : int { Frame = 0, ShotTimer = 1 };
 int16_t Kind26() {
     Enemy& e = world.CurEnemy;
     e.Work[Frame] = And(e.Work[Frame] + 1, 7);
-    const int16_t frame = static_cast<int16_t>(e.Work[Frame] * 96);
+    const int16_t frame = Wrap16(e.Work[Frame] * 96);
     e.Y += Abs(e.Work[Frame] - 4);
     if (e.Work[ShotTimer] == 1) {
-        e.Work[ShotTimer] = static_cast<int16_t>(RndInt(3) + 12);
+        e.Work[ShotTimer] = Wrap16(RndInt(3) + 12);
         const int16_t rx = RndInt(88);
         const int16_t px = CInt16(e.X + rx + 4);
-        const int16_t py = static_cast<int16_t>(e.Y + 27);
+        const int16_t py = Wrap16(e.Y + 27);
         const double rs = Rnd();
         FireAtPlayer(px, py, static_cast<float>(rs * 4 + 7), 0);
     } else {
-        e.Work[ShotTimer] = static_cast<int16_t>(e.Work[ShotTimer] - 1);
+        e.Work[ShotTimer] = Wrap16(e.Work[ShotTimer] - 1);
     }
     return frame;
 }

@@ -43,10 +43,10 @@ int16_t Kind27() {
         const int16_t b = e.Work[BurstLeft];
         if (b == 38) PlayEffectIfOn(Sfx::BossExplosion);
         if (b == 20 && Checked(Mnu::Music)) PlayMusic(StageFilePath("boss2.mid"));
-        e.Work[BurstLeft] = static_cast<int16_t>(b - 1);
+        e.Work[BurstLeft] = Wrap16(b - 1);
         const double r1 = Rnd();
         const double r2 = Rnd();
-        AddBomb(static_cast<int16_t>(Int(r1 * 60) + 112), static_cast<int16_t>(Int(r2 * 180) - 8), 0);
+        AddBomb(Wrap16(Int(r1 * 60) + 112), Wrap16(Int(r2 * 180) - 8), 0);
     } else {
         // The opening sound needs the gate exactly at x 0 as it starts to open.
         if (e.X == 0) PlayEffectIfOn(Sfx::SlideHum);
@@ -59,8 +59,8 @@ int16_t Kind27() {
     // The core sinks one pixel on frames 0 and 4 of its turn until y 82;
     // DrawBossCore advances the same clock and draws the frame.
     const int16_t c = And(e.Work[CoreClock] + 1, 15);
-    const int16_t f = static_cast<int16_t>(IDiv(c, 2) * 32);
-    if (e.Work[CoreY] < 82 && And(f, 127) == 0) e.Work[CoreY] = static_cast<int16_t>(e.Work[CoreY] + 1);
+    const int16_t f = Wrap16(IDiv(c, 2) * 32);
+    if (e.Work[CoreY] < 82 && And(f, 127) == 0) e.Work[CoreY] = Wrap16(e.Work[CoreY] + 1);
     DrawBossCore(150, e.Work[CoreY]);
 
     if (e.X < -166) {

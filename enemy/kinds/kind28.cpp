@@ -24,9 +24,9 @@ int16_t Kind28() {
     Enemy& e = world.CurEnemy;
     const int16_t c = And(e.Work[AnimClock] + 1, 15);
     e.Work[AnimClock] = c;
-    const int16_t frame = static_cast<int16_t>(IDiv(c, 2) * 32);
+    const int16_t frame = Wrap16(IDiv(c, 2) * 32);
     if (e.Y > 70) {
-        e.Y = static_cast<int16_t>(e.Y - IDiv(e.Y - 70, 30) - 1);   // faster the further below
+        e.Y = Wrap16(e.Y - IDiv(e.Y - 70, 30) - 1);   // faster the further below
         return frame;
     }
     e.Y = 70;
@@ -35,13 +35,13 @@ int16_t Kind28() {
         e.Life = 160;   // also brings HARD's 240 down to 160
         return frame;
     }
-    const int16_t f = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 120));
+    const int16_t f = Wrap16(Mod(e.Work[AttackClock] + 1, 120));
     e.Work[AttackClock] = f;
-    const int16_t mx = static_cast<int16_t>(e.X + 16), my = static_cast<int16_t>(e.Y + 22);
+    const int16_t mx = Wrap16(e.X + 16), my = Wrap16(e.Y + 22);
     if (f <= 35) {
         // Two pairs sweeping across the lower half in opposite directions.
         const float speed = static_cast<float>(10 + f / 20.0);
-        const int16_t first = static_cast<int16_t>(f % 2 == 0 ? 4 * f + 10 : 150 - 4 * f);
+        const int16_t first = Wrap16(f % 2 == 0 ? 4 * f + 10 : 150 - 4 * f);
         FireRing(mx, my, first, speed, 2, 20, 1);
     } else if (f >= 40 && f <= 80) {
         if (Mod(f, 4) == 0) FireAtPlayer(mx, my, 15, 4);

@@ -45,8 +45,8 @@ void Beams(const Enemy& e, int16_t c) {
 }
 
 void Guns(const Enemy& e, int16_t t) {
-    const int16_t lx = static_cast<int16_t>(e.X + 8), rx = static_cast<int16_t>(e.X + 164);
-    const int16_t gy = static_cast<int16_t>(e.Y + 60);
+    const int16_t lx = Wrap16(e.X + 8), rx = Wrap16(e.X + 164);
+    const int16_t gy = Wrap16(e.Y + 60);
     const int16_t aL = AngleToPlayer(lx, gy);
     const int16_t aR = AngleToPlayer(rx, gy);
     if (t % 2 == 1) {
@@ -54,8 +54,8 @@ void Guns(const Enemy& e, int16_t t) {
         FireAimed(rx, gy, aR, 12, 40, 3);
     } else {
         // The left gun sweeps from 35 degrees one side of the ship to 75 the other; the right mirrors it.
-        FireEntama(lx, gy, static_cast<int16_t>(aL - 5 * t + 675), 11.5f, 3);
-        FireEntama(rx, gy, static_cast<int16_t>(aR + 5 * t - 675), 11.5f, 3);
+        FireEntama(lx, gy, Wrap16(aL - 5 * t + 675), 11.5f, 3);
+        FireEntama(rx, gy, Wrap16(aR + 5 * t - 675), 11.5f, 3);
     }
 }
 
@@ -64,23 +64,23 @@ void Guns(const Enemy& e, int16_t t) {
 int16_t Kind29() {
     Enemy& e = world.CurEnemy;
     if (e.Y < 30) {
-        e.Y = static_cast<int16_t>(e.Y + IDiv(40 - e.Y, 10));   // always ends exactly at 30
+        e.Y = Wrap16(e.Y + IDiv(40 - e.Y, 10));   // always ends exactly at 30
     } else {
         int16_t b = e.Work[SideSpeed];
-        e.X = static_cast<int16_t>(e.X + b);
+        e.X = Wrap16(e.X + b);
         // The edges are tested before the random reversal, which can undo the
         // turn: the cruiser may stray a few pixels past an edge.
-        if (e.X < 0) b = static_cast<int16_t>(Abs(b));
-        if (e.X > 161) b = static_cast<int16_t>(-Abs(b));   // kFieldW - 172
+        if (e.X < 0) b = Wrap16(Abs(b));
+        if (e.X > 161) b = Wrap16(-Abs(b));   // kFieldW - 172
         const double r = Rnd();
-        if (r < 0.02) b = static_cast<int16_t>(-b);
+        if (r < 0.02) b = Wrap16(-b);
         e.Work[SideSpeed] = b;
 
-        const int16_t t = static_cast<int16_t>(Mod(e.Work[AttackClock] + 1, 160));
+        const int16_t t = Wrap16(Mod(e.Work[AttackClock] + 1, 160));
         e.Work[AttackClock] = t;
         if (t <= 30) {
             if (t % 3 == 0) {
-                const int16_t mx = static_cast<int16_t>(e.X + 86), my = static_cast<int16_t>(e.Y + 70);
+                const int16_t mx = Wrap16(e.X + 86), my = Wrap16(e.Y + 70);
                 const int16_t a = AngleToPlayer(mx, my);
                 const int16_t turn = RndInt(50);
                 FireRing(mx, my, CInt16(a - 65 + turn), 12.5f, 5, 20, 1);

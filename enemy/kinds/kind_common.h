@@ -20,7 +20,7 @@ inline void SpinStep(int16_t& frame, int16_t dir) {
 // Countdown timer: lowers it by one and says whether it ran below 0; the
 // caller then reloads it, so a value n fires after n + 1 frames.
 inline bool CountdownDue(int16_t& timer) {
-    timer = static_cast<int16_t>(timer - 1);
+    timer = Wrap16(timer - 1);
     return timer < 0;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/arith.h"
 #include "assets/embedded.h"
 #include "core/files.h"
 #include "core/frame_loop.h"
@@ -230,7 +231,7 @@ int main(int argc, char** argv) {
     if (stage > 0) {
         // Digest play of one stage, as the settings dialog would choose it.
         settings.flgDigest = 1;
-        settings.DigestStage = static_cast<int16_t>(stage - 1);
+        settings.DigestStage = Wrap16(stage - 1);
     }
     // The script is played at once, as if Start had been chosen.
     if (!playStage.empty()) MenuCommand(Mnu::Start);

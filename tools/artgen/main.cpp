@@ -6,8 +6,12 @@
 // --png also writes every picture as DIR/NAME.png and a labelled contact sheet
 // DIR/contact.png (masks applied, on mid-grey) to look at the art.
 #include "art.h"
+#include "render/picture_table.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,36 +20,12 @@
 namespace art {
 namespace {
 
-struct Expect {
-    std::string name;
-    int w, h;
-    bool masked;
-};
-
-std::vector<Expect> Table() {
-    std::vector<Expect> t = {
-        {"chrMychr", 160, 64, true},   {"chrBomb", 384, 96, true},    {"picMeterBar", 120, 12, false},
-        {"picMeterWaku", 128, 20, false}, {"chrMytama", 8, 32, true}, {"chrStar", 2, 8, false},
-    };
-    const int enemy[30][2] = {{256, 64},  {288, 64},  {256, 96},  {448, 140}, {128, 146}, {384, 184},
-                              {512, 64},  {128, 284}, {256, 64},  {320, 94},  {144, 272}, {192, 100},
-                              {144, 366}, {512, 64},  {220, 602}, {256, 64},  {32, 112},  {104, 366},
-                              {512, 128}, {172, 258}, {448, 132}, {256, 64},  {280, 78},  {72, 154},
-                              {112, 186}, {40, 124},  {768, 110}, {333, 185}, {256, 88},  {172, 296}};
-    for (int k = 0; k < 30; ++k)
-        t.push_back({"chrEnemy" + std::to_string(k), enemy[k][0], enemy[k][1], k != 14 && k != 27});
-    const int boss[6][2] = {{176, 320}, {160, 464}, {200, 424}, {256, 342}, {256, 400}, {160, 320}};
-    for (int k = 0; k < 6; ++k) t.push_back({"chrBoss" + std::to_string(k), boss[k][0], boss[k][1], true});
-    const int tama[5][2] = {{32, 16}, {48, 24}, {64, 96}, {64, 32}, {96, 48}};
-    for (int k = 0; k < 5; ++k) t.push_back({"chrEntama" + std::to_string(k), tama[k][0], tama[k][1], true});
-    std::vector<Expect> rest = {
-        {"chrHibana", 192, 48, true},  {"picTitle", 256, 128, false},   {"picOrlen", 174, 32, false},
-        {"picStage", 115, 32, false},  {"picNumber", 192, 48, false},   {"picReady", 96, 32, false},
-        {"picClear", 188, 48, false},  {"picPaused", 85, 24, false},    {"picWarn", 160, 45, false},
-        {"picOver", 128, 64, false},   {"picCongratu", 190, 32, false}, {"picEnd1", 360, 160, false},
-        {"picEnd2", 150, 144, true},   {"picEnd3", 160, 144, false},    {"picSplash", 256, 128, false},
-    };
-    t.insert(t.end(), rest.begin(), rest.end());
+// The picture table, in the order the embedded source lists the pictures:
+// by resource number, the pictures stored with the window (0) last.
+std::vector<kv::PictureSpec> Table() {
+    std::vector<kv::PictureSpec> t(std::begin(kv::kPictureTable), std::end(kv::kPictureTable));
+    auto order = [](const kv::PictureSpec& p) { return p.bitmap == 0 ? INT_MAX : p.bitmap; };
+    std::stable_sort(t.begin(), t.end(), [&](const kv::PictureSpec& a, const kv::PictureSpec& b) { return order(a) < order(b); });
     return t;
 }
 
@@ -297,17 +277,17 @@ int Run(int argc, char** argv) {
     std::vector<Pic> ordered;
     bool ok = byName.size() == pics.size();
     if (!ok) std::fprintf(stderr, "artgen: a picture is painted twice\n");
-    for (const Expect& e : Table()) {
+    for (const kv::PictureSpec& e : Table()) {
         auto it = byName.find(e.name);
         if (it == byName.end()) {
-            std::fprintf(stderr, "artgen: %s is missing\n", e.name.c_str());
+            std::fprintf(stderr, "artgen: %s is missing\n", e.name);
             ok = false;
             continue;
         }
         const Pic& p = *it->second;
         if (p.w != e.w || p.h != e.h || p.masked != e.masked ||
             p.px.size() != static_cast<size_t>(p.w) * static_cast<size_t>(p.h)) {
-            std::fprintf(stderr, "artgen: %s is %d x %d%s, the table wants %d x %d%s\n", e.name.c_str(), p.w, p.h,
+            std::fprintf(stderr, "artgen: %s is %d x %d%s, the table wants %d x %d%s\n", e.name, p.w, p.h,
                          p.masked ? " masked" : "", e.w, e.h, e.masked ? " masked" : "");
             ok = false;
         }
