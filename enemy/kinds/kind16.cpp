@@ -28,8 +28,7 @@ namespace {
 
 void Start(int16_t, int16_t, int16_t* wk) {
     wk[Clock] = RndInt(16);
-    wk[CarrierX] = world.Enemies[0].X;
-    wk[CarrierY] = world.Enemies[0].Y;
+    BoardCarrier(wk);
 }
 
 } // namespace

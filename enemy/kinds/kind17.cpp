@@ -39,8 +39,7 @@ namespace {
 
 void Start(int16_t, int16_t, int16_t* wk) {
     wk[ShotTimer] = RndInt(20) + 20;
-    wk[CarrierX] = world.Enemies[0].X;
-    wk[CarrierY] = world.Enemies[0].Y;
+    BoardCarrier(wk);
     wk[BobPhase] = 0;
 }
 

@@ -34,8 +34,7 @@ namespace {
 
 void Start(int16_t, int16_t, int16_t* wk) {
     wk[LaserTimer] = 30;
-    wk[CarrierX] = world.Enemies[0].X;
-    wk[CarrierY] = world.Enemies[0].Y;
+    BoardCarrier(wk);
 }
 
 } // namespace

@@ -36,6 +36,12 @@ inline void FireAtPlayer(int16_t x, int16_t y, float speed, int16_t sheet) {
 // A rider's words holding slot 0's X and Y as the rider last saw them.
 enum RiderWord : int { CarrierX = 1, CarrierY = 2 };
 
+// A rider's start: slot 0's place as it is now, whether slot 0 is in use or not.
+inline void BoardCarrier(int16_t* wk) {
+    wk[CarrierX] = world.Enemies[0].X;
+    wk[CarrierY] = world.Enemies[0].Y;
+}
+
 inline bool RideCarrier() {
     const Enemy& c = world.Enemies[0];
     Enemy& e = world.CurEnemy;
