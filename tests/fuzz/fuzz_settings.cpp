@@ -56,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (size <= 4096 && !(f == r)) __builtin_trap();
     }
     if (Put(folder + kViewFileName, data, size)) {
+        // A zoom of 1 to 3, or the one that fits the screen.
         int z = ReadViewZoom(folder);
-        if (z < 1 || z > 3) __builtin_trap();
+        if (z != kZoomFit && (z < 1 || z > 3)) __builtin_trap();
     }
     return 0;
 }
