@@ -389,8 +389,8 @@ void MainWindow::ShowAt(QPoint p) {
 QPoint MainWindow::FramePosition() const { return fullScreen_ ? windowedPos_ : pos(); }
 
 void MainWindow::Present() {
-    if (playfield_->Capture()) playfield_->update();
-    if (meter_->Capture()) meter_->update();
+    playfield_->Capture();
+    meter_->Capture();
     const std::string* texts[4] = {&scoreLine.lblShotmode, &scoreLine.lblLevel, &scoreLine.lblPlus, &scoreLine.lblScore};
     for (int i = 0; i < 4; ++i) {
         if (shown_[i] == *texts[i]) continue;

@@ -1,5 +1,7 @@
 #include "platform/qt/playfield_view.h"
 
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -15,20 +17,37 @@ bool Ready(const Picture& pic) {
     return pic.w > 0 && pic.h > 0 && pic.px.size() >= static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h);
 }
 
-// Through the palette, each pixel written scale times along its row and the
-// row copied scale - 1 times below it: the enlarged image in one pass.
-void Convert(const Picture& pic, int scale, QImage& out) {
-    const size_t rowBytes = static_cast<size_t>(pic.w) * static_cast<size_t>(scale) * sizeof(uint32_t);
-    for (int y = 0; y < pic.h; ++y) {
-        const uint8_t* in = pic.Row(y);
-        auto* first = reinterpret_cast<uint32_t*>(out.scanLine(y * scale));
-        uint32_t* o = first;
-        for (int x = 0; x < pic.w; ++x) {
-            const uint32_t c = 0xFF000000u | kPalette[in[x]];
-            for (int k = 0; k < scale; ++k) *o++ = c;
-        }
-        for (int k = 1; k < scale; ++k) std::memcpy(out.scanLine(y * scale + k), first, rowBytes);
+// One row through the palette, each pixel written Scale times: the scale
+// is a template argument so that the inner loop is a plain table look-up.
+template <int Scale>
+void ConvertRow(const uint8_t* in, int w, uint32_t* out) {
+    for (int x = 0; x < w; ++x) {
+        const uint32_t c = 0xFF000000u | kPalette[in[x]];
+        for (int k = 0; k < Scale; ++k) *out++ = c;
     }
+}
+
+void ConvertRowAt(const uint8_t* in, int w, int scale, uint32_t* out) {
+    switch (scale) {
+    case 1: ConvertRow<1>(in, w, out); return;
+    case 2: ConvertRow<2>(in, w, out); return;
+    case 3: ConvertRow<3>(in, w, out); return;
+    case 4: ConvertRow<4>(in, w, out); return;
+    default:
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = 0xFF000000u | kPalette[in[x]];
+            for (int k = 0; k < scale; ++k) *out++ = c;
+        }
+    }
+}
+
+// One source row enlarged into an image at a device point: converted once,
+// its first image row copied scale - 1 times below it.
+void ConvertRows(const uint8_t* row, int w, int scale, QImage& out, QPoint at) {
+    auto* first = reinterpret_cast<uint32_t*>(out.scanLine(at.y())) + at.x();
+    ConvertRowAt(row, w, scale, first);
+    const size_t rowBytes = static_cast<size_t>(w) * static_cast<size_t>(scale) * sizeof(uint32_t);
+    for (int k = 1; k < scale; ++k) std::memcpy(reinterpret_cast<uint32_t*>(out.scanLine(at.y() + k)) + at.x(), first, rowBytes);
 }
 
 } // namespace
@@ -36,13 +55,12 @@ void Convert(const Picture& pic, int scale, QImage& out) {
 QImage ToImage(const Picture& pic) {
     QImage img(pic.w > 0 ? pic.w : 1, pic.h > 0 ? pic.h : 1, QImage::Format_RGB32);
     img.fill(Qt::black);
-    if (Ready(pic)) Convert(pic, 1, img);
+    if (Ready(pic))
+        for (int y = 0; y < pic.h; ++y) ConvertRows(pic.Row(y), pic.w, 1, img, QPoint(0, y));
     return img;
 }
 
-PlayfieldView::PlayfieldView(const Picture& source, QWidget* parent)
-    : QWidget(parent), source_(source), image_(1, 1, QImage::Format_RGB32) {
-    image_.fill(Qt::black);
+PlayfieldView::PlayfieldView(const Picture& source, QWidget* parent) : QWidget(parent), source_(source) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     Capture();
 }
@@ -56,57 +74,119 @@ int PlayfieldView::Scale() const {
     return Ready(source_) ? WholeScaleFor(QSize(source_.w, source_.h), DeviceSize()) : 1;
 }
 
-bool PlayfieldView::Rescale() {
-    if (!Ready(source_)) return false;
-    const int scale = Scale();
-    const QSize want(source_.w * scale, source_.h * scale);
-    if (scale == scale_ && image_.size() == want) return false;
-    // Only when the size, the zoom or the screen changes.
-    scale_ = scale;
-    image_ = QImage(want, QImage::Format_RGB32);
-    return true;
-}
-
 bool PlayfieldView::Capture() {
     if (!Ready(source_)) return false;
     const size_t n = static_cast<size_t>(source_.w) * static_cast<size_t>(source_.h);
-    const bool rescaled = Rescale();
-    if (!rescaled && shown_.size() == n && std::memcmp(shown_.data(), source_.px.data(), n) == 0) return false;
-    Take();
-    return true;
+    if (shown_.size() != n) {
+        shown_.assign(source_.px.begin(), source_.px.begin() + static_cast<std::ptrdiff_t>(n));
+        update();
+        return true;
+    }
+    // Only the rows that changed since the last frame shown are drawn again,
+    // in bands: over a scrolling star field about a third of the rows, in
+    // half a dozen bands. Bands a few rows apart are drawn as one.
+    constexpr int kJoinGap = 4;
+    const size_t w = static_cast<size_t>(source_.w);
+    int first = -1, last = -1;
+    bool changed = false;
+    for (int y = 0; y < source_.h; ++y) {
+        uint8_t* was = shown_.data() + static_cast<size_t>(y) * w;
+        const uint8_t* now = source_.Row(y);
+        if (std::memcmp(was, now, w) == 0) continue;
+        std::memcpy(was, now, w);
+        changed = true;
+        if (first >= 0 && y - last > kJoinGap) {
+            update(RowsRect(first, last));
+            first = -1;
+        }
+        if (first < 0) first = y;
+        last = y;
+    }
+    if (first >= 0) update(RowsRect(first, last));
+    return changed;
 }
 
-void PlayfieldView::Take() {
-    const size_t n = static_cast<size_t>(source_.w) * static_cast<size_t>(source_.h);
-    shown_.assign(source_.px.begin(), source_.px.begin() + static_cast<std::ptrdiff_t>(n));
-    Convert(source_, scale_, image_);
+QRect PlayfieldView::RowsRect(int first, int last) const {
+    // Whole logical pixels that cover the band's device rows.
+    const QRectF pic = PictureRect();
+    const qreal rowHeight = pic.height() / source_.h;
+    const int top = static_cast<int>(std::floor(pic.top() + first * rowHeight));
+    const int bottom = static_cast<int>(std::ceil(pic.top() + (last + 1) * rowHeight));
+    return QRect(0, top, width(), bottom - top);
+}
+
+QImage PlayfieldView::Image() const {
+    const int s = Scale();
+    QImage img(std::max(1, int(source_.w)) * s, std::max(1, int(source_.h)) * s, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    if (shown_.size() == img.width() / s * static_cast<size_t>(img.height() / s))
+        for (int y = 0; y < source_.h; ++y) ConvertRows(Shown(y), source_.w, s, img, QPoint(0, y * s));
+    return img;
 }
 
 QRectF PlayfieldView::PictureRect() const {
     const qreal dpr = devicePixelRatioF();
-    const QSize dev = DeviceSize();
-    const int s = Scale(), w = std::max(1, int(source_.w)) * s, h = std::max(1, int(source_.h)) * s;
-    const int x = (dev.width() - w) / 2, y = (dev.height() - h) / 2;
-    return {x / dpr, y / dpr, w / dpr, h / dpr};
+    const QRect pic = DevicePictureRect();
+    return {pic.x() / dpr, pic.y() / dpr, pic.width() / dpr, pic.height() / dpr};
 }
 
-void PlayfieldView::paintEvent(QPaintEvent*) {
-    if (Rescale()) Take();
+QRect PlayfieldView::DevicePictureRect() const {
+    const QSize dev = DeviceSize();
+    const int s = Scale(), w = std::max(1, int(source_.w)) * s, h = std::max(1, int(source_.h)) * s;
+    return {(dev.width() - w) / 2, (dev.height() - h) / 2, w, h};
+}
+
+QImage* PlayfieldView::DirectTarget(QPainter& p, const QRect& pic, QPoint& origin) {
+    // The window's own image, when the painter writes straight into one of
+    // 32-bit pixels at whole-pixel offsets (Qt's raster backing stores do):
+    // the palette conversion can then write the enlarged picture there and
+    // no copy of it is made.
+    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format f = image->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QTransform& t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return nullptr;
+    origin = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy())) + pic.topLeft();
+    if (!image->rect().contains(QRect(origin, pic.size()))) return nullptr;
+    return image;
+}
+
+void PlayfieldView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     // Device pixels: undo the desktop's scale factor, so the picture is
     // copied 1:1, never resampled.
     const qreal dpr = devicePixelRatioF();
     p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    const QSize dev = DeviceSize();
-    const QRect pic((dev.width() - image_.width()) / 2, (dev.height() - image_.height()) / 2, image_.width(),
-                    image_.height());
+    const QRect pic = DevicePictureRect();
     const QRect all(0, 0, static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
     // The black margin around a centred picture: above, below, left, right.
     p.fillRect(QRect(0, 0, all.width(), pic.top()), Qt::black);
     p.fillRect(QRect(0, pic.bottom() + 1, all.width(), all.height() - pic.bottom() - 1), Qt::black);
     p.fillRect(QRect(0, pic.top(), pic.left(), pic.height()), Qt::black);
     p.fillRect(QRect(pic.right() + 1, pic.top(), all.width() - pic.right() - 1, pic.height()), Qt::black);
-    p.drawImage(pic.topLeft(), image_);
+    if (shown_.empty()) return;
+    const int s = Scale();
+    QPoint origin;
+    QImage* direct = DirectTarget(p, pic, origin);
+    if (!direct && fallback_.size() != pic.size()) fallback_ = QImage(pic.size(), QImage::Format_RGB32);
+    // The source rows under each part of the region to be drawn.
+    for (const QRect& r : e->region()) {
+        const int top = static_cast<int>(std::floor(r.top() * dpr)) - pic.top();
+        const int bottom = static_cast<int>(std::ceil((r.bottom() + 1) * dpr)) - pic.top();
+        const int first = std::max(0, top / s), last = std::min(int(source_.h), (bottom + s - 1) / s);
+        if (first >= last) continue;
+        QImage& target = direct ? *direct : fallback_;
+        const QPoint at = direct ? origin : QPoint();
+        for (int y = first; y < last; ++y) ConvertRows(Shown(y), source_.w, s, target, at + QPoint(0, y * s));
+        if (!direct) {
+            const QRect band(0, first * s, pic.width(), (last - first) * s);
+            p.drawImage(band.topLeft() + pic.topLeft(), fallback_, band);
+        }
+    }
 }
 
 } // namespace kv

@@ -1,7 +1,8 @@
 // A picture of the game's 256-colour surface, shown through the palette and
-// enlarged crisply: the palette conversion writes the enlarged image itself,
-// a whole number of device pixels per game pixel, and it is drawn 1:1,
-// centred on black in whatever room the widget has.
+// enlarged crisply: the palette conversion writes the enlarged picture, a
+// whole number of device pixels per game pixel, straight into the window's
+// image (no copy of it is kept or drawn), centred on black in whatever room
+// the widget has; only the rows that changed are drawn again.
 #pragma once
 #include <QImage>
 #include <QWidget>
@@ -18,12 +19,13 @@ QImage ToImage(const Picture& pic);
 class PlayfieldView : public QWidget {
 public:
     PlayfieldView(const Picture& source, QWidget* parent);
-    // Takes the surface's current content (no allocation); false when it is
-    // the picture already shown, so that nothing need be drawn again (a
-    // paused game re-shows the same frame twenty times a second).
+    // Takes the surface's current content (no allocation) and asks for the
+    // rows that changed to be drawn again; false when it is the picture
+    // already shown, so that nothing is drawn (a paused game re-shows the
+    // same frame twenty times a second).
     bool Capture();
     // The enlarged picture as drawn, Scale() device pixels per game pixel.
-    const QImage& Image() const { return image_; }
+    QImage Image() const;
     // The largest whole scale the widget's size holds.
     int Scale() const;
     // Where the picture lies, in the widget's own (logical) coordinates.
@@ -35,15 +37,18 @@ protected:
 private:
     // The widget's size in device pixels.
     QSize DeviceSize() const;
-    // Chooses the scale for the current size and device ratio; true if it changed.
-    bool Rescale();
-    // Converts the surface as it is now and remembers what it showed.
-    void Take();
+    // Where the picture lies, in device pixels of the widget.
+    QRect DevicePictureRect() const;
+    // The painter's own image when the picture can be written into it
+    // directly, with the picture's corner there; else null.
+    // The widget's rows that show source rows first to last.
+    QRect RowsRect(int first, int last) const;
+    static QImage* DirectTarget(QPainter& p, const QRect& pic, QPoint& origin);
+    const uint8_t* Shown(int y) const { return shown_.data() + static_cast<size_t>(y) * static_cast<size_t>(source_.w); }
 
     const Picture& source_;
-    QImage image_;
-    int scale_ = 1;
-    std::vector<uint8_t> shown_;   // the surface's pixels as image_ shows them
+    std::vector<uint8_t> shown_;   // the surface's pixels as last taken, the picture drawn
+    QImage fallback_;              // the enlarged picture, for painters that cannot take it directly
 };
 
 } // namespace kv

@@ -65,7 +65,7 @@ private:
 
     uint32_t device_ = 0;
     bool ready_ = false;              // a device or an offline output is open
-    int rate_ = 44100;
+    int rate_ = 0;
     bool subsystem_ = false;
     MidiSynth midi_;
     std::string soundfont_;           // loaded at the first tune

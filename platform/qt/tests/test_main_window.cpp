@@ -205,6 +205,45 @@ TEST_F(MainWindowTest, PresentShowsThePlayfieldThroughThePalette) {
     EXPECT_EQ(img.pixel(20, 11), qRgb(0, 0, 0));
 }
 
+// What the window itself holds: the playfield as the screen would get it.
+QImage OnScreen(QWidget& w) {
+    QApplication::processEvents();
+    QWidget* top = w.window();
+    const QPoint at = w.mapTo(top, QPoint(0, 0));
+    return top->screen()->grabWindow(top->winId(), at.x(), at.y(), w.width(), w.height()).toImage();
+}
+
+// A frame that changes a few rows draws only those rows again, straight into
+// the window; the rest stays as it was shown, at every zoom. A painter that
+// cannot take the picture directly (a 16-bit image here) gets the same.
+TEST_F(MainWindowTest, ChangedRowsAloneAreDrawnAgainAndTheRestStays) {
+    for (int z : {1, 2, 3}) {
+        SCOPED_TRACE(z);
+        win().Action(z == 1 ? Mnu::Zoom1 : z == 2 ? Mnu::Zoom2 : Mnu::Zoom3)->trigger();
+        for (int y = 0; y < 461; ++y)
+            for (int x = 0; x < 333; ++x) Ksmap.Row(y)[x] = static_cast<uint8_t>((x * 7 + y * 3) & 0xFF);
+        win().Present();
+        PlayfieldView& pf = *win().Playfield();
+        const QImage before = OnScreen(pf);
+        ASSERT_EQ(before.size(), QSize(333 * z, 461 * z));
+        EXPECT_FALSE(pf.Capture()) << "an unchanged frame asks for nothing";
+        for (int x = 0; x < 333; ++x) Ksmap.Row(0)[x] = Ksmap.Row(200)[x] = Ksmap.Row(460)[x] = 255;
+        win().Present();
+        const QImage after = OnScreen(pf);
+        for (int y = 0; y < 461; ++y)
+            for (int x : {0, 100, 332}) {
+                const QRgb want = y == 0 || y == 200 || y == 460 ? qRgb(255, 255, 255) : before.pixel(x * z, y * z);
+                ASSERT_EQ(after.pixel(x * z + z - 1, y * z + z - 1), want) << x << "," << y;
+            }
+        QImage sixteen(pf.size() * pf.devicePixelRatioF(), QImage::Format_RGB16);
+        sixteen.setDevicePixelRatio(pf.devicePixelRatioF());
+        pf.render(&sixteen);
+        EXPECT_EQ(sixteen.convertToFormat(QImage::Format_RGB32), after.convertToFormat(QImage::Format_RGB32)
+                                                                      .convertToFormat(QImage::Format_RGB16)
+                                                                      .convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST_F(MainWindowTest, ZoomEnlargesInWholeCrispSteps) {
     for (int y = 0; y < 461; ++y)
         for (int x = 0; x < 333; ++x) Ksmap.Row(y)[x] = static_cast<uint8_t>((x + y) & 1 ? 255 : 0);
