@@ -1,13 +1,7 @@
 #include "core/arith.h"
 #include "core/files.h"
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/program_state.h"
+#include "platform/host.h"
 #include "platform/platform.h"
 
 namespace kv {
@@ -15,11 +9,6 @@ namespace {
 constexpr int kMaxFiles = ProgramState::Files::kMaxFiles;
 auto& files = programState.files.open;
 std::string& userStageFolder = programState.files.userStageFolder;
-
-std::string WithSlash(std::string s) {
-    if (!s.empty() && s.back() != '/') s += '/';
-    return s;
-}
 
 bool EndsWith(const std::string& s, const char* tail) {
     size_t n = std::char_traits<char>::length(tail);
@@ -42,35 +31,26 @@ int16_t FreeFile() {
 
 bool OpenForInput(int16_t n, const std::string& path) {
     if (n < 1 || n > kMaxFiles) return false;
-    if (files[n]) { std::fclose(files[n]); files[n] = nullptr; }
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    files[n] = std::fopen(path.c_str(), "rb");
+    files[n] = TheHost().OpenRead(path);   // closes the one it held
     return files[n] != nullptr;
 }
 
 bool IsOpen(int16_t n) { return n >= 1 && n <= kMaxFiles && files[n]; }
 
-bool Eof(int16_t n) {
-    if (!IsOpen(n)) return true;
-    int c = std::fgetc(files[n]);
-    if (c == EOF) return true;
-    std::ungetc(c, files[n]);
-    return false;
-}
+bool Eof(int16_t n) { return !IsOpen(n) || files[n]->Peek() < 0; }
 
 bool LineInput(int16_t n, char* buf, size_t cap) {
     if (cap == 0) return false;
     buf[0] = '\0';
     if (!IsOpen(n)) return false;
-    FILE* f = files[n];
+    HostFile& f = *files[n];
     size_t len = 0;
-    int c = std::fgetc(f);
-    if (c == EOF) return false;
+    int c = f.Get();
+    if (c < 0) return false;
     // kept: lf-ends-a-line
-    while (c != EOF && c != '\n') {
+    while (c >= 0 && c != '\n') {
         if (len + 1 < cap) buf[len++] = static_cast<char>(c);
-        c = std::fgetc(f);
+        c = f.Get();
     }
     if (len > 0 && buf[len - 1] == '\r') --len;
     buf[len] = '\0';
@@ -78,19 +58,18 @@ bool LineInput(int16_t n, char* buf, size_t cap) {
 }
 
 void CloseFile(int16_t n) {
-    if (!IsOpen(n)) return;
-    std::fclose(files[n]);
-    files[n] = nullptr;
+    if (IsOpen(n)) files[n].reset();
 }
 
 void CloseAllFiles() {
-    for (int i = 1; i <= kMaxFiles; ++i)
-        if (files[i]) { std::fclose(files[i]); files[i] = nullptr; }
+    for (auto& f : files) f.reset();
 }
 
-bool FileExists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+bool FileExists(const std::string& path) { return TheHost().IsFile(path); }
+
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
 }
 
 void SetUserStageFolder(const std::string& folder) { userStageFolder = WithSlash(folder); }
@@ -98,12 +77,11 @@ void SetUserStageFolder(const std::string& folder) { userStageFolder = WithSlash
 const std::string& UserStageFolder() { return userStageFolder; }
 
 std::string XdgFolder(const char* variable, const char* underHome) {
-    const char* x = std::getenv(variable);
-    if (x && x[0] == '/') return WithSlash(x);   // a relative value is to be ignored
-    const char* home = std::getenv("HOME");
-    std::string h = home && home[0] ? home : "";
-    if (h.empty())
-        if (const passwd* pw = getpwuid(getuid())) h = pw->pw_dir ? pw->pw_dir : "";
+    Host& host = TheHost();
+    std::string x = host.Env(variable);
+    if (x[0] == '/') return WithSlash(x);   // a relative value is to be ignored
+    std::string h = host.Env("HOME");
+    if (h.empty()) h = host.AccountHome();
     if (h.empty()) h = "/tmp";
     return WithSlash(h) + underHome;
 }

@@ -19,7 +19,10 @@ bool IsOpen(int16_t fileNo);
 void CloseFile(int16_t fileNo);
 // Closes every open file.
 void CloseAllFiles();
+// A regular file.
 bool FileExists(const std::string& path);
+// The folder with its trailing '/'; "" (no folder) stays "".
+std::string WithSlash(std::string folder);
 
 // An author's own stage folder: its stage scripts (stageN.scb) and tunes
 // (*.mid) are used instead of the program folder's files of the same name,

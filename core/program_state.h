@@ -10,11 +10,12 @@
 // by the host, which also detaches them).
 #pragma once
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "core/menu.h"
 #include "core/stage_source.h"
+#include "platform/host.h"
 
 namespace kv {
 
@@ -40,7 +41,7 @@ struct ProgramState {
     // player's stage folder ("" when none).
     struct Files {
         static constexpr int kMaxFiles = 8;
-        FILE* open[kMaxFiles + 1] = {};
+        std::unique_ptr<HostFile> open[kMaxFiles + 1] = {};
         std::string userStageFolder;
         bool operator==(const Files&) const = default;
     } files;

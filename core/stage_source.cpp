@@ -3,11 +3,10 @@
 
 #include "core/game_texts.h"
 
-#include <fstream>
-
 #include "core/files.h"
 #include "core/program_state.h"
 #include "core/world.h"
+#include "platform/host.h"
 
 namespace kv {
 namespace {
@@ -34,9 +33,11 @@ const std::string& QuickPlayScript() { return quickPlayScript; }
 bool QuickPlaying() { return !quickPlayScript.empty(); }
 
 int16_t QuickPlayLook(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // The first line, as much of it as the comment can take.
     char line[64] = {};
-    in.getline(line, sizeof line);
+    std::string text;
+    TheHost().ReadFile(path, text, sizeof line - 1);
+    text.copy(line, text.find('\n'));
     const char* p = line;
     auto blanks = [&] { while (*p == ' ' || *p == '\t') ++p; };
     blanks();

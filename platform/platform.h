@@ -1,6 +1,7 @@
 // The narrow seam between the game and the machine. The game logic calls
-// only this; the desktop (Qt + SDL + FluidSynth) and the headless build
-// (fake clock, scripted input, recorded sound) each implement it.
+// only this and the host (platform/host.h: files and the process, the same
+// on every build); the desktop (Qt + SDL + FluidSynth) and the headless
+// build (fake clock, scripted input, recorded sound) each implement it.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -2,14 +2,13 @@
 // filled at start-up from the pictures built into the program.
 #include "render/pictures.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "assets/embedded.h"
+#include "platform/host.h"
 
 namespace kv {
 
@@ -53,10 +52,8 @@ const Table& Entries() {
         for (int i = 0; i < kPictureCount; ++i) {
             t[i] = {kPictureTable[i], PictureNamed(kPictureTable[i].name)};
             // A table row without its picture is a broken build.
-            if (!t[i].pic) {
-                std::fprintf(stderr, "picture %s of the table has no picture in the game\n", kPictureTable[i].name);
-                std::abort();
-            }
+            if (!t[i].pic)
+                TheHost().Fatal(std::string("picture ") + kPictureTable[i].name + " of the table has no picture in the game");
         }
         return t;
     }();
@@ -85,11 +82,10 @@ void LoadPictures() {
         }
         // A built-in bitmap of another size is a broken build: the sheet
         // layouts would cut the wrong frames, so refuse to run at all.
-        if (e->w != entry.w || e->h != entry.h || !e->px) {
-            std::fprintf(stderr, "built-in picture %s is %d x %d, the table needs %d x %d\n", entry.name, e->w, e->h,
-                         entry.w, entry.h);
-            std::abort();
-        }
+        if (e->w != entry.w || e->h != entry.h || !e->px)
+            TheHost().Fatal(std::string("built-in picture ") + entry.name + " is " + std::to_string(e->w) + " x " +
+                            std::to_string(e->h) + ", the table needs " + std::to_string(entry.w) + " x " +
+                            std::to_string(entry.h));
         entry.pic->Resize(entry.w, entry.h);
         std::memcpy(entry.pic->px.data(), e->px, entry.pic->px.size());
     }

@@ -1,17 +1,11 @@
 // Reading and writing "kavrin.ini" and the view file beside it.
 #include "shell/settings_file.h"
 #include "core/files.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/host.h"
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -80,35 +74,17 @@ constexpr int kFieldCount = [] {
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || IsBreak(c); }
 
-std::string WithSlash(std::string s) {
-    if (s.empty() || s.back() != '/') s += '/';
-    return s;
-}
-
 std::string ConfigHome() { return XdgFolder("XDG_CONFIG_HOME", ".config/"); }
 
 bool ReadWhole(const std::string& path, std::string& out) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
     // The file is one short line; more than this is not ours to read.
-    char buf[4096];
-    in.read(buf, sizeof buf);
-    ss.write(buf, in.gcount());
-    out = ss.str();
-    return true;
+    return TheHost().ReadFile(path, out, 4096);
 }
 
-bool MakeFolder(const std::string& folder) {
-    // mkdir -p, one component at a time.
-    for (size_t i = 1; i <= folder.size(); ++i) {
-        if (i != folder.size() && folder[i] != '/') continue;
-        std::string part = folder.substr(0, i);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    return true;
+// Into the settings folder, made first if missing.
+bool WriteSettingsFolderFile(const std::string& programFolder, const char* file, std::string_view text) {
+    std::string folder = SettingsFolderFor(programFolder);
+    return TheHost().MakeFolders(folder) && WriteFileAtomic(folder + file, text);
 }
 
 } // namespace
@@ -145,7 +121,7 @@ std::string FormatSettingsLine(const SettingsRecord& r) {
 
 std::string SettingsFolderFor(const std::string& programFolder) {
     std::string pf = WithSlash(programFolder);
-    if (access(pf.c_str(), W_OK) == 0) return pf;
+    if (TheHost().IsWritable(pf)) return pf;
     return ConfigHome() + "korvane/";
 }
 
@@ -159,9 +135,7 @@ SettingsRecord ReadSettingsFile(const std::string& programFolder) {
 }
 
 bool WriteSettingsFile(const std::string& programFolder, const SettingsRecord& r) {
-    std::string folder = SettingsFolderFor(programFolder);
-    if (!MakeFolder(folder)) return false;
-    return WriteFileAtomic(folder + kSettingsFileName, FormatSettingsLine(r));
+    return WriteSettingsFolderFile(programFolder, kSettingsFileName, FormatSettingsLine(r));
 }
 
 namespace {
@@ -199,9 +173,7 @@ bool WriteKeyValue(const std::string& programFolder, const char* file, std::stri
     if (!found) lines.emplace_back(std::string(key), std::string(value));
     std::string text;
     for (auto& [k, v] : lines) text += k + "=" + v + "\r\n";
-    std::string folder = SettingsFolderFor(programFolder);
-    if (!MakeFolder(folder)) return false;
-    return WriteFileAtomic(folder + file, text);
+    return WriteSettingsFolderFile(programFolder, file, text);
 }
 
 } // namespace
@@ -239,32 +211,9 @@ HighScoreSet ReadUserStageScores(const std::string& programFolder) {
 bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& s) {
     std::string text = "easy=" + std::to_string(s.Easy) + "\r\nnormal=" + std::to_string(s.Normal) + "\r\nhard=" +
                        std::to_string(s.Hard) + "\r\n";
-    std::string folder = SettingsFolderFor(programFolder);
-    if (!MakeFolder(folder)) return false;
-    return WriteFileAtomic(folder + kUserScoresFileName, text);
+    return WriteSettingsFolderFile(programFolder, kUserScoresFileName, text);
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view text) {
-    // departs: read-only-settings
-    // A file the player has made read-only stays as it is: the rename below
-    // would otherwise replace it regardless of its mode.
-    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return false;
-    std::string tmp = path + ".tmp" + std::to_string(getpid());
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    size_t done = 0;
-    bool ok = true;
-    while (done < text.size()) {
-        ssize_t w = write(fd, text.data() + done, text.size() - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) { ok = false; break; }
-        done += static_cast<size_t>(w);
-    }
-    if (ok && fsync(fd) != 0) ok = false;
-    if (close(fd) != 0) ok = false;
-    if (ok && rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) unlink(tmp.c_str());
-    return ok;
-}
+bool WriteFileAtomic(const std::string& path, std::string_view text) { return TheHost().WriteFileAtomic(path, text); }
 
 } // namespace kv

@@ -64,10 +64,7 @@ bool WriteViewZoom(const std::string& programFolder, int zoom);
 HighScoreSet ReadUserStageScores(const std::string& programFolder);
 bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& s);
 
-// Replaces path with text in one step: a temporary file beside it is written,
-// flushed to disk and renamed over it, so a crash or a full disk leaves
-// either the old file or the new one, never half of one. A read-only file
-// is left alone (false).
+// The host's atomic replace (Host::WriteFileAtomic), for the desktop's own files.
 bool WriteFileAtomic(const std::string& path, std::string_view text);
 
 } // namespace kv

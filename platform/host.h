@@ -1,0 +1,75 @@
+// The machine's files and process as the game logic sees them: the same on
+// the desktop and in the headless runner (both use the POSIX host), and
+// replaced by an in-memory one in tests. Paths are plain strings; a folder
+// may be given with or without its trailing '/'.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// A file opened for reading, one byte at a time (the stage script's lines).
+class HostFile {
+public:
+    virtual ~HostFile() = default;
+    // The next byte (0..255), or -1 at the end.
+    virtual int Get() = 0;
+    // The next byte without taking it, or -1 at the end.
+    virtual int Peek() = 0;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // True for a regular file (a folder, a device or a pipe is not one).
+    virtual bool IsFile(const std::string& path) = 0;
+    virtual bool IsFolder(const std::string& path) = 0;
+    // Anything at all under that name.
+    virtual bool Exists(const std::string& path) = 0;
+    // The process may write into it (a file or a folder).
+    virtual bool IsWritable(const std::string& path) = 0;
+
+    // A regular file's first `limit` bytes (all of a shorter one); false if
+    // it is not a regular file or cannot be read.
+    virtual bool ReadFile(const std::string& path, std::string& out, size_t limit) = 0;
+    // A regular file opened for reading; nullptr if it is not one or cannot be opened.
+    virtual std::unique_ptr<HostFile> OpenRead(const std::string& path) = 0;
+
+    // mkdir -p, each new folder private to the user (0700); true when the
+    // folder is there afterwards.
+    virtual bool MakeFolders(const std::string& folder) = 0;
+    // Creates or empties path and writes text, flushed to the disk; false if
+    // any of it failed (what was written may then be left).
+    virtual bool WriteNewFile(const std::string& path, std::string_view text) = 0;
+    // rename(2): replaces `to` in one step.
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    virtual void Remove(const std::string& path) = 0;
+
+    // An environment variable, "" when it is unset.
+    virtual std::string Env(const char* name) = 0;
+    // The home folder of the user's account entry, "" when there is none.
+    virtual std::string AccountHome() = 0;
+    // Tells this process's temporary files from another's.
+    virtual long ProcessId() = 0;
+    // The absolute path of the running binary, "" when it cannot be found.
+    virtual std::string ExecutablePath() = 0;
+    // Says why on stderr and stops the program (a broken build, a missing platform).
+    [[noreturn]] virtual void Fatal(const std::string& message) = 0;
+
+    // Replaces path with text in one step: a temporary file beside it is
+    // written, flushed and renamed over it, so a crash or a full disk leaves
+    // either the old file or the new one, never half of one. A read-only
+    // file is left alone (false).
+    bool WriteFileAtomic(const std::string& path, std::string_view text);
+};
+
+// The host the game runs on: the POSIX one unless another is set.
+Host& TheHost();
+// nullptr puts the POSIX host back.
+void SetHost(Host* host);
+Host& PosixHost();
+
+} // namespace kv

@@ -1,0 +1,152 @@
+#include "support/fake_host.h"
+
+#include <vector>
+
+namespace kv::test {
+namespace {
+
+// The path with its "." and ".." resolved and no trailing '/'.
+std::string Key(const std::string& path) {
+    if (path.empty() || path[0] != '/') return path.empty() ? "." : path;
+    std::vector<std::string> parts;
+    size_t p = 0;
+    while (p < path.size()) {
+        size_t end = path.find('/', p);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(p, end - p);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        p = end + 1;
+    }
+    std::string key;
+    for (const std::string& part : parts) key += "/" + part;
+    return key.empty() ? "/" : key;
+}
+
+std::string Parent(const std::string& key) {
+    size_t slash = key.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : key.substr(0, slash);
+}
+
+class StringFile : public HostFile {
+public:
+    explicit StringFile(std::string text) : text_(std::move(text)) {}
+    int Get() override { return at_ < text_.size() ? static_cast<unsigned char>(text_[at_++]) : -1; }
+    int Peek() override { return at_ < text_.size() ? static_cast<unsigned char>(text_[at_]) : -1; }
+
+private:
+    std::string text_;
+    size_t at_ = 0;
+};
+
+} // namespace
+
+FakeHost::FakeHost() {
+    nodes["/"] = {true, false, ""};
+    nodes["."] = {true, true, ""};
+}
+
+void FakeHost::AddFolder(const std::string& path, bool writable) {
+    std::string key = Key(path);
+    if (nodes.count(key)) {
+        nodes[key] = {true, writable, ""};
+        return;
+    }
+    AddFolder(Parent(key));
+    nodes[key] = {true, writable, ""};
+}
+
+void FakeHost::AddFile(const std::string& path, const std::string& text, bool writable) {
+    std::string key = Key(path);
+    AddFolder(Parent(key));
+    nodes[key] = {false, writable, text};
+}
+
+const FakeHost::Node* FakeHost::Find(const std::string& path) const {
+    auto it = nodes.find(Key(path));
+    return it == nodes.end() ? nullptr : &it->second;
+}
+
+std::string FakeHost::Text(const std::string& path) const {
+    const Node* n = Find(path);
+    return n && !n->folder ? n->text : "";
+}
+
+int FakeHost::Temporaries() const {
+    int n = 0;
+    for (const auto& [path, node] : nodes) n += path.find(".tmp") != std::string::npos;
+    return n;
+}
+
+bool FakeHost::CanCreateIn(const std::string& path) const {
+    const Node* parent = Find(Parent(Key(path)));
+    return parent && parent->folder && parent->writable;
+}
+
+bool FakeHost::IsFile(const std::string& path) {
+    const Node* n = Find(path);
+    return n && !n->folder;
+}
+
+bool FakeHost::IsFolder(const std::string& path) {
+    const Node* n = Find(path);
+    return n && n->folder;
+}
+
+bool FakeHost::Exists(const std::string& path) { return Find(path) != nullptr; }
+
+bool FakeHost::IsWritable(const std::string& path) {
+    const Node* n = Find(path);
+    return n && n->writable;
+}
+
+bool FakeHost::ReadFile(const std::string& path, std::string& out, size_t limit) {
+    if (!IsFile(path)) return false;
+    out = Find(path)->text.substr(0, limit);
+    return true;
+}
+
+std::unique_ptr<HostFile> FakeHost::OpenRead(const std::string& path) {
+    if (!IsFile(path)) return nullptr;
+    return std::make_unique<StringFile>(Find(path)->text);
+}
+
+bool FakeHost::MakeFolders(const std::string& folder) {
+    std::string key = Key(folder);
+    if (const Node* n = Find(key)) return n->folder;
+    if (!MakeFolders(Parent(key)) || !CanCreateIn(key)) return false;
+    nodes[key] = {true, true, ""};
+    return true;
+}
+
+bool FakeHost::WriteNewFile(const std::string& path, std::string_view text) {
+    std::string key = Key(path);
+    const Node* n = Find(key);
+    if (n ? n->folder || !n->writable : !CanCreateIn(key)) return false;
+    ++filesWritten;
+    bool fits = text.size() <= diskRoom;
+    nodes[key] = {false, true, std::string(text.substr(0, fits ? text.size() : diskRoom))};
+    return fits;
+}
+
+bool FakeHost::Rename(const std::string& from, const std::string& to) {
+    auto it = nodes.find(Key(from));
+    if (renameFails || it == nodes.end() || !CanCreateIn(to)) return false;
+    Node moved = it->second;
+    nodes.erase(it);
+    nodes[Key(to)] = moved;
+    return true;
+}
+
+void FakeHost::Remove(const std::string& path) { nodes.erase(Key(path)); }
+
+std::string FakeHost::Env(const char* name) {
+    auto it = env.find(name);
+    return it == env.end() ? "" : it->second;
+}
+
+} // namespace kv::test

@@ -1,0 +1,199 @@
+// File handling on an in-memory host: where the settings and the stage
+// folder are looked for, what a failed write leaves, and stage files that
+// are missing or are not files at all.
+#include <gtest/gtest.h>
+
+#include "core/files.h"
+#include "core/stage_source.h"
+#include "core/world.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "shell/settings_file.h"
+#include "support/fake_host.h"
+
+using namespace kv;
+using kv::test::FakeHost;
+
+namespace {
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        SetHost(&host);
+        SetPlatform(&plat);
+    }
+    void TearDown() override {
+        CloseAllFiles();
+        SetUserStageFolder("");
+        SetPlatform(nullptr);
+        SetHost(nullptr);
+    }
+    FakeHost host;
+    HeadlessPlatform plat{"/games/korvane/"};
+};
+
+// The XDG base folders with their fallbacks, as both the settings folder (a
+// read-only program folder) and the player's stage folder find them.
+TEST_F(HostTest, XdgFoldersFallBackToTheHomeFolder) {
+    struct Case {
+        const char* value;   // of XDG_CONFIG_HOME and XDG_DATA_HOME; nullptr: unset
+        const char* home;    // HOME; nullptr: unset
+        const char* account;
+        const char* base;    // where both folders are then
+        const char* config;
+        const char* data;
+    };
+    const Case cases[] = {
+        {"/cfg", "/home/ann", "/home/acct", "", "/cfg/", "/cfg/"},
+        {"/cfg/", "/home/ann", "", "", "/cfg/", "/cfg/"},
+        {nullptr, "/home/ann", "/home/acct", "/home/ann/", nullptr, nullptr},
+        {"", "/home/ann/", "", "/home/ann/", nullptr, nullptr},
+        {"relative/dir", "/home/ann", "", "/home/ann/", nullptr, nullptr},
+        {nullptr, "", "/home/acct", "/home/acct/", nullptr, nullptr},
+        {nullptr, nullptr, "/home/acct", "/home/acct/", nullptr, nullptr},
+        {nullptr, nullptr, "", "/tmp/", nullptr, nullptr},
+    };
+    host.AddFolder("/games/korvane", false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.value ? c.value : "(unset)") << " " << (c.home ? c.home : "(unset)"));
+        host.env.clear();
+        if (c.value) host.env["XDG_CONFIG_HOME"] = host.env["XDG_DATA_HOME"] = c.value;
+        if (c.home) host.env["HOME"] = c.home;
+        host.accountHome = c.account;
+        std::string config = c.config ? c.config : std::string(c.base) + ".config/";
+        std::string data = c.data ? c.data : std::string(c.base) + ".local/share/";
+        EXPECT_EQ(SettingsFolderFor("/games/korvane/"), config + "korvane/");
+        EXPECT_EQ(DefaultUserStageFolder(), data + "korvane/stages/");
+    }
+}
+
+TEST_F(HostTest, SettingsStayInAWritableProgramFolder) {
+    host.env["XDG_CONFIG_HOME"] = "/cfg";
+    host.AddFolder("/games/korvane");
+    // With or without its slash.
+    EXPECT_EQ(SettingsFolderFor("/games/korvane"), "/games/korvane/");
+    EXPECT_EQ(SettingsFolderFor("/games/korvane/"), "/games/korvane/");
+    SettingsRecord r;
+    r.HiScoreEasy = 77;
+    ASSERT_TRUE(WriteSettingsFile("/games/korvane", r));
+    EXPECT_EQ(host.Text("/games/korvane/kavrin.ini"), FormatSettingsLine(r));
+    EXPECT_FALSE(host.Find("/cfg"));
+}
+
+TEST_F(HostTest, AReadOnlyProgramFolderReadsItsCopyAndWritesToTheConfigFolder) {
+    host.env["XDG_CONFIG_HOME"] = "/home/ann/.cfg";
+    host.AddFolder("/home/ann");
+    host.AddFile("/games/korvane/kavrin.ini", "15,30\r\n", false);
+    host.AddFolder("/games/korvane", false);
+    EXPECT_EQ(ReadSettingsFile("/games/korvane/").Left, 15);
+    SettingsRecord r;
+    r.HiScoreHard = 4242;
+    ASSERT_TRUE(WriteSettingsFile("/games/korvane/", r));
+    // The folders are made on the way; the shipped copy is left alone.
+    EXPECT_TRUE(host.IsFolder("/home/ann/.cfg/korvane"));
+    EXPECT_EQ(host.Text("/home/ann/.cfg/korvane/kavrin.ini"), FormatSettingsLine(r));
+    EXPECT_EQ(host.Text("/games/korvane/kavrin.ini"), "15,30\r\n");
+    EXPECT_EQ(ReadSettingsFile("/games/korvane/").HiScoreHard, 4242);
+    // A config folder that cannot be made: nothing is written anywhere.
+    host.env["XDG_CONFIG_HOME"] = "/locked/cfg";
+    host.AddFolder("/locked", false);
+    EXPECT_FALSE(WriteSettingsFile("/games/korvane/", r));
+    EXPECT_FALSE(WriteViewZoom("/games/korvane/", 2));
+    EXPECT_FALSE(host.Find("/locked/cfg"));
+}
+
+TEST_F(HostTest, AFailedAtomicWriteLeavesTheOldFileAndNoTemporary) {
+    const std::string ini = "/games/korvane/kavrin.ini", old = "old line\r\n", text = "the new line\r\n";
+    struct Case {
+        const char* what;
+        void (*arrange)(FakeHost&, const std::string& ini);
+        bool ok;
+        int filesWritten;
+    };
+    const Case cases[] = {
+        {"a fresh file", [](FakeHost& h, const std::string& p) { h.Remove(p); }, true, 1},
+        {"replacing the old one", [](FakeHost&, const std::string&) {}, true, 1},
+        {"a temporary of a crashed run is in the way",
+         [](FakeHost& h, const std::string& p) { h.AddFile(p + ".tmp4242", "1,2,3"); }, true, 1},
+        {"the disk fills up", [](FakeHost& h, const std::string&) { h.diskRoom = 5; }, false, 1},
+        {"the rename fails", [](FakeHost& h, const std::string&) { h.renameFails = true; }, false, 1},
+        {"the file is read-only", [](FakeHost& h, const std::string& p) { h.AddFile(p, "old line\r\n", false); }, false, 0},
+        {"the folder is read-only", [](FakeHost& h, const std::string&) { h.AddFolder("/games/korvane", false); }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host = FakeHost{};
+        host.AddFile(ini, old);
+        c.arrange(host, ini);
+        bool existed = host.Exists(ini);
+        EXPECT_EQ(TheHost().WriteFileAtomic(ini, text), c.ok);
+        EXPECT_EQ(host.filesWritten, c.filesWritten);
+        if (c.ok) EXPECT_EQ(host.Text(ini), text);
+        else if (existed) EXPECT_EQ(host.Text(ini), old);
+        else EXPECT_FALSE(host.Exists(ini));
+        EXPECT_EQ(host.Temporaries(), 0);
+    }
+}
+
+TEST_F(HostTest, StageFilesThatAreMissingOrNotFilesAreNotOpened) {
+    host.AddFile("/games/korvane/stage1.scb", "10\r\n20\n" + std::string(300, 'x') + "\nlast");
+    host.AddFolder("/games/korvane/stage2.scb");
+    int16_t n = FreeFile();
+    ASSERT_TRUE(OpenForInput(n, "/games/korvane/stage1.scb"));
+    char buf[256];
+    std::string lines;
+    while (LineInput(n, buf, sizeof buf)) lines += std::string(buf) + "|";
+    EXPECT_EQ(lines, "10|20|" + std::string(255, 'x') + "|last|");
+    EXPECT_TRUE(Eof(n));
+    // A number that held a file holds none after a failed open.
+    ASSERT_TRUE(OpenForInput(n, "/games/korvane/stage1.scb"));
+    EXPECT_FALSE(Eof(n));
+    for (const char* path : {"/games/korvane/stage2.scb", "/games/korvane/stage9.scb", "/games/korvane"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(OpenForInput(n, path));
+        EXPECT_FALSE(IsOpen(n));
+        EXPECT_TRUE(Eof(n));
+        EXPECT_FALSE(LineInput(n, buf, sizeof buf));
+        EXPECT_EQ(QuickPlayLook(path), 1);
+    }
+}
+
+TEST_F(HostTest, OnlyRegularFilesOfTheUserStageFolderStandInForTheGamesOwn) {
+    host.AddFolder("/home/ann/stages/stage1.scb");   // a folder by a stage's name
+    host.AddFile("/home/ann/stages/notes.txt", "");
+    SetUserStageFolder("/home/ann/stages");
+    EXPECT_EQ(UserStageFolder(), "/home/ann/stages/");
+    EXPECT_FALSE(UserStageScriptsFound());
+    EXPECT_EQ(StageFilePath("stage1.scb"), "/games/korvane/stage1.scb");
+    host.AddFile("/home/ann/stages/stage3.scb", "; stage 4\r\n");
+    EXPECT_TRUE(UserStageScriptsFound());
+    EXPECT_EQ(StageFilePath("stage3.scb"), "/home/ann/stages/stage3.scb");
+    EXPECT_EQ(QuickPlayLook("/home/ann/stages/stage3.scb"), 4);
+    // No folder: "" stays "", and nothing is looked for.
+    SetUserStageFolder("");
+    EXPECT_EQ(UserStageFolder(), "");
+    EXPECT_FALSE(UserStageScriptsFound());
+}
+
+TEST_F(HostTest, ProgramFolderBesideTheBinary) {
+    host.exe = "/opt/korvane/bin/korvane";
+    host.AddFolder("/opt/korvane/bin");
+    EXPECT_EQ(ProgramFolderOfExecutable(), "/opt/korvane/bin/");
+    host.AddFolder("/opt/korvane/share/korvane");
+    EXPECT_EQ(ProgramFolderOfExecutable(), "/opt/korvane/bin/../share/korvane/");
+    host.exe = "";
+    EXPECT_EQ(ProgramFolderOfExecutable(), "./");
+}
+
+TEST_F(HostTest, NoPlatformStopsTheProgramThroughTheHost) {
+    SetPlatform(nullptr);
+    try {
+        Plat();
+        ADD_FAILURE() << "Plat() returned without a platform";
+    } catch (const FakeHost::Stopped& e) {
+        EXPECT_STREQ(e.what(), "korvane: no platform set");
+    }
+}
+
+} // namespace
