@@ -80,6 +80,21 @@ bool SdlAudio::Open(const std::string& soundfontPath) {
     QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;
+    // Opened here only to learn that there is a device: it runs from the
+    // first sound on, so a program that has made none (the title screen, a
+    // game with the sound switched off) has no audio thread waking.
+    if (!OpenDevice()) {
+        Close();
+        return false;
+    }
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    ready_ = true;
+    soundfont_ = soundfontPath;
+    return true;
+}
+
+bool SdlAudio::OpenDevice() {
     SDL_AudioSpec want{}, have{};
     want.freq = kDeviceRate;
     want.format = AUDIO_F32SYS;
@@ -89,15 +104,15 @@ bool SdlAudio::Open(const std::string& soundfontPath) {
     want.userdata = this;
     // No changes allowed: SDL converts to whatever the hardware takes.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) {
-        Close();
-        return false;
-    }
+    if (device_ == 0) return false;
     rate_ = have.freq;
-    ready_ = true;
-    soundfont_ = soundfontPath;
-    SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+void SdlAudio::StartDevice() {
+    if (device_ != 0 || !subsystem_) return;
+    // A device gone since start-up leaves the program silent.
+    if (OpenDevice()) SDL_PauseAudioDevice(device_, 0);
 }
 
 bool SdlAudio::OpenOffline(const std::string& soundfontPath, int sampleRate) {
@@ -157,6 +172,7 @@ const SdlAudio::Decoded* SdlAudio::Decode(const uint8_t* wave, size_t size) {
 
 void SdlAudio::PlayWave(const uint8_t* wave, size_t size) {
     if (!ready_ || !wave || size == 0) return;
+    StartDevice();
     const Decoded* d = Decode(wave, size);
     Locked lock(device_);
     voice_ = d->samples.empty() ? nullptr : d->samples.data();
@@ -170,6 +186,7 @@ int SdlAudio::Play(const std::string& path) {
     std::vector<uint8_t> smf;
     if (!ReadFile(path, smf)) return kMciFileNotFound;
     if (!IsMidiFile(smf.data(), smf.size())) return kMciInvalidFile;
+    StartDevice();
     LoadSynthOnce();
     Locked lock(device_);
     playing_.clear();

@@ -21,9 +21,10 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio();
 
-    // Opens the audio device; the General MIDI soundfont is loaded when the
-    // first tune plays. False when there is no audio device: everything then
-    // stays silent. A soundfont that cannot be loaded only silences the music.
+    // Finds the audio device, which starts with the first sound; the General
+    // MIDI soundfont is loaded when the first tune plays. False when there is
+    // no audio device: everything then stays silent. A soundfont that cannot
+    // be loaded only silences the music.
     bool Open(const std::string& soundfontPath = KORVANE_DEFAULT_SOUNDFONT);
     // The same mixer with no device: the caller pulls the sound with Render.
     // False when the soundfont cannot be loaded (the effects still mix).
@@ -59,6 +60,10 @@ private:
     };
     const Decoded* Decode(const uint8_t* wave, size_t size);
     int Play(const std::string& path);
+    // Opens the device with the mix's format; false when there is none.
+    bool OpenDevice();
+    // Opens and starts the device if it is not running yet.
+    void StartDevice();
     // Loads the soundfont the first time a tune needs it.
     void LoadSynthOnce();
     static void Callback(void* self, uint8_t* stream, int len);

@@ -224,6 +224,41 @@ int ThreadsOfThisProcess() {
     return n;
 }
 
+// SDL's audio thread by its name, which the thread gives itself as it starts.
+bool AudioThreadRuns() {
+    for (int wait = 0; wait < 20; ++wait) {
+        for (const auto& t : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(t.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            if (name.rfind("SDLAudio", 0) == 0) return true;
+        }
+        SDL_Delay(10);
+    }
+    return false;
+}
+
+TEST(SdlAudio, TheDeviceRunsFromTheFirstSoundOnly) {
+    // A title screen or a game with the sound off makes no sound: no audio
+    // thread wakes for it.
+    const EmbeddedSound* s = FindEmbeddedSound(1003);
+    ASSERT_NE(s, nullptr);
+    for (bool tune : {false, true}) {
+        SCOPED_TRACE(tune ? "a tune first" : "an effect first");
+        SdlAudio a;
+        ASSERT_TRUE(a.Open());
+        EXPECT_FALSE(AudioThreadRuns());
+        EXPECT_NE(a.Mci("play /nonexistent/none.mid"), 0);
+        EXPECT_FALSE(AudioThreadRuns()) << "a tune that cannot play starts nothing";
+        if (tune) EXPECT_EQ(a.Mci("play " + Tune("stage1")), 0);
+        else a.PlayWave(s->data, s->size);
+        EXPECT_TRUE(AudioThreadRuns());
+        SDL_Delay(60);
+        a.Close();
+        EXPECT_FALSE(AudioThreadRuns());
+    }
+}
+
 TEST(SdlAudio, TheSynthesizerStartsNoThreads) {
     // FluidSynth's soundfont loader would leave an idle OpenMP pool, one
     // thread per core, for the rest of the program.
