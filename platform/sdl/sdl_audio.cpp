@@ -37,7 +37,8 @@ float Limit(float x) {
 constexpr size_t kMaxMidiBytes = 4 << 20;
 
 // The mix runs at 32 kHz: renders of every tune at 32 and at 44.1 kHz match
-// within a tenth of a dB in every octave up to 10 kHz; what goes is the air
+// within half a dB (most within a tenth) in every band up to 10 kHz, 10 to
+// 14 kHz comes out a dB louder (aliasing); what goes is the air
 // above 14.5 kHz, 37 dB below the music, and the synthesizer, most of the
 // game's CPU, does seven tenths of the work. The effects are 11 kHz.
 constexpr int kDeviceRate = 32000;
