@@ -119,7 +119,7 @@ QImage PlayfieldView::Image() const {
     const int s = Scale();
     QImage img(std::max(1, int(source_.w)) * s, std::max(1, int(source_.h)) * s, QImage::Format_RGB32);
     img.fill(Qt::black);
-    if (shown_.size() == img.width() / s * static_cast<size_t>(img.height() / s))
+    if (shown_.size() == static_cast<size_t>(source_.w) * static_cast<size_t>(source_.h))
         for (int y = 0; y < source_.h; ++y) ConvertRows(Shown(y), source_.w, s, img, QPoint(0, y * s));
     return img;
 }
@@ -173,7 +173,8 @@ void PlayfieldView::paintEvent(QPaintEvent* e) {
     QPoint origin;
     QImage* direct = DirectTarget(p, pic, origin);
     if (!direct && fallback_.size() != pic.size()) fallback_ = QImage(pic.size(), QImage::Format_RGB32);
-    // The source rows under each part of the region to be drawn.
+    // The source rows under each part of the region to be drawn, whole rows
+    // of the picture (what lies beside a part is the picture shown anyway).
     for (const QRect& r : e->region()) {
         const int top = static_cast<int>(std::floor(r.top() * dpr)) - pic.top();
         const int bottom = static_cast<int>(std::ceil((r.bottom() + 1) * dpr)) - pic.top();
