@@ -36,12 +36,12 @@ float Limit(float x) {
 }
 constexpr size_t kMaxMidiBytes = 4 << 20;
 
-// The mix runs at 32 kHz: renders of every tune at 32 and at 44.1 kHz match
-// within half a dB (most within a tenth) in every band up to 10 kHz, 10 to
-// 14 kHz comes out a dB louder (aliasing); what goes is the air
-// above 14.5 kHz, 37 dB below the music, and the synthesizer, most of the
-// game's CPU, does seven tenths of the work. The effects are 11 kHz.
-constexpr int kDeviceRate = 32000;
+// The mix runs at 32 kHz (kMixRate): renders of every tune at 32 and at
+// 44.1 kHz match within half a dB (most within a tenth) in every band up to
+// 10 kHz, and 10 to 14 kHz comes out a dB louder (aliasing); what goes is the
+// air above 14.5 kHz, 37 dB below the music, and the synthesizer, most of the
+// game's CPU, does seven tenths of the work (bench_music). The effects are
+// 11 kHz.
 // A device buffer of 32 ms: short enough that an effect follows its frame.
 constexpr int kDeviceFrames = 1024;
 // The reverb rings out within a second of the last note.
@@ -97,7 +97,7 @@ bool SdlAudio::Open(const std::string& soundfontPath) {
 
 bool SdlAudio::OpenDevice() {
     SDL_AudioSpec want{}, have{};
-    want.freq = kDeviceRate;
+    want.freq = kMixRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = kDeviceFrames;

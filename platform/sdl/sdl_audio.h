@@ -16,6 +16,9 @@ namespace kv {
 
 class SdlAudio {
 public:
+    // The mix's sample rate (see sdl_audio.cpp for why 32 kHz).
+    static constexpr int kMixRate = 32000;
+
     SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

@@ -1,0 +1,58 @@
+// What the music costs: every tune of the program folder played through the
+// desktop's own mixer (FluidSynth with the game's settings, at the mix's
+// rate), offline, from its start for 20 s of music a run; a short tune rings
+// out into the silence after it, as in the game. CPU time per run divided by
+// 20 s is the share of a core the tune takes while it plays.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_audio.h"
+
+namespace {
+
+constexpr int kSecondsARun = 20;
+constexpr int kBlockFrames = 1024;   // as the device asks for them
+
+void BM_Tune(benchmark::State& state, const std::string& path) {
+    kv::SdlAudio audio;
+    if (!audio.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kv::SdlAudio::kMixRate)) {
+        state.SkipWithError("no soundfont");
+        return;
+    }
+    std::vector<float> block(2 * kBlockFrames);
+    for (auto _ : state) {
+        if (audio.Mci("play " + path) != 0) {
+            state.SkipWithError("the tune does not play");
+            return;
+        }
+        for (long left = long(kSecondsARun) * kv::SdlAudio::kMixRate; left > 0; left -= kBlockFrames) {
+            audio.Render(block.data(), int(std::min<long>(left, kBlockFrames)));
+            benchmark::DoNotOptimize(block.data());
+        }
+    }
+    // CPU seconds over seconds of music, in per cent: an inverted rate of
+    // the music played.
+    state.counters["pct_of_core"] = benchmark::Counter(kSecondsARun / 100.0 * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel(std::to_string(kSecondsARun) + " s of music a run");
+}
+
+int RegisterTunes() {
+    std::vector<std::filesystem::path> tunes;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(KORVANE_DATA_DIR, ec))
+        if (e.path().extension() == ".mid") tunes.push_back(e.path());
+    std::sort(tunes.begin(), tunes.end());
+    for (const auto& t : tunes)
+        benchmark::RegisterBenchmark(("BM_Tune/" + t.stem().string()).c_str(), BM_Tune, t.string())
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime();
+    return 0;
+}
+const int registered = RegisterTunes();
+
+} // namespace
