@@ -79,6 +79,7 @@ bool PlayfieldView::Capture() {
     const size_t n = static_cast<size_t>(source_.w) * static_cast<size_t>(source_.h);
     if (shown_.size() != n) {
         shown_.assign(source_.px.begin(), source_.px.begin() + static_cast<std::ptrdiff_t>(n));
+        bands_.reserve(static_cast<size_t>(source_.h));
         update();
         return true;
     }
@@ -87,32 +88,40 @@ bool PlayfieldView::Capture() {
     // half a dozen bands. Bands a few rows apart are drawn as one.
     constexpr int kJoinGap = 4;
     const size_t w = static_cast<size_t>(source_.w);
+    const QRectF pic = PictureRect();
+    const qreal rowHeight = pic.height() / source_.h;
+    // Whole logical pixels that cover the band's device rows.
+    // Whole logical pixels that cover the band's device rows; at a
+    // fractional desktop scale two bands may meet, and are then one.
+    auto addBand = [&](int first, int last) {
+        const int top = static_cast<int>(std::floor(pic.top() + first * rowHeight));
+        const int bottom = static_cast<int>(std::ceil(pic.top() + (last + 1) * rowHeight));
+        const QRect band(0, top, width(), bottom - top);
+        if (!bands_.empty() && band.top() <= bands_.back().bottom() + 1) bands_.back() = bands_.back().united(band);
+        else bands_.push_back(band);
+    };
+    bands_.clear();
     int first = -1, last = -1;
-    bool changed = false;
     for (int y = 0; y < source_.h; ++y) {
         uint8_t* was = shown_.data() + static_cast<size_t>(y) * w;
         const uint8_t* now = source_.Row(y);
         if (std::memcmp(was, now, w) == 0) continue;
         std::memcpy(was, now, w);
-        changed = true;
         if (first >= 0 && y - last > kJoinGap) {
-            update(RowsRect(first, last));
+            addBand(first, last);
             first = -1;
         }
         if (first < 0) first = y;
         last = y;
     }
-    if (first >= 0) update(RowsRect(first, last));
-    return changed;
-}
-
-QRect PlayfieldView::RowsRect(int first, int last) const {
-    // Whole logical pixels that cover the band's device rows.
-    const QRectF pic = PictureRect();
-    const qreal rowHeight = pic.height() / source_.h;
-    const int top = static_cast<int>(std::floor(pic.top() + first * rowHeight));
-    const int bottom = static_cast<int>(std::ceil(pic.top() + (last + 1) * rowHeight));
-    return QRect(0, top, width(), bottom - top);
+    if (first < 0) return false;
+    addBand(first, last);
+    // One request for all the bands: they are apart and in order, as a
+    // region's rectangles must be.
+    QRegion changed;
+    changed.setRects(bands_.data(), static_cast<int>(bands_.size()));
+    update(changed);
+    return true;
 }
 
 QImage PlayfieldView::Image() const {

@@ -5,6 +5,7 @@
 // the widget has; only the rows that changed are drawn again.
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -41,13 +42,12 @@ private:
     QRect DevicePictureRect() const;
     // The painter's own image when the picture can be written into it
     // directly, with the picture's corner there; else null.
-    // The widget's rows that show source rows first to last.
-    QRect RowsRect(int first, int last) const;
     static QImage* DirectTarget(QPainter& p, const QRect& pic, QPoint& origin);
     const uint8_t* Shown(int y) const { return shown_.data() + static_cast<size_t>(y) * static_cast<size_t>(source_.w); }
 
     const Picture& source_;
     std::vector<uint8_t> shown_;   // the surface's pixels as last taken, the picture drawn
+    std::vector<QRect> bands_;     // the rows changed in this frame, as widget rectangles
     QImage fallback_;              // the enlarged picture, for painters that cannot take it directly
 };
 
