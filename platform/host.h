@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -18,6 +19,15 @@ public:
     virtual int Get() = 0;
     // The next byte without taking it, or -1 at the end.
     virtual int Peek() = 0;
+};
+
+// A file opened for writing from its start (a replay being recorded).
+class HostWriteFile {
+public:
+    virtual ~HostWriteFile() = default;
+    // Appends the bytes and flushes them to the file at once, so that a killed
+    // program keeps them; false if any of it failed.
+    virtual bool Write(const char* data, size_t size) = 0;
 };
 
 class Host {
@@ -38,12 +48,19 @@ public:
     // A regular file opened for reading; nullptr if it is not one or cannot be opened.
     virtual std::unique_ptr<HostFile> OpenRead(const std::string& path) = 0;
 
-    // mkdir -p, each new folder private to the user (0700); true when the
-    // folder is there afterwards.
-    virtual bool MakeFolders(const std::string& folder) = 0;
+    // The names of the regular files in folder, in no particular order; none
+    // when it cannot be read.
+    virtual std::vector<std::string> ListFolder(const std::string& folder) = 0;
+
+    // mkdir -p, each new folder made with mode less the umask (by default
+    // private to the user); true when the folder is there afterwards.
+    virtual bool MakeFolders(const std::string& folder, unsigned mode = 0700) = 0;
     // Creates or empties path and writes text, flushed to the disk; false if
     // any of it failed (what was written may then be left).
     virtual bool WriteNewFile(const std::string& path, std::string_view text) = 0;
+    // Creates or empties path and keeps it open for writing; nullptr if it
+    // cannot be opened.
+    virtual std::unique_ptr<HostWriteFile> OpenWrite(const std::string& path) = 0;
     // rename(2): replaces `to` in one step.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     virtual void Remove(const std::string& path) = 0;

@@ -1,6 +1,7 @@
 // The host of every Linux build, desktop and headless alike: the C library and POSIX.
 #include "platform/host.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -35,6 +36,21 @@ private:
     std::FILE* f_;
 };
 
+class PosixWriteFile : public HostWriteFile {
+public:
+    explicit PosixWriteFile(std::FILE* f) : f_(f) {}
+    ~PosixWriteFile() override { std::fclose(f_); }
+    PosixWriteFile(const PosixWriteFile&) = delete;
+    PosixWriteFile& operator=(const PosixWriteFile&) = delete;
+    bool Write(const char* data, size_t size) override {
+        bool all = std::fwrite(data, 1, size, f_) == size;
+        return std::fflush(f_) == 0 && all;
+    }
+
+private:
+    std::FILE* f_;
+};
+
 class Posix : public Host {
 public:
     bool IsFile(const std::string& path) override { return StatIs(path, S_IFREG); }
@@ -59,12 +75,24 @@ public:
         return std::make_unique<PosixFile>(f);
     }
 
-    bool MakeFolders(const std::string& folder) override {
+    std::vector<std::string> ListFolder(const std::string& folder) override {
+        std::vector<std::string> names;
+        DIR* dir = opendir(folder.c_str());
+        if (!dir) return names;
+        std::string prefix = folder.back() == '/' ? folder : folder + '/';
+        // A link to a regular file counts as one, as stat sees it.
+        while (const dirent* e = readdir(dir))
+            if (IsFile(prefix + e->d_name)) names.emplace_back(e->d_name);
+        closedir(dir);
+        return names;
+    }
+
+    bool MakeFolders(const std::string& folder, unsigned mode) override {
         // One component at a time.
         for (size_t i = 1; i <= folder.size(); ++i) {
             if (i != folder.size() && folder[i] != '/') continue;
             std::string part = folder.substr(0, i);
-            if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+            if (mkdir(part.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) return false;
         }
         return true;
     }
@@ -83,6 +111,12 @@ public:
         if (ok && fsync(fd) != 0) ok = false;
         if (close(fd) != 0) ok = false;
         return ok;
+    }
+
+    std::unique_ptr<HostWriteFile> OpenWrite(const std::string& path) override {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f) return nullptr;
+        return std::make_unique<PosixWriteFile>(f);
     }
 
     bool Rename(const std::string& from, const std::string& to) override {

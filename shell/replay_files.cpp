@@ -1,40 +1,55 @@
 #include "shell/replay_files.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
+#include "platform/host.h"
+
 namespace kv {
-namespace fs = std::filesystem;
+namespace {
+
+// The replay folder has always been made open to whoever the umask lets in
+// (unlike the settings folder), and stays so.
+constexpr unsigned kReplayFolderMode = 0777;
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.back() == '/') return folder + name;
+    return folder + '/' + name;
+}
+
+bool IsReplayName(const std::string& name) {
+    // ".kvr" alone is a hidden file with no extension, not a replay.
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".kvr") == 0;
+}
+
+} // namespace
 
 std::unique_ptr<FileReplaySink> FileReplaySink::Open(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return nullptr;
-    return std::unique_ptr<FileReplaySink>(new FileReplaySink(f, path));
+    std::unique_ptr<HostWriteFile> file = TheHost().OpenWrite(path);
+    if (!file) return nullptr;
+    return std::unique_ptr<FileReplaySink>(new FileReplaySink(std::move(file), path));
 }
 
-FileReplaySink::~FileReplaySink() {
-    if (f_) std::fclose(f_);
-}
+FileReplaySink::FileReplaySink(std::unique_ptr<HostWriteFile> file, std::string path)
+    : file_(std::move(file)), path_(std::move(path)) {}
+
+FileReplaySink::~FileReplaySink() = default;
 
 void FileReplaySink::Write(const char* data, size_t size) {
-    if (!f_) return;
-    std::fwrite(data, 1, size, f_);
-    std::fflush(f_);
+    // A full disk loses the frames that do not fit; the game goes on.
+    if (file_) file_->Write(data, size);
 }
 
 void FileReplaySink::Finish(int32_t frames, int32_t score, int16_t difficulty) {
-    if (!f_) return;
-    std::fclose(f_);
-    f_ = nullptr;
+    if (!file_) return;
+    file_.reset();
     if (keepFolder.empty()) return;
-    std::error_code ec;
+    Host& host = TheHost();
     if (frames == 0) {
-        fs::remove(path_, ec);
+        host.Remove(path_);
         return;
     }
-    fs::rename(path_, fs::path(keepFolder) / ReplayFileName(started, difficulty, score), ec);
+    host.Rename(path_, InFolder(keepFolder, ReplayFileName(started, difficulty, score)));
     PruneReplays(keepFolder, keep);
 }
 
@@ -47,21 +62,20 @@ std::string ReplayFileName(std::time_t t, int16_t difficulty, int32_t score) {
 }
 
 void PruneReplays(const std::string& folder, int keep) {
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(folder, ec))
-        if (e.is_regular_file(ec) && e.path().extension() == ".kvr") files.push_back(e.path());
+    Host& host = TheHost();
+    std::vector<std::string> files = host.ListFolder(folder);
+    std::erase_if(files, [](const std::string& name) { return !IsReplayName(name); });
     if (static_cast<int>(files.size()) <= keep) return;
     std::sort(files.begin(), files.end());
-    for (size_t i = 0; i + static_cast<size_t>(keep) < files.size(); ++i) fs::remove(files[i], ec);
+    for (size_t i = 0; i + static_cast<size_t>(keep) < files.size(); ++i) host.Remove(InFolder(folder, files[i]));
 }
 
 std::unique_ptr<ReplaySink> OpenReplayInFolder(const std::string& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    // A folder that cannot be made shows in the file that cannot then be opened.
+    TheHost().MakeFolders(folder, kReplayFolderMode);
     std::time_t now = std::time(nullptr);
     // Named for the score once the game is over; until then (and after a crash) it reads 0.
-    auto sink = FileReplaySink::Open((fs::path(folder) / ReplayFileName(now, CheckedDifficulty(), 0)).string());
+    auto sink = FileReplaySink::Open(InFolder(folder, ReplayFileName(now, CheckedDifficulty(), 0)));
     if (!sink) return nullptr;
     sink->keepFolder = folder;
     sink->started = now;

@@ -1,7 +1,6 @@
 // Replay files on disk: a sink that writes each frame's lines at once, the
 // names of the kept games and the pruning of the oldest.
 #pragma once
-#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -9,6 +8,8 @@
 #include "shell/replay_session.h"
 
 namespace kv {
+
+class HostWriteFile;
 
 // Writes to one file, flushed after each write so that a killed program
 // keeps every frame written before it. With keepFolder set, Finish renames
@@ -25,8 +26,8 @@ public:
     int keep = 100;
 
 private:
-    explicit FileReplaySink(std::FILE* f, std::string path) : f_(f), path_(std::move(path)) {}
-    std::FILE* f_;
+    FileReplaySink(std::unique_ptr<HostWriteFile> file, std::string path);
+    std::unique_ptr<HostWriteFile> file_;   // null once finished
     std::string path_;
 };
 
@@ -35,8 +36,8 @@ std::string ReplayFileName(std::time_t t, int16_t difficulty, int32_t score);
 // Removes the oldest *.kvr files of folder (by name, which starts with the
 // date) until at most keep remain.
 void PruneReplays(const std::string& folder, int keep);
-// Opens a recording of a game starting now in folder (made if missing);
-// nullptr when it cannot be written.
+// Opens a recording of a game starting now in folder (made if missing, open
+// as far as the umask allows); nullptr when it cannot be written.
 std::unique_ptr<ReplaySink> OpenReplayInFolder(const std::string& folder);
 
 } // namespace kv

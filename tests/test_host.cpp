@@ -1,13 +1,16 @@
 // File handling on an in-memory host: where the settings and the stage
-// folder are looked for, what a failed write leaves, and stage files that
-// are missing or are not files at all.
+// folder are looked for, what a failed write leaves, stage files that are
+// missing or are not files at all, and the replay folder.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "core/files.h"
 #include "core/stage_source.h"
 #include "core/world.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "shell/replay_files.h"
 #include "shell/settings_file.h"
 #include "support/fake_host.h"
 
@@ -194,6 +197,109 @@ TEST_F(HostTest, NoPlatformStopsTheProgramThroughTheHost) {
     } catch (const FakeHost::Stopped& e) {
         EXPECT_STREQ(e.what(), "korvane: no platform set");
     }
+}
+
+// ---- the replay folder ----
+
+std::vector<std::string> SortedNames(Host& host, const std::string& folder) {
+    std::vector<std::string> names = host.ListFolder(folder);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(HostTest, AFinishedRecordingTakesItsNameInTheKeepFolderAndAnEmptyOneGoes) {
+    const std::time_t started = 1700000000;
+    const std::string kept = ReplayFileName(started, 2, 4321), recording = "/replays/recording.kvr";
+    struct Case {
+        const char* what;
+        const char* keepFolder;
+        int32_t frames;
+        bool renameFails;
+        std::vector<std::string> left;   // in /replays afterwards
+    };
+    const Case cases[] = {
+        {"a game, the folder without its '/'", "/replays", 10, false, {kept}},
+        {"a game, the folder with its '/'", "/replays/", 10, false, {kept}},
+        {"a game with no frame", "/replays", 0, false, {}},
+        {"no keep folder: the file stays as it is", "", 10, false, {"recording.kvr"}},
+        {"the rename fails: the game is kept as it was written", "/replays", 10, true, {"recording.kvr"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host = FakeHost{};
+        host.AddFolder("/replays");
+        host.renameFails = c.renameFails;
+        std::unique_ptr<FileReplaySink> sink = FileReplaySink::Open(recording);
+        ASSERT_TRUE(sink);
+        sink->keepFolder = c.keepFolder;
+        sink->started = started;
+        sink->Write("abc\n", 4);
+        sink->Write("de\n", 3);
+        EXPECT_EQ(host.Text(recording), "abc\nde\n");   // each frame is in the file at once
+        sink->Finish(c.frames, 4321, 2);
+        sink->Write("late\n", 5);                        // after the end: nowhere
+        EXPECT_EQ(host.writes, 2);
+        EXPECT_EQ(SortedNames(host, "/replays"), c.left);
+        for (const std::string& name : c.left) EXPECT_EQ(host.Text("/replays/" + name), "abc\nde\n");
+    }
+}
+
+TEST_F(HostTest, PruningKeepsTheNewestReplaysAndNothingElseIsTouched) {
+    const std::vector<std::string> replays = {"20191231-235959-EASY-7.kvr", "20200101-000000-HARD-1.kvr",
+                                              "20200101-000001-NORMAL-0.kvr", "20200102-120000-EASY-9.kvr"};
+    const std::vector<std::string> others = {".kvr", "20180101-000000-EASY-1.kvr.bak", "notes.txt"};
+    for (int keep : {10, 4, 3, 1, 0}) {
+        SCOPED_TRACE(keep);
+        host = FakeHost{};
+        // Made newest first: the order they were made in tells nothing.
+        for (auto it = replays.rbegin(); it != replays.rend(); ++it) host.AddFile("/r/" + *it, "x");
+        for (const std::string& name : others) host.AddFile("/r/" + name, "kept");
+        host.AddFolder("/r/20170101-000000-EASY-1.kvr");   // a folder by a replay's name
+        PruneReplays("/r/", keep);
+        std::vector<std::string> expected = others;
+        size_t from = replays.size() - std::min(replays.size(), static_cast<size_t>(keep));
+        expected.insert(expected.end(), replays.begin() + static_cast<std::ptrdiff_t>(from), replays.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(SortedNames(host, "/r"), expected);
+        EXPECT_TRUE(host.IsFolder("/r/20170101-000000-EASY-1.kvr"));
+    }
+}
+
+TEST_F(HostTest, AReplayFolderThatCannotBeWrittenMeansNoRecording) {
+    struct Case {
+        const char* what;
+        void (*arrange)(FakeHost&);
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"its parent is read-only", [](FakeHost& h) { h.AddFolder("/home/ann/.local", false); },
+         "/home/ann/.local/share/korvane/replays"},
+        {"a file stands in its place", [](FakeHost& h) { h.AddFile("/home/ann/replays", "x"); }, "/home/ann/replays"},
+        {"it is read-only", [](FakeHost& h) { h.AddFolder("/home/ann/replays", false); }, "/home/ann/replays"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host = FakeHost{};
+        c.arrange(host);
+        const auto before = host.nodes.size();
+        EXPECT_FALSE(OpenReplayInFolder(c.folder));
+        EXPECT_EQ(host.filesOpened, 0);
+        EXPECT_EQ(host.nodes.size(), before);
+    }
+    EXPECT_FALSE(FileReplaySink::Open("/nowhere/game.kvr"));
+}
+
+TEST_F(HostTest, TheReplayFolderIsMadeOpenAsFarAsTheUmaskAllowsAndTheSettingsFolderPrivate) {
+    host.AddFolder("/home/ann");
+    ASSERT_TRUE(OpenReplayInFolder("/home/ann/.local/share/korvane/replays"));
+    for (const char* folder : {"/home/ann/.local", "/home/ann/.local/share/korvane/replays"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(host.Find(folder)->mode, 0777u);
+    }
+    host.env["XDG_CONFIG_HOME"] = "/home/bob/.config";
+    host.AddFolder("/games/korvane", false);
+    ASSERT_TRUE(WriteSettingsFile("/games/korvane/", SettingsRecord{}));
+    EXPECT_EQ(host.Find("/home/bob/.config/korvane")->mode, 0700u);
 }
 
 } // namespace

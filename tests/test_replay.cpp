@@ -8,11 +8,14 @@
 #include <map>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "core/replay_format.h"
 #include "core/replay_world.h"
 #include "core/rnd.h"
 #include "core/world_fields.h"
 #include "platform/headless/autopilot.h"
+#include "platform/host.h"
 #include "shell/replay_files.h"
 #include "shell/replay_session.h"
 #include "shell/shell.h"
@@ -427,6 +430,40 @@ TEST(ReplayFolder, AGameIsNamedForItsScoreAndOnlyTheNewest100AreKept) {
     ASSERT_TRUE(empty);
     empty->Finish(0, 0, 1);
     EXPECT_TRUE(fs::is_empty(dir / "new"));
+    fs::remove_all(dir);
+}
+
+// The same on the machine's own disk: what the umask lets through, a frame
+// readable before the game ends, and which entries count as files.
+TEST(ReplayFolder, OnDiskTheFolderTakesTheUmasksModeAndEachFrameIsThereAtOnce) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("korvane-replays-disk-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    mode_t umaskBefore = ::umask(027);
+    std::unique_ptr<ReplaySink> sink = OpenReplayInFolder((dir / "a" / "b").string());
+    ::umask(umaskBefore);
+    ASSERT_TRUE(sink);
+    for (const fs::path& folder : {dir, dir / "a", dir / "a" / "b"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0750u) << folder;
+    }
+    sink->Write("abc\n", 4);
+    std::vector<std::string> names = TheHost().ListFolder((dir / "a" / "b").string());
+    ASSERT_EQ(names.size(), 1u);
+    std::ifstream in(dir / "a" / "b" / names[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "abc\n");
+    sink.reset();
+
+    fs::path list = dir / "list";
+    fs::create_directories(list / "folder.kvr");
+    kv::test::WriteFile(list / "file.kvr", "x");
+    fs::create_symlink("file.kvr", list / "link.kvr");
+    fs::create_symlink("missing.kvr", list / "dangling.kvr");
+    names = TheHost().ListFolder(list.string() + "/");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"file.kvr", "link.kvr"}));
+    EXPECT_TRUE(TheHost().ListFolder((dir / "none").string()).empty());
     fs::remove_all(dir);
 }
 

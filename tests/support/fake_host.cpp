@@ -1,5 +1,6 @@
 #include "support/fake_host.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kv::test {
@@ -44,6 +45,26 @@ private:
 };
 
 } // namespace
+
+// Writes straight into the node, as long as it is there: a file removed while
+// open takes its later writes with it, as on a real disk.
+class FakeHost::WriteFile : public HostWriteFile {
+public:
+    WriteFile(FakeHost& host, std::string key) : host_(host), key_(std::move(key)) {}
+    bool Write(const char* data, size_t size) override {
+        ++host_.writes;
+        auto it = host_.nodes.find(key_);
+        if (it == host_.nodes.end() || it->second.folder) return true;
+        std::string& text = it->second.text;
+        size_t room = host_.diskRoom > text.size() ? host_.diskRoom - text.size() : 0;
+        text.append(data, std::min(size, room));
+        return size <= room;
+    }
+
+private:
+    FakeHost& host_;
+    std::string key_;
+};
 
 FakeHost::FakeHost() {
     nodes["/"] = {true, false, ""};
@@ -115,11 +136,21 @@ std::unique_ptr<HostFile> FakeHost::OpenRead(const std::string& path) {
     return std::make_unique<StringFile>(Find(path)->text);
 }
 
-bool FakeHost::MakeFolders(const std::string& folder) {
+std::vector<std::string> FakeHost::ListFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    std::string key = Key(folder);
+    for (const auto& [path, node] : nodes)
+        if (!node.folder && Parent(path) == key) names.push_back(path.substr(key == "/" ? 1 : key.size() + 1));
+    // Backwards, so that a caller who needs an order has to make its own.
+    std::reverse(names.begin(), names.end());
+    return names;
+}
+
+bool FakeHost::MakeFolders(const std::string& folder, unsigned mode) {
     std::string key = Key(folder);
     if (const Node* n = Find(key)) return n->folder;
-    if (!MakeFolders(Parent(key)) || !CanCreateIn(key)) return false;
-    nodes[key] = {true, true, ""};
+    if (!MakeFolders(Parent(key), mode) || !CanCreateIn(key)) return false;
+    nodes[key] = {true, true, "", mode};
     return true;
 }
 
@@ -131,6 +162,15 @@ bool FakeHost::WriteNewFile(const std::string& path, std::string_view text) {
     bool fits = text.size() <= diskRoom;
     nodes[key] = {false, true, std::string(text.substr(0, fits ? text.size() : diskRoom))};
     return fits;
+}
+
+std::unique_ptr<HostWriteFile> FakeHost::OpenWrite(const std::string& path) {
+    std::string key = Key(path);
+    const Node* n = Find(key);
+    if (n ? n->folder || !n->writable : !CanCreateIn(key)) return nullptr;
+    ++filesOpened;
+    nodes[key] = {false, true, ""};
+    return std::make_unique<WriteFile>(*this, key);
 }
 
 bool FakeHost::Rename(const std::string& from, const std::string& to) {

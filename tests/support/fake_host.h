@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -17,6 +18,7 @@ public:
         bool folder = false;
         bool writable = true;
         std::string text;
+        unsigned mode = 0;   // what MakeFolders was asked for
     };
     // What Fatal throws instead of stopping the test.
     struct Stopped : std::runtime_error {
@@ -41,6 +43,8 @@ public:
     size_t diskRoom = static_cast<size_t>(-1);
     bool renameFails = false;
     int filesWritten = 0;
+    // Files opened by OpenWrite and each Write on them.
+    int filesOpened = 0, writes = 0;
 
     bool IsFile(const std::string& path) override;
     bool IsFolder(const std::string& path) override;
@@ -48,8 +52,10 @@ public:
     bool IsWritable(const std::string& path) override;
     bool ReadFile(const std::string& path, std::string& out, size_t limit) override;
     std::unique_ptr<HostFile> OpenRead(const std::string& path) override;
-    bool MakeFolders(const std::string& folder) override;
+    std::vector<std::string> ListFolder(const std::string& folder) override;
+    bool MakeFolders(const std::string& folder, unsigned mode) override;
     bool WriteNewFile(const std::string& path, std::string_view text) override;
+    std::unique_ptr<HostWriteFile> OpenWrite(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
     std::string Env(const char* name) override;
@@ -59,6 +65,7 @@ public:
     [[noreturn]] void Fatal(const std::string& message) override { throw Stopped(message); }
 
 private:
+    class WriteFile;
     // A new entry goes into a writable folder.
     bool CanCreateIn(const std::string& path) const;
 };
