@@ -224,15 +224,19 @@ int ThreadsOfThisProcess() {
     return n;
 }
 
-// SDL's audio thread by its name, which the thread gives itself as it starts.
-bool AudioThreadRuns() {
-    for (int wait = 0; wait < 20; ++wait) {
+// Whether SDL's audio thread, known by its name, is there. The thread names
+// itself as it starts, and a joined thread leaves /proc a moment after: the
+// answer is looked for until it comes, for five seconds.
+bool AudioThreadIs(bool running) {
+    for (int tries = 0; tries < 500; ++tries) {
+        bool found = false;
         for (const auto& t : std::filesystem::directory_iterator("/proc/self/task")) {
             std::ifstream comm(t.path() / "comm");
             std::string name;
             std::getline(comm, name);
-            if (name.rfind("SDLAudio", 0) == 0) return true;
+            found = found || name.rfind("SDLAudio", 0) == 0;
         }
+        if (found == running) return true;
         SDL_Delay(10);
     }
     return false;
@@ -247,15 +251,15 @@ TEST(SdlAudio, TheDeviceRunsFromTheFirstSoundOnly) {
         SCOPED_TRACE(tune ? "a tune first" : "an effect first");
         SdlAudio a;
         ASSERT_TRUE(a.Open());
-        EXPECT_FALSE(AudioThreadRuns());
+        EXPECT_TRUE(AudioThreadIs(false));
         EXPECT_NE(a.Mci("play /nonexistent/none.mid"), 0);
-        EXPECT_FALSE(AudioThreadRuns()) << "a tune that cannot play starts nothing";
+        EXPECT_TRUE(AudioThreadIs(false)) << "a tune that cannot play starts nothing";
         if (tune) EXPECT_EQ(a.Mci("play " + Tune("stage1")), 0);
         else a.PlayWave(s->data, s->size);
-        EXPECT_TRUE(AudioThreadRuns());
+        EXPECT_TRUE(AudioThreadIs(true));
         SDL_Delay(60);
         a.Close();
-        EXPECT_FALSE(AudioThreadRuns());
+        EXPECT_TRUE(AudioThreadIs(false));
     }
 }
 
