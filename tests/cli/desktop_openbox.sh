@@ -47,7 +47,7 @@ start_desktop() {   # WxH
     openbox >"$tmp/openbox.log" 2>&1 &
     wmpid=$!
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start: $(cat "$tmp/openbox.log")"
+    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start on $DISPLAY: $(cat "$tmp/openbox.log") / $(cat "$tmp/x/xvfb.log")"
 }
 
 set_line() { printf '%s,1,1,1,1,1,1,19,0,0,0,0,0,3,2,1,0\r\n' "$1" > "$ini"; }
