@@ -10,7 +10,10 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/world.h"
 #include "platform/qt/main_window.h"
@@ -22,6 +25,23 @@ namespace kv::test {
 // Jobs a test runs in a child of its own: returns the child's exit code, or
 // -1 when this process is not such a child. Defined by each test file.
 int ChildMain(int argc, char** argv);
+
+// Runs this test program again with args (ChildMain takes them) and returns
+// the child's exit code; -1 when it did not exit by itself.
+inline int RunChild(std::vector<std::string> args) {
+    std::vector<char*> argv{const_cast<char*>("/proc/self/exe")};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        execv("/proc/self/exe", argv.data());
+        _exit(99);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 inline std::string Slurp(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

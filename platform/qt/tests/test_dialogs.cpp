@@ -306,17 +306,7 @@ TEST(InstalledCopy, ReadOnlyProgramFolderKeepsTheSettingsInXdgConfig) {
     Spit(program / "kavrin.ini", "1740,1800,1,1,1,1,1,1,19,0,0,0,0,55,3,2,1,0\r\n");
     chmod(program.c_str(), 0555);
     chmod(xdg.c_str(), 0777);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        const char* args[] = {"/proc/self/exe", "--read-only-child", program.c_str(), xdg.c_str(), nullptr};
-        execv("/proc/self/exe", const_cast<char* const*>(args));
-        _exit(20);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(RunChild({"--read-only-child", program.string(), xdg.string()}), 0);
     EXPECT_EQ(Slurp(xdg / "korvane" / "kavrin.ini"), "1740,1800,1,1,1,1,1,1,19,0,0,0,0,66,3,2,1,0\r\n");
     EXPECT_EQ(Slurp(program / "kavrin.ini"), "1740,1800,1,1,1,1,1,1,19,0,0,0,0,55,3,2,1,0\r\n");
     chmod(program.c_str(), 0755);

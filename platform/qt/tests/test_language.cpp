@@ -342,17 +342,7 @@ TEST(LanguageChoiceTest, SavedChoiceAndTheSystemLocale) {
 
 TEST(LanguageLayout, EveryCaptionFitsItsControlAtEveryScale) {
     for (const char* scale : {"1", "1.25", "1.5", "2", "3"}) {
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            const char* args[] = {"/proc/self/exe", "--fit-child", scale, nullptr};
-            execv("/proc/self/exe", const_cast<char* const*>(args));
-            _exit(20);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "scale " << scale << " (misfits above)";
+        EXPECT_EQ(RunChild({"--fit-child", scale}), 0) << "scale " << scale << " (misfits above)";
     }
 }
 

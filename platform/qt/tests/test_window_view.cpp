@@ -172,17 +172,8 @@ TEST_F(WindowViewTest, FullscreenHidesTheRestingPointer) {
 }
 
 TEST_F(WindowViewTest, CrispAtAFractionalDesktopScale) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        const char* args[] = {"/proc/self/exe", "--scale-child", folder.c_str(), nullptr};
-        execv("/proc/self/exe", const_cast<char* const*>(args));
-        _exit(99);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
     // 10 x zoom + 1: the wrong scale, + 2: an uneven or misplaced block.
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(RunChild({"--scale-child", folder.string()}), 0);
 }
 
 } // namespace
