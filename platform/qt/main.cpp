@@ -69,7 +69,6 @@ int main(int argc, char** argv) {
     kv::SetUserStageFolder(options.stages.empty() ? kv::DefaultUserStageFolder() : options.stages);
     if (!options.playStage.empty()) kv::SetQuickPlayScript(options.playStage);
     kv::StartUp(static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-    if (kv::QuickPlaying()) kv::MenuCommand(kv::Mnu::Start);
     if (options.fullscreen) kv::SetChecked(kv::Mnu::FullScreen, *options.fullscreen);
     // Every game is recorded; `--replay FILE` plays one back from the first event step.
     kv::DesktopReplays replays(kv::DesktopReplays::DefaultFolder());
@@ -84,11 +83,10 @@ int main(int argc, char** argv) {
         w.raise();
         w.activateWindow();
     });
-    if (options.stage > 0) {
-        kv::ChooseDigestStageForRun(options.stage);
-        // Started from the first event step, as the Start item would be.
-        QTimer::singleShot(0, [] { kv::MenuCommand(kv::Mnu::Start); });
-    }
+    if (options.stage > 0) kv::ChooseDigestStageForRun(options.stage);
+    // Started from the first event step, as the Start item would be: the
+    // frame loop begins at the title, and the game is recorded from its start.
+    if (options.stage > 0 || kv::QuickPlaying()) QTimer::singleShot(0, [] { kv::MenuCommand(kv::Mnu::Start); });
     splash.hide();
     kv::RunFrameLoop();
     kv::SetPlatform(nullptr);

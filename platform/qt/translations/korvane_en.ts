@@ -180,11 +180,11 @@
         <translation>&amp;Screenshot</translation>
     </message>
     <message>
-        <source>スクリーンショットを保存できませんでした</source>
-        <translation>The screenshot could not be saved</translation>
+        <source>保存できませんでした</source>
+        <translation>Not saved</translation>
     </message>
     <message>
-        <source>保存しました: %1</source>
+        <source>保存: %1</source>
         <translation>Saved: %1</translation>
     </message>
 </context>
