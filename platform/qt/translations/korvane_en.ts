@@ -32,11 +32,11 @@
     <name>kv::GameText</name>
     <message>
         <source>Korvane(仮)</source>
-        <translation>Korvane (working title)</translation>
+        <translation>Korvane</translation>
     </message>
     <message>
         <source>Korvane(仮) [%1fps]</source>
-        <translation>Korvane (working title) [%1 fps]</translation>
+        <translation>Korvane [%1 fps]</translation>
     </message>
     <message>
         <source>ステージファイル &quot;%1&quot; が見つかりません。</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Korvane(仮) : ﾀﾞｲｼﾞｪｽﾄﾌﾟﾚｲ</source>
-        <translation>Korvane (working title) : Digest play</translation>
+        <translation>Korvane : Digest play</translation>
     </message>
     <message>
         <source>ダイジェストプレイ機能がＯＮになっているため、<byte value="xd"/>ここでゲームを終了します。この面のみをもう一度<byte value="xd"/>プレイする場合は [はい] を、ダイジェストプレイ機能を<byte value="xd"/>無効にする場合は [いいえ] をクリックしてください。</source>
@@ -88,14 +88,14 @@
     </message>
     <message>
         <source>Korvane(仮) - リプレイ</source>
-        <translation>Korvane (working title) - Replay</translation>
+        <translation>Korvane - Replay</translation>
     </message>
 </context>
 <context>
     <name>kv::HelpWindow</name>
     <message>
         <source>Korvane(仮) ヘルプ</source>
-        <translation>Korvane (working title) Help</translation>
+        <translation>Korvane Help</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     <name>kv::SettingsForm</name>
     <message>
         <source>Korvane(仮)の設定</source>
-        <translation>Korvane (working title) Settings</translation>
+        <translation>Korvane Settings</translation>
     </message>
     <message>
         <source>演出処理</source>
@@ -389,7 +389,7 @@
     <name>kv::VersionForm</name>
     <message>
         <source>Korvane(仮) : バージョン情報</source>
-        <translation>About Korvane (working title)</translation>
+        <translation>About Korvane</translation>
     </message>
     <message>
         <source>Korvane(仮) ver 1.1</source>
