@@ -45,9 +45,13 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     kv::SetUpApplication(app);
-    // Already running: that copy comes to the front, this one ends.
+    // Already running: that copy comes to the front (and plays the replay
+    // asked for), this one ends.
     kv::SingleInstance instance(kv::SingleInstance::DefaultName());
-    if (instance.HandOff()) return 0;
+    if (instance.HandOff(QString::fromStdString(options.replay))) {
+        if (!options.replay.empty()) std::printf("korvane: already running: the replay is played there\n");
+        return 0;
+    }
     // --lang for this run only; otherwise the language the player chose last.
     kv::ApplyLanguage(options.lang.empty() ? kv::SavedLanguageChoice(kv::ProgramFolderOfExecutable())
                                            : *kv::ParseLanguageChoice(options.lang));
@@ -83,6 +87,9 @@ int main(int argc, char** argv) {
         w.raise();
         w.activateWindow();
     });
+    // Between frames, as the menu item would; a game being played is not ended unasked.
+    QObject::connect(&instance, &kv::SingleInstance::replayRequested, &replays,
+                     [&replays](const QString& path) { replays.PlayFileAsked(path); }, Qt::QueuedConnection);
     if (options.stage > 0) kv::ChooseDigestStageForRun(options.stage);
     // Started from the first event step, as the Start item would be: the
     // frame loop begins at the title, and the game is recorded from its start.

@@ -52,7 +52,19 @@ bool DesktopReplays::eventFilter(QObject* o, QEvent* e) {
     return QObject::eventFilter(o, e);
 }
 
+bool DesktopReplays::GameMayEnd() {
+    // A replay being played is the player's to replace; a game is asked for.
+    if (world.GameMode == Title || Playing()) return true;
+    return Plat().MsgBox(tr("遊んでいるゲームを終えて、リプレイを再生しますか？").toStdString(),
+                         vbYesNo | vbQuestion | vbDefaultButton2, kCaption) == vbYes;
+}
+
+void DesktopReplays::PlayFileAsked(const QString& path) {
+    if (GameMayEnd()) PlayFile(path);
+}
+
 void DesktopReplays::ChooseFile() {
+    if (!GameMayEnd()) return;
     QDir().mkpath(QString::fromStdString(folder_));
     QString path = QFileDialog::getOpenFileName(nullptr, tr("リプレイ再生"), QString::fromStdString(folder_),
                                                 tr("リプレイ (*.kvr);;すべてのファイル (*)"));

@@ -27,6 +27,11 @@ public:
     // Plays a replay file back (between frames); a file that cannot be read
     // is refused with a box naming the line.
     void PlayFile(const QString& path);
+    // The same, once the player has agreed to end the game being played (if any).
+    void PlayFileAsked(const QString& path);
+    // True when no game is being played, or the player agrees to end it for
+    // a replay (a Yes/No box, No the default).
+    bool GameMayEnd();
     bool Playing() const { return player_ != nullptr; }
     const std::string& Folder() const { return folder_; }
 

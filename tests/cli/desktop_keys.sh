@@ -118,3 +118,25 @@ keys Escape
 end_game
 [ "$(pauses)" = 1 ] || fail "--play-stage: Esc did not pause the stage: $(body)"
 echo "ok: --play-stage starts its stage at once"
+
+# --- --replay FILE while a copy runs: that copy plays it ---------------------
+start_game
+keys F2
+sleep 2
+keys F8
+sleep 0.5
+kvr=$(ls "$replays"/*.kvr 2>/dev/null | head -1 || true)
+[ -n "$kvr" ] || fail "the game played before the handover left no replay"
+cp "$kvr" "$tmp/my replay.kvr"
+(cd "$tmp" && "$tmp/bin/korvane" --replay "my replay.kvr" >"$tmp/second.txt" 2>&1) ||
+    fail "the second copy failed: $(cat "$tmp/second.txt")"
+grep -q 'already running' "$tmp/second.txt" || fail "the second copy did not say where the replay went: $(cat "$tmp/second.txt")"
+shown=""
+for _ in $(seq 50); do
+    shown=$(xdotool search --onlyvisible --name 'リプレイ$' 2>/dev/null | head -1 || true)
+    [ -n "$shown" ] && break
+    sleep 0.1
+done
+[ "$shown" = "$win" ] || fail "the running copy did not play the replay handed to it"
+end_game
+echo "ok: --replay FILE goes to the copy already running"

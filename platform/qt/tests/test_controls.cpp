@@ -392,6 +392,28 @@ TEST(SingleInstance, ASecondCopyHandsOffToTheFirst) {
     EXPECT_TRUE(handed);
 }
 
+TEST(SingleInstance, ASecondCopyPassesItsReplayToTheFirst) {
+    QString name = QDir::tempPath() + "/korvane-test-r" + QString::number(QCoreApplication::applicationPid()) + ".sock";
+    SingleInstance first(name);
+    ASSERT_FALSE(first.HandOff());
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    QSignalSpy replay(&first, &SingleInstance::replayRequested);
+    // A path with a space, a newline and a percent sign, given relative to
+    // this copy's folder: the first copy gets it whole and absolute.
+    const QString file = "my games/odd\nname 100%.kvr";
+    QTimer::singleShot(0, [&] {
+        SingleInstance second(name);
+        EXPECT_TRUE(second.HandOff(file));
+    });
+    ASSERT_TRUE(replay.wait(3000));
+    EXPECT_EQ(raised.count(), 1);
+    EXPECT_EQ(replay.at(0).at(0).toString(), QDir::current().absoluteFilePath(file));
+    // A copy started without one raises the window only.
+    QTimer::singleShot(0, [&] { SingleInstance(name).HandOff(); });
+    ASSERT_TRUE(raised.wait(3000));
+    EXPECT_EQ(replay.count(), 1);
+}
+
 TEST(SingleInstance, ASocketLeftByACrashIsTakenOver) {
     QString name = QDir::tempPath() + "/korvane-stale-" + QString::number(QCoreApplication::applicationPid()) + ".sock";
     Spit(name.toStdString(), "");   // a dead socket file: nobody listens

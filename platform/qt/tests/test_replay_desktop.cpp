@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <filesystem>
 
 #include "core/frame_loop.h"
@@ -146,6 +147,50 @@ TEST_F(ReplayDesktop, ADesyncStopsWithABoxNamingTheFrame) {
     EXPECT_FALSE(replays->Playing());
     EXPECT_NE(box.find("フレーム 200"), std::string::npos) << box;
     EXPECT_EQ(world.GameMode, Title);
+}
+
+// Answers the next message box with the button given, keeping its text.
+void PressInNextBox(QMessageBox::StandardButton button, std::string& text) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, button, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text().toStdString();
+        poll->stop();
+        poll->deleteLater();
+        box->button(button)->click();
+    });
+    poll->start(5);
+}
+
+TEST_F(ReplayDesktop, AGameBeingPlayedEndsForAReplayOnlyWhenThePlayerSaysSo) {
+    fs::path kvr = PlayAGame();
+    ASSERT_FALSE(kvr.empty());
+    const QString path = QString::fromStdString(kvr.string());
+    struct Case { QMessageBox::StandardButton answer; bool plays; };
+    for (const Case c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
+        MenuCommand(Mnu::Start);
+        Frames(60);
+        ASSERT_EQ(world.GameMode, Play);
+        std::string box;
+        PressInNextBox(c.answer, box);
+        replays->PlayFileAsked(path);   // the file handed over by a later copy
+        EXPECT_NE(box.find("リプレイを再生しますか"), std::string::npos) << box;
+        EXPECT_EQ(replays->Playing(), c.plays);
+        EXPECT_NE(world.GameMode, Title) << "the game goes on, or the replay runs";
+        if (!c.plays) {
+            // The menu item asks the same before it shows the file dialog.
+            PressInNextBox(QMessageBox::No, box);
+            replays->ChooseFile();
+            EXPECT_FALSE(replays->Playing());
+            EXPECT_EQ(world.GameMode, Play);
+            MenuCommand(Mnu::Break);
+            Frames(2);
+        }
+    }
+    // A replay playing, or the title: nothing to ask.
+    replays->PlayFileAsked(path);
+    EXPECT_TRUE(replays->Playing());
 }
 
 TEST_F(ReplayDesktop, ADamagedFileIsRefusedNamingItsLine) {

@@ -27,6 +27,10 @@
         <source>リプレイが記録と食い違いました (フレーム %1)。<byte value="xd"/>再生を終わります。</source>
         <translation>The replay no longer matches its recording (frame %1).<byte value="xd"/>Playback ends here.</translation>
     </message>
+    <message>
+        <source>遊んでいるゲームを終えて、リプレイを再生しますか？</source>
+        <translation>End the game you are playing and play the replay?</translation>
+    </message>
 </context>
 <context>
     <name>kv::GameText</name>
