@@ -94,6 +94,10 @@
         <source>Korvane(仮) - リプレイ</source>
         <translation>Korvane - Replay</translation>
     </message>
+    <message>
+        <source>ジョイスティックが見つかりません。<byte value="xd"/>つながるまではキーボードで操作できます。</source>
+        <translation>No joystick found.<byte value="xd"/>The keyboard steers until one is plugged in.</translation>
+    </message>
 </context>
 <context>
     <name>kv::HelpWindow</name>
