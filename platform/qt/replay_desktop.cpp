@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
@@ -13,6 +12,7 @@
 #include "core/world.h"
 #include "platform/platform.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/replay_chooser.h"
 #include "shell/replay_files.h"
 
 namespace kv {
@@ -38,6 +38,7 @@ std::string DesktopReplays::DefaultFolder() {
 }
 
 void DesktopReplays::AddMenuItem(MainWindow& window) {
+    window_ = &window;
     QMenu* game = window.MenuOf(Mnu::Game);
     if (!game) return;
     action_ = new QAction(tr("リプレイ再生(&L)..."), game);
@@ -66,9 +67,8 @@ void DesktopReplays::PlayFileAsked(const QString& path) {
 void DesktopReplays::ChooseFile() {
     if (!GameMayEnd()) return;
     QDir().mkpath(QString::fromStdString(folder_));
-    QString path = QFileDialog::getOpenFileName(nullptr, tr("リプレイ再生"), QString::fromStdString(folder_),
-                                                tr("リプレイ (*.kvr);;すべてのファイル (*)"));
-    if (!path.isEmpty()) PlayFile(path);
+    ReplayChooser chooser(window_, QString::fromStdString(folder_));
+    if (chooser.exec() == QDialog::Accepted) PlayFile(chooser.Chosen());
 }
 
 void DesktopReplays::PlayFile(const QString& path) {

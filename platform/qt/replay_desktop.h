@@ -9,6 +9,7 @@
 #include "shell/replay_session.h"
 
 class QAction;
+class QWidget;
 
 namespace kv {
 
@@ -36,7 +37,7 @@ public:
     const std::string& Folder() const { return folder_; }
 
 public slots:
-    // The file dialog, opening in the replay folder.
+    // The list of the replay folder's games (any other file from there too).
     void ChooseFile();
 
 protected:
@@ -48,6 +49,7 @@ private:
     ReplayRecorder recorder_;
     std::unique_ptr<ReplayPlayer> player_, finished_;
     QAction* action_ = nullptr;
+    QWidget* window_ = nullptr;   // the chooser's parent
 };
 
 } // namespace kv

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -27,6 +28,7 @@
 #include "platform/qt/keys_dialog.h"
 #include "platform/qt/language_menu.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/replay_chooser.h"
 #include "platform/qt/replay_desktop.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
@@ -84,12 +86,15 @@ std::string AllMisfits() {
         KeysDialog keysDialog(nullptr, KeyMap::Defaults());
         keysDialog.KeyButton(KeyAction::FireNarrow, 1)->click();
         VolumeDialog volumeDialog(nullptr, 100, 5);
-        for (QDialog* laidOut : {static_cast<QDialog*>(&keysDialog), static_cast<QDialog*>(&volumeDialog)})
+        ReplayChooser replayChooser(nullptr, QDir::tempPath() + "/korvane-no-replays-here");
+        for (QDialog* laidOut : {static_cast<QDialog*>(&keysDialog), static_cast<QDialog*>(&volumeDialog),
+                                 static_cast<QDialog*>(&replayChooser)})
             laidOut->show();   // a hidden dialog's layout places nothing
         out += Misfits(&settingsForm) + Misfits(&versionForm) + Misfits(&keysDialog, true) +
-               Misfits(&volumeDialog, true);
+               Misfits(&volumeDialog, true) + Misfits(&replayChooser, true);
         for (QWidget* w : {static_cast<QWidget*>(&settingsForm), static_cast<QWidget*>(&versionForm),
-                           static_cast<QWidget*>(&keysDialog), static_cast<QWidget*>(&volumeDialog)})
+                           static_cast<QWidget*>(&keysDialog), static_cast<QWidget*>(&volumeDialog),
+                           static_cast<QWidget*>(&replayChooser)})
             out += TitleMisfit(w->windowTitle(), w->width());
         // The boxes, with the shortest text a box of that title shows.
         for (Text title : {Text::Title, Text::DigestTitle, Text::CalibrationTitle}) {

@@ -8,14 +8,6 @@
         <translation>Play rep&amp;lay...</translation>
     </message>
     <message>
-        <source>リプレイ再生</source>
-        <translation>Play replay</translation>
-    </message>
-    <message>
-        <source>リプレイ (*.kvr);;すべてのファイル (*)</source>
-        <translation>Replays (*.kvr);;All files (*)</translation>
-    </message>
-    <message>
         <source>読み込めません。</source>
         <translation>The file cannot be read.</translation>
     </message>
@@ -312,6 +304,57 @@
     <message>
         <source>ｷｬﾝｾﾙ</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ReplayChooser</name>
+    <message>
+        <source>リプレイ再生</source>
+        <translation>Play replay</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>難易度</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>再生(&amp;P)</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>ほかのファイル(&amp;F)...</source>
+        <translation>Other &amp;file...</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>cut short</translation>
+    </message>
+    <message>
+        <source>エンディング</source>
+        <translation>ending</translation>
+    </message>
+    <message>
+        <source>リプレイ (*.kvr);;すべてのファイル (*)</source>
+        <translation>Replays (*.kvr);;All files (*)</translation>
     </message>
 </context>
 <context>
