@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The keys as a player presses them under a window manager (openbox on Xvfb):
 # Esc pauses after the menus were opened and closed from the keyboard; a game
-# started after a lone Alt tap or a menu closed with Esc gets the arrows and
-# the first Esc; F9 saves a screenshot in fullscreen too; --play-stage FILE
-# starts that script's stage at once. What the game did is read from the
-# replay it records of every game (a "menu mnuPause" line per pause, an "in"
-# line when the ship's input changes).
+# started after a lone Alt tap or with a menu closed by Esc has the arrows and
+# the first Esc, and so has a game in which a menu was closed by Esc; F9 saves
+# a screenshot in fullscreen too; --play-stage FILE starts that script's stage
+# at once; --replay FILE is played by the copy already running. What the game
+# did is read from the replay it records of every game (a "menu mnuPause" line
+# per pause, an "in" line when the ship's input changes).
 # Usage: desktop_keys.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
 BIN=$1 DATA=$2
@@ -97,6 +98,21 @@ for way in "alt" "alt+g Escape" "F10 Escape"; do
     [ "$(pauses)" = 1 ] || fail "$way, F2: the first Esc did not pause: $(body)"
 done
 echo "ok: a game started from the menu bar's keyboard mode has the keys"
+
+# --- a menu opened and closed with Esc during a game --------------------------
+start_game
+keys F2
+sleep 1
+keys alt+g Escape
+xdotool keydown Left
+sleep 0.6
+xdotool keyup Left
+sleep 0.3
+body | grep -q ' in -1 0 0 0$' || fail "Alt+G, Esc in play: the arrows stayed with the menu bar: $(body)"
+keys Escape
+end_game
+[ "$(pauses)" = 1 ] || fail "Alt+G, Esc in play: the next Esc did not pause: $(body)"
+echo "ok: a menu closed with Esc in play gives the keys back"
 
 # --- F9 in fullscreen --------------------------------------------------------
 start_game --fullscreen
