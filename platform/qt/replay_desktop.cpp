@@ -1,6 +1,7 @@
 #include "platform/qt/replay_desktop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -18,6 +19,7 @@
 namespace kv {
 namespace {
 const char* const kCaption = "Korvane(仮)";
+constexpr int kRetryMs = 200;
 // A caption of the game's own, so it follows a switch of language while it shows.
 const char* const kReplayCaption = QT_TRANSLATE_NOOP("kv::GameText", "Korvane(仮) - リプレイ");
 } // namespace
@@ -61,6 +63,12 @@ bool DesktopReplays::GameMayEnd() {
 }
 
 void DesktopReplays::PlayFileAsked(const QString& path) {
+    // A dialog, box or menu of the game's open: taken up once it has closed,
+    // so that no replay starts under the settings dialog's feet.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        QTimer::singleShot(kRetryMs, this, [this, path] { PlayFileAsked(path); });
+        return;
+    }
     if (GameMayEnd()) PlayFile(path);
 }
 

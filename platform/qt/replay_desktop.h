@@ -28,7 +28,8 @@ public:
     // Plays a replay file back (between frames); a file that cannot be read
     // is refused with a box naming the line.
     void PlayFile(const QString& path);
-    // The same, once the player has agreed to end the game being played (if any).
+    // The same, once the player has agreed to end the game being played (if
+    // any) and no dialog, box or menu is open.
     void PlayFileAsked(const QString& path);
     // True when no game is being played, or the player agrees to end it for
     // a replay (a Yes/No box, No the default).

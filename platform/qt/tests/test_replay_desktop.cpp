@@ -197,6 +197,23 @@ TEST_F(ReplayDesktop, AGameBeingPlayedEndsForAReplayOnlyWhenThePlayerSaysSo) {
     EXPECT_TRUE(replays->Playing());
 }
 
+TEST_F(ReplayDesktop, AReplayHandedOverWaitsForAnOpenDialogToClose) {
+    fs::path kvr = PlayAGame();
+    ASSERT_FALSE(kvr.empty());
+    bool playingUnderTheDialog = true;
+    kv::test::WhenModal([&](QWidget* dialog) {
+        replays->PlayFileAsked(QString::fromStdString(kvr.string()));
+        QTimer::singleShot(300, dialog, [&, dialog] {
+            playingUnderTheDialog = replays->Playing();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+    });
+    MenuCommand(Mnu::Program);   // the settings dialog, open until rejected
+    EXPECT_FALSE(playingUnderTheDialog);
+    QTest::qWait(400);
+    EXPECT_TRUE(replays->Playing());
+}
+
 TEST_F(ReplayDesktop, TheListShowsTheNewestFirstWithWhatEachFileSays) {
     fs::path kvr = PlayAGame();
     ASSERT_FALSE(kvr.empty());
