@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
     kv::SingleInstance instance(kv::SingleInstance::DefaultName());
     if (instance.HandOff(QString::fromStdString(options.replay))) {
         if (!options.replay.empty()) std::printf("korvane: already running: the replay is played there\n");
+        // Stages are chosen when a copy starts: the running one keeps its own.
+        if (options.stage > 0 || !options.stages.empty() || !options.playStage.empty())
+            std::fprintf(stderr, "korvane: already running: --stage, --stages and --play-stage take effect in a "
+                                 "new copy only (close the running one first)\n");
         return 0;
     }
     // --lang for this run only; otherwise the language the player chose last.

@@ -154,5 +154,8 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ "$shown" = "$win" ] || fail "the running copy did not play the replay handed to it"
+# What cannot be handed over is said, not dropped.
+out=$("$tmp/bin/korvane" --play-stage "$tmp/mine.scb" 2>&1) || fail "the second copy failed: $out"
+case "$out" in *"new copy only"*) ;; *) fail "--play-stage to a running copy said nothing: $out" ;; esac
 end_game
 echo "ok: --replay FILE goes to the copy already running"
