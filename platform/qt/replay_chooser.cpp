@@ -17,8 +17,10 @@
 namespace kv {
 namespace {
 
-// A replay is a few hundred kilobytes at most; anything larger is not read whole.
-constexpr size_t kReadLimit = 64 * 1024 * 1024;
+// An hour's game is some hundred kilobytes: the list reads no more than this
+// of a file (a longer one shows as cut short), so a folder of huge files
+// cannot hold the dialog up.
+constexpr size_t kReadLimit = 8 * 1024 * 1024;
 constexpr int kFramesPerSecond = 20;
 
 enum Column { Date, Difficulty, Score, Stage, Length, ColumnCount };
