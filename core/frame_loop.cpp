@@ -37,17 +37,17 @@ uint32_t& lastPauseShow = programState.frameLoop.lastPauseShow;
 // One stage, then the results and back: digest play, or a quick-played script.
 bool OneStageGame() { return settings.flgDigest == 1 || QuickPlaying(); }
 
-// The stage-6 boss core keeps turning where the last boss fell.
 // The ship's frame; a ship whose dying countdown ran out ends the game there.
 void MoveShip() {
     UpdatePlayer();
     if (ShipLost()) GameOver();
 }
 
+// The stage-6 boss core keeps turning where the last boss fell.
 void DrawFallenCore() {
     if (world.BossSlot < 0) return;
     world.CurEnemy = world.Enemies[world.BossSlot];
-    DrawBossCore(Wrap16(world.CurEnemy.X + 64), Wrap16(world.CurEnemy.Y + 58));
+    DrawBossCore(world.CurEnemy, Wrap16(world.CurEnemy.X + 64), Wrap16(world.CurEnemy.Y + 58));
     world.Enemies[world.BossSlot] = world.CurEnemy;
 }
 
@@ -171,7 +171,7 @@ void FinalBlastWork() {
         if (w.BossSlot >= 0) {
             world.CurEnemy = world.Enemies[world.BossSlot];
             DrawFinalGlow(t);
-            DrawBossCore(Wrap16(w.CurEnemy.X + 64), Wrap16(w.CurEnemy.Y + 58));
+            DrawBossCore(w.CurEnemy, Wrap16(w.CurEnemy.X + 64), Wrap16(w.CurEnemy.Y + 58));
             world.Enemies[world.BossSlot] = world.CurEnemy;
         } else {
             DrawFinalGlow(t);

@@ -1,21 +1,27 @@
 // The one list of every kind's catalogue row.
 #include "enemy/catalogue.h"
 
+#include "enemy/bosses/bosses.h"
+#include "enemy/kinds/kinds.h"
+
 namespace kv {
 namespace {
 
-constexpr const KindDef* kOrdinary[30] = {
-    &kKind0,  &kKind1,  &kKind2,  &kKind3,  &kKind4,  &kKind5,  &kKind6,  &kKind7,  &kKind8,  &kKind9,
-    &kKind10, &kKind11, &kKind12, &kKind13, &kKind14, &kKind15, &kKind16, &kKind17, &kKind18, &kKind19,
-    &kKind20, &kKind21, &kKind22, &kKind23, &kKind24, &kKind25, &kKind26, &kKind27, &kKind28, &kKind29,
+constexpr const KindDef* kOrdinary[kKindCount] = {
+    &kind00::kRow, &kind01::kRow, &kind02::kRow, &kind03::kRow, &kind04::kRow, &kind05::kRow,
+    &kind06::kRow, &kind07::kRow, &kind08::kRow, &kind09::kRow, &kind10::kRow, &kind11::kRow,
+    &kind12::kRow, &kind13::kRow, &kind14::kRow, &kind15::kRow, &kind16::kRow, &kind17::kRow,
+    &kind18::kRow, &kind19::kRow, &kind20::kRow, &kind21::kRow, &kind22::kRow, &kind23::kRow,
+    &kind24::kRow, &kind25::kRow, &kind26::kRow, &kind27::kRow, &kind28::kRow, &kind29::kRow,
 };
-constexpr const KindDef* kBosses[6] = {&kBoss128, &kBoss129, &kBoss130, &kBoss131, &kBoss132, &kBoss133};
+constexpr const KindDef* kBosses[kBossCount] = {&boss128::kRow, &boss129::kRow, &boss130::kRow,
+                                                &boss131::kRow, &boss132::kRow, &boss133::kRow};
 
 } // namespace
 
 const KindDef* KindOf(int kind) {
-    if (kind >= 0 && kind < 30) return kOrdinary[kind];
-    if (kind >= 128 && kind < 134) return kBosses[kind - 128];
+    if (kind >= 0 && kind < kKindCount) return kOrdinary[kind];
+    if (kind >= kFirstBoss && kind < kKindLimit) return kBosses[kind - kFirstBoss];
     return nullptr;
 }
 

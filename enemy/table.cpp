@@ -2,6 +2,8 @@
 // culled or drawn, and stored back.
 #include "enemy/table.h"
 
+#include <type_traits>
+
 #include "core/arith.h"
 #include "core/program_state.h"
 #include "core/world.h"
@@ -13,10 +15,11 @@ namespace kv {
 namespace {
 
 auto& overrides = programState.enemies.overrides;
+static_assert(std::extent_v<decltype(ProgramState::Enemies::overrides)> == kKindLimit, "one override for each kind");
 
 void DrawBossMeter() {
     World& w = world;
-    if (w.BossSlot < 0 || w.BossSlot > 31) return;
+    if (w.BossSlot < 0 || w.BossSlot >= kEnemySlots) return;
     BitBlt(Ksmap, 200, 8, 128, 20, picMeterWaku, 0, 0, SRCCOPY);
     int16_t a = w.Enemies[w.BossSlot].Life;
     // A boss always has its BossLife; only a slot revived by other code could lack one.
@@ -29,13 +32,13 @@ void DrawBossMeter() {
 } // namespace
 
 Behaviour BehaviourOf(int kind) {
-    if (kind >= 0 && kind < 134 && overrides[kind]) return overrides[kind];
+    if (kind >= 0 && kind < kKindLimit && overrides[kind]) return overrides[kind];
     const KindDef* def = KindOf(kind);
     return def ? def->Run : nullptr;
 }
 
 void OverrideBehaviour(int kind, Behaviour b) {
-    if (kind >= 0 && kind < 134) overrides[kind] = b;
+    if (kind >= 0 && kind < kKindLimit) overrides[kind] = b;
 }
 
 void UpdateEnemies() {
@@ -51,7 +54,7 @@ void UpdateEnemies() {
             // Only other code can give a live slot a kind without a behaviour;
             // such a slot is left alone, neither drawn nor culled.
             // departs: no-behaviour-slot
-            int16_t f = run ? run() : -1;
+            int16_t f = run ? run(w.CurEnemy) : -1;
             if (f >= 0) {
                 const int32_t x = w.CurEnemy.X, y = w.CurEnemy.Y;
                 if (x > 365 || x + ew < -32 || y + eh < -32 || y > 493) {

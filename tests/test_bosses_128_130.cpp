@@ -17,8 +17,8 @@
 namespace kv::test {
 namespace {
 
-using BossFn = int16_t (*)();
-BossFn BossBehaviour(int16_t kind) { return kind == 128 ? Boss128 : (kind == 129 ? Boss129 : Boss130); }
+using BossFn = Behaviour;
+BossFn BossBehaviour(int16_t kind) { return kind == 128 ? boss128::Run : (kind == 129 ? boss129::Run : boss130::Run); }
 
 class Bosses : public EnemyTest {
 protected:
@@ -39,7 +39,7 @@ protected:
 
     // Runs the current boss one frame and returns what it fired.
     std::vector<Shot> Step() {
-        return Fired([] { EXPECT_EQ(BossBehaviour(world.CurEnemy.Kind)(), -1); });
+        return Fired([] { EXPECT_EQ(BossBehaviour(world.CurEnemy.Kind)(world.CurEnemy), -1); });
     }
 
     // Frames run until pred holds (at most limit); returns how many ran.

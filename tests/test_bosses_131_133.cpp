@@ -97,7 +97,7 @@ TEST_F(LateBossTest, Boss131FirstActiveFrameMovesTheHitBoxNotThePicture) {
     SpawnBoss(131);
     world.CurEnemy.Work[0] = 170;
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0);
-    EXPECT_EQ(Boss131(), -1);
+    EXPECT_EQ(boss131::Run(world.CurEnemy), -1);
     const Enemy& e = world.CurEnemy;
     EXPECT_EQ(e.W, 128);
     EXPECT_EQ(e.Work[0], 171);
@@ -111,7 +111,7 @@ TEST_F(LateBossTest, Boss131FirstActiveFrameMovesTheHitBoxNotThePicture) {
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 1008), 1);
 
     // A second active frame plays no sound and keeps the box.
-    Boss131();
+    boss131::Run(world.CurEnemy);
     ids = SoundIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 1008), 1);
     EXPECT_EQ(world.CurEnemy.W, 128);
@@ -121,7 +121,7 @@ TEST_F(LateBossTest, Boss131FirstActiveFrameMovesTheHitBoxNotThePicture) {
 TEST_F(LateBossTest, Boss131SilentWithSoundOff) {
     world.SoundOn = 0;
     SpawnBoss(131);
-    for (int i = 0; i < 90; ++i) Boss131();
+    for (int i = 0; i < 90; ++i) boss131::Run(world.CurEnemy);
     EXPECT_TRUE(plat->sounds.empty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(LateBossTest, Boss131MaskTrickBlackensOutsideTheOutline) {
     SpawnBoss(131);
     // Frame 1: b = 2, only rows 83..87 may carry lines; no picture yet.
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 100);
-    Boss131();
+    boss131::Run(world.CurEnemy);
     EXPECT_EQ(Ksmap.Row(30 + 10)[38 + 10], 100);    // inside the outline: background kept
     EXPECT_EQ(Ksmap.Row(30 + 10)[38 + 200], 0);     // outside: black
     EXPECT_EQ(Ksmap.Row(30 + 85)[38 + 200], 0);
@@ -138,9 +138,9 @@ TEST_F(LateBossTest, Boss131MaskTrickBlackensOutsideTheOutline) {
     EXPECT_EQ(Ksmap.Row(29)[38 + 10], 100);
 
     // Frame 43: b = 86 > 85, the picture is copied and the band is 84 wide.
-    for (int i = 2; i <= 42; ++i) Boss131();
+    for (int i = 2; i <= 42; ++i) boss131::Run(world.CurEnemy);
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 100);
-    Boss131();
+    boss131::Run(world.CurEnemy);
     EXPECT_EQ(world.CurEnemy.Work[0], 86);
     EXPECT_EQ(Ksmap.Row(30 + 0)[38 + 10], 7);       // row 0 lies outside the band
     EXPECT_EQ(Ksmap.Row(30 + 170)[38 + 10], 7);
@@ -162,7 +162,7 @@ TEST_F(LateBossTest, Boss131GlideStopsShortOfItsTarget) {
         std::vector<int> ys;
         bool kept = true;
         for (int i = 0; i < 30 && kept; ++i) {
-            Boss131();
+            boss131::Run(world.CurEnemy);
             kept = world.CurEnemy.Work[1] == 102 && world.CurEnemy.Work[2] == 0;
             ys.push_back(world.CurEnemy.Y);
         }
@@ -190,9 +190,9 @@ TEST_F(LateBossTest, Boss131ShortCycleByPartsAlive) {
         world.Enemies[1].Life = c.p1 ? 10 : 0;
         world.Enemies[2].Life = c.p2 ? 10 : 0;
         world.CurEnemy.Work[3] = 18;
-        EXPECT_TRUE(Fired([] { Boss131(); }).empty());
+        EXPECT_TRUE(Fired([] { boss131::Run(world.CurEnemy); }).empty());
         EXPECT_EQ(world.CurEnemy.Work[3], 19);
-        const std::vector<Shot> shots = Fired([] { Boss131(); });
+        const std::vector<Shot> shots = Fired([] { boss131::Run(world.CurEnemy); });
         EXPECT_EQ(world.CurEnemy.Work[3], 0);
         ASSERT_EQ(shots.size(), c.bullets);
         const int x = world.CurEnemy.X, y = world.CurEnemy.Y;
@@ -217,7 +217,7 @@ TEST_F(LateBossTest, Boss131LongCycleOnceBothPartsAreGone) {
     std::vector<int> lasersAt;
     for (int i = 0; i < 169; ++i) {
         for (Laser& l : world.Lasers) l.State = 0;
-        perFrame.push_back(Fired([] { Boss131(); }).size());
+        perFrame.push_back(Fired([] { boss131::Run(world.CurEnemy); }).size());
         if (LiveLasers() > 0) lasersAt.push_back(world.CurEnemy.Work[3]);
     }
     // g runs 20..169 then 0..18: two aimed streams while g <= 30.
@@ -246,7 +246,7 @@ TEST_F(LateBossTest, Boss132SlidesInAndHoldsItsLifeInTheFirstPhase) {
         int arrived = 0;
         for (int frame = 1; frame <= 80; ++frame) {
             if (frame > 1) world.CurEnemy.Life = static_cast<int16_t>(900 - 3 * frame);   // as if shot
-            EXPECT_EQ(Boss132(), -1);
+            EXPECT_EQ(boss132::Run(world.CurEnemy), -1);
             const Enemy& e = world.CurEnemy;
             ASSERT_EQ(e.Life, 900) << "frame " << frame;
             ASSERT_EQ(e.X, 38);
@@ -265,7 +265,7 @@ TEST_F(LateBossTest, Boss132CountsANeverFilledSlotAsDestroyed) {
     world.Enemies[4] = Enemy{};
     world.Enemies[4].X = 200;
     world.Enemies[4].Y = 100;
-    std::vector<Shot> shots = Fired([] { Boss132(); });
+    std::vector<Shot> shots = Fired([] { boss132::Run(world.CurEnemy); });
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].x, 220);
     EXPECT_EQ(shots[0].y, 130);
@@ -275,17 +275,17 @@ TEST_F(LateBossTest, Boss132CountsANeverFilledSlotAsDestroyed) {
     EXPECT_LE(reload, 29);
     EXPECT_EQ(world.CurEnemy.Work[0], 0);
     // The wreck fires again after reload + 1 frames.
-    for (int i = 0; i < reload; ++i) ASSERT_TRUE(Fired([] { Boss132(); }).empty()) << i;
-    EXPECT_EQ(Fired([] { Boss132(); }).size(), 1u);
+    for (int i = 0; i < reload; ++i) ASSERT_TRUE(Fired([] { boss132::Run(world.CurEnemy); }).empty()) << i;
+    EXPECT_EQ(Fired([] { boss132::Run(world.CurEnemy); }).size(), 1u);
 
     // The three real parts fall: the second phase starts next frame, from 900.
     for (int i = 1; i <= 3; ++i) world.Enemies[i].Life = 0;
     world.CurEnemy.Life = 17;
-    Boss132();
+    boss132::Run(world.CurEnemy);
     EXPECT_EQ(world.CurEnemy.Work[0], 1);
     EXPECT_EQ(world.CurEnemy.Life, 900);
     world.CurEnemy.Life = 17;
-    Boss132();
+    boss132::Run(world.CurEnemy);
     EXPECT_EQ(world.CurEnemy.Life, 17);   // no longer held
     EXPECT_EQ(world.CurEnemy.Work[1], 1);
 }
@@ -300,7 +300,7 @@ TEST_F(LateBossTest, Boss132SecondPhaseAttacks) {
     }
     world.MyX = 38 + 60 - 15;   // ship centre straight below the left gun
     std::vector<std::vector<Shot>> byD(180);
-    for (int d = 1; d < 180; ++d) byD[d] = Fired([] { Boss132(); });
+    for (int d = 1; d < 180; ++d) byD[d] = Fired([] { boss132::Run(world.CurEnemy); });
     // Fans of d / 4 from each gun, centred on the ship: the left gun's middle
     // bullet of the 3-way fan heads straight down.
     ASSERT_EQ(byD[12].size(), 6u);
@@ -345,7 +345,7 @@ TEST_F(LateBossTest, Boss133IsHeldOnItsBounds) {
         e.Y = c.y;
         e.Work[1] = c.vx;
         e.Work[2] = c.vy;
-        Boss133();
+        boss133::Run(world.CurEnemy);
         // Put back on the bound with that axis stopped; the other axis steps on.
         if (c.stopX) {
             EXPECT_EQ(e.Work[1], 0) << c.x;
@@ -369,15 +369,15 @@ TEST_F(LateBossTest, Boss133StepsPastABoundForOneFrame) {
     Enemy& e = world.CurEnemy;
     e.X = 170;
     e.Work[1] = 50;   // plus at most 10 from the wander: a step of 4 to 6
-    Boss133();
+    boss133::Run(world.CurEnemy);
     EXPECT_GT(e.X, 173);
-    Boss133();
+    boss133::Run(world.CurEnemy);
     EXPECT_EQ(e.X, 173);
     EXPECT_EQ(e.Work[1], 0);
     // Over a long wander, a frame that starts outside the box ends on its bound.
     for (int i = 0; i < 3000; ++i) {
         const int16_t x0 = e.X, y0 = e.Y;
-        Boss133();
+        boss133::Run(world.CurEnemy);
         if (x0 > 173 || x0 < 0) {
             ASSERT_EQ(e.X, x0 > 173 ? 173 : 0) << i;
             ASSERT_EQ(e.Work[1], 0);
@@ -401,7 +401,7 @@ TEST_F(LateBossTest, Boss133CycleLasersRingsAndTheStar) {
     e.Work[3] = 249;
     std::vector<int> newAt;
     for (int i = 0; i <= 45; ++i) {
-        Boss133();
+        boss133::Run(world.CurEnemy);
         if (fresh() > 0) newAt.push_back(e.Work[3]);
         for (Laser& l : world.Lasers) l.State = 0;
     }
@@ -409,14 +409,14 @@ TEST_F(LateBossTest, Boss133CycleLasersRingsAndTheStar) {
 
     // 60..100 even: rings of eight large bullets.
     e.Work[3] = 59;
-    std::vector<Shot> ring = Fired([] { Boss133(); });
+    std::vector<Shot> ring = Fired([] { boss133::Run(world.CurEnemy); });
     ASSERT_EQ(ring.size(), 8u);
     for (const Shot& s : ring) EXPECT_EQ(s.sheet, 4);
-    EXPECT_TRUE(Fired([] { Boss133(); }).empty());   // e 61
+    EXPECT_TRUE(Fired([] { boss133::Run(world.CurEnemy); }).empty());   // e 61
 
     // 164: the star of eight lasers at 8 pixels per frame, from the centre.
     e.Work[3] = 163;
-    Boss133();
+    boss133::Run(world.CurEnemy);
     for (int k = 0; k < 8; ++k) {
         const Laser& l = world.Lasers[k];
         ASSERT_EQ(l.State, 2);   // started and updated once by the aim-once rule
@@ -426,11 +426,11 @@ TEST_F(LateBossTest, Boss133CycleLasersRingsAndTheStar) {
 
     // 185..240: fans of seven (sheet 0) and aimed shots (sheet 1) in turn.
     e.Work[3] = 184;
-    const std::vector<Shot> fan = Fired([] { Boss133(); });
+    const std::vector<Shot> fan = Fired([] { boss133::Run(world.CurEnemy); });
     ASSERT_EQ(fan.size(), 7u);
     EXPECT_EQ(fan[0].sheet, 0);
-    EXPECT_TRUE(Fired([] { Boss133(); }).empty());
-    const std::vector<Shot> aimed = Fired([] { Boss133(); });
+    EXPECT_TRUE(Fired([] { boss133::Run(world.CurEnemy); }).empty());
+    const std::vector<Shot> aimed = Fired([] { boss133::Run(world.CurEnemy); });
     ASSERT_EQ(aimed.size(), 1u);
     EXPECT_EQ(aimed[0].sheet, 1);
 }
@@ -451,7 +451,7 @@ TEST_F(LateBossTest, CoreFramesRunInPairs) {
     std::vector<int> frames;
     for (int i = 0; i < 20; ++i) {
         std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0xFF);
-        DrawBossCore(50, 60);
+        DrawBossCore(world.CurEnemy, 50, 60);
         frames.push_back(Ksmap.Row(60)[50] - 1);
         EXPECT_EQ(Ksmap.Row(60 + 43)[50 + 31], Ksmap.Row(60)[50]);
         EXPECT_EQ(Ksmap.Row(60 + 44)[50], 0xFF);
@@ -466,11 +466,11 @@ TEST_F(LateBossTest, Boss133DrawsItsCoreOnTop) {
     NumberedCoreSheet();
     SpawnBoss(133);
     world.CurEnemy.Work[3] = 41;   // a quiet stretch of the cycle
-    Boss133();
+    boss133::Run(world.CurEnemy);
     const Enemy& e = world.CurEnemy;
     EXPECT_EQ(e.Work[0], 1);
     EXPECT_EQ(Ksmap.Row(e.Y + 58)[e.X + 64], 1);
-    Boss133();
+    boss133::Run(world.CurEnemy);
     EXPECT_EQ(world.CurEnemy.Work[0], 2);
 }
 
@@ -515,7 +515,7 @@ TEST_F(LateBossTest, EachBossRunsItsLaserRule) {
         world.Lasers[7].Y = 440;
         world.Lasers[7].VX = 0;
         world.Lasers[7].VY = 0;
-        BehaviourOf(c.kind)();
+        BehaviourOf(c.kind)(world.CurEnemy);
         const Laser& l = world.Lasers[7];
         EXPECT_EQ(l.State, c.state) << c.kind;
         if (std::isnan(c.vx)) {

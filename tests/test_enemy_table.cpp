@@ -25,8 +25,7 @@ struct Act {
     std::vector<int> ranSlots; // X of every enemy it ran for, in order
 } act;
 
-int16_t TestBehaviour() {
-    Enemy& e = world.CurEnemy;
+int16_t TestBehaviour(Enemy& e) {
     act.ranSlots.push_back(e.Work[7]);
     e.X = act.x;
     e.Y = act.y;
@@ -228,7 +227,7 @@ TEST_F(EnemyTable, SlotsRunInOrderAndSpawnsLaterInThePassRunAtOnce) {
 }
 
 TEST_F(EnemyTable, CurEnemyGoesBackOverDirectWritesToItsOwnSlot) {
-    OverrideBehaviour(6, [] {
+    OverrideBehaviour(6, [](Enemy&) {
         world.Enemies[0].X = 999;      // the slot itself: overwritten by the copy back
         world.Enemies[4].Work[3] = 77; // a later free slot: copied through unchanged
         world.CurEnemy.Y = 123;

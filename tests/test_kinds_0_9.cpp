@@ -16,8 +16,8 @@
 namespace kv::test {
 namespace {
 
-using KindFn = int16_t (*)();
-const KindFn kKinds[10] = {Kind0, Kind1, Kind2, Kind3, Kind4, Kind5, Kind6, Kind7, Kind8, Kind9};
+using KindFn = Behaviour;
+const KindFn kKinds[10] = {kind00::Run, kind01::Run, kind02::Run, kind03::Run, kind04::Run, kind05::Run, kind06::Run, kind07::Run, kind08::Run, kind09::Run};
 
 class KindsTest : public EnemyTest {
 protected:
@@ -62,7 +62,7 @@ TEST_F(KindsTest, Kind0PhaseWrapsAndKeeps360ForOneStep) {
     for (auto& c : cases) {
         Place(0, 100, 0, {c.step, 0, c.phase});
         for (int want : c.want) {
-            Kind0();
+            kind00::Run(world.CurEnemy);
             EXPECT_EQ(world.CurEnemy.Work[2], want) << "step " << c.step;
         }
     }
@@ -73,7 +73,7 @@ TEST_F(KindsTest, Kind0WeavesFromTheOldPhaseAndFallsFive) {
     struct Case { int16_t phase; int dx; } cases[] = {{90, 5}, {270, -5}, {360, 0}, {0, 0}, {30, 2}};  // sin 30 x 5 is a hair below 2.5
     for (auto c : cases) {
         Place(0, 100, 40, {1, 0, c.phase});
-        Kind0();
+        kind00::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, 100 + c.dx) << "phase " << c.phase;
         EXPECT_EQ(world.CurEnemy.Y, 45);
     }
@@ -190,7 +190,7 @@ TEST_F(KindsTest, ReloadsCoverTheirWholeRange) {
         for (int i = 0; i < 400; ++i) {
             Place(c.kind, 100, 0, {});
             world.CurEnemy.Work[c.word] = c.due;
-            kKinds[c.kind]();
+            kKinds[c.kind](world.CurEnemy);
             lo = std::min<int>(lo, world.CurEnemy.Work[c.word]);
             hi = std::max<int>(hi, world.CurEnemy.Work[c.word]);
             for (auto& t : world.Entamas) t.Frame = -1;
@@ -226,7 +226,7 @@ TEST_F(KindsTest, Kind4SpringsTowardsItsColumnRoundingHalfToEven) {
     };
     for (auto c : cases) {
         Place(4, c.x, 0, {c.home, c.vel, 20});
-        Kind4();
+        kind04::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX) << "x " << c.x << " vel " << c.vel;
         EXPECT_EQ(world.CurEnemy.Work[1], c.wantVel);
         EXPECT_EQ(world.CurEnemy.Y, 2);
@@ -310,7 +310,7 @@ TEST_F(KindsTest, Kind6MovesEightAlongItsHeadingRoundingEachAxisDown) {
     for (auto c : cases) {
         Place(6, 100, 200, {c.heading, 30});
         world.MyX = 100 + 200;  // far off to the side, only the move matters here
-        const int16_t f = Kind6();
+        const int16_t f = kind06::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, 100 + c.dx) << "heading " << c.heading;
         EXPECT_EQ(world.CurEnemy.Y, 200 + c.dy) << "heading " << c.heading;
         EXPECT_EQ(f, c.frame) << "heading " << c.heading;
@@ -329,7 +329,7 @@ TEST_F(KindsTest, Kind6KeepsItsHeadingOnlyWithTheShipDeadBehind) {
         world.MyX = 0;
         world.MyY = static_cast<int16_t>(200 + c.dy);
         Place(6, 200, 200, {0, c.age});
-        Kind6();
+        kind06::Run(world.CurEnemy);
         ASSERT_EQ(Norm(AngleToPlayer(223, 215)), c.bearing);
         EXPECT_EQ(world.CurEnemy.Work[0], c.want) << "bearing " << c.bearing << " age " << c.age;
     }
@@ -352,7 +352,7 @@ TEST_F(KindsTest, Kind6HomesFiresAtAge23AndTurnsAway) {
     Spawn(6, 20, 0, 2);
     int16_t h = world.CurEnemy.Work[0];
     for (int age = 1; age <= 40; ++age) {
-        Kind6();
+        kind06::Run(world.CurEnemy);
         const int16_t a = AngleToPlayer(world.CurEnemy.X + 15, world.CurEnemy.Y + 15);
         const int l = Norm(a - h);
         const int r = age <= 22 ? 10 : (age <= 26 ? -22 : -10);
@@ -440,7 +440,7 @@ TEST_F(KindsTest, Kind8LeavingRampRoundsTheWholeSum) {
     };
     for (auto c : cases) {
         Place(8, c.x, 100, {c.c, c.vx, -6, 1, 0});
-        Kind8();
+        kind08::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX) << "c " << c.c + 1 << " x " << c.x;
     }
 }

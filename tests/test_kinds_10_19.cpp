@@ -52,7 +52,7 @@ protected:
 };
 
 TEST(Kinds10To19Words, TheTableRunsEachKindsOwnBehaviour) {
-    const Behaviour kinds[10] = {Kind10, Kind11, Kind12, Kind13, Kind14, Kind15, Kind16, Kind17, Kind18, Kind19};
+    const Behaviour kinds[10] = {kind10::Run, kind11::Run, kind12::Run, kind13::Run, kind14::Run, kind15::Run, kind16::Run, kind17::Run, kind18::Run, kind19::Run};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(BehaviourOf(10 + k), kinds[k]) << "kind " << 10 + k;
 }
 
@@ -269,7 +269,7 @@ TEST_F(Kinds10To19Test, Kind12RemovesItselfAtYMinus184WithoutTheTable) {
     for (auto c : cases) {
         Ground();
         Place(12, 100, c.y, {2, c.clock});
-        EXPECT_EQ(Kind12(), -1);
+        EXPECT_EQ(kind12::Run(world.CurEnemy), -1);
         EXPECT_EQ(world.CurEnemy.Y, c.wantY);
         EXPECT_EQ(world.CurEnemy.Life > 0, c.alive) << "y " << c.wantY;
         EXPECT_EQ(Pixel(101, 0), c.row0) << "y " << c.wantY;
@@ -282,7 +282,7 @@ TEST_F(Kinds10To19Test, Kind12HoldsSpeedZeroInsideTheEdgesAndTurnsBackOutside) {
     for (auto c : cases) {
         for (int k = 0; k < 60; ++k) {   // many frames, so some random reversals come up
             Place(12, c.x, 0, {c.speed, 200});
-            Kind12();
+            kind12::Run(world.CurEnemy);
             EXPECT_EQ(world.CurEnemy.X, c.wantX) << "x " << c.x << " speed " << c.speed;
             for (auto& t : world.Entamas) t.Frame = -1;
         }
@@ -294,7 +294,7 @@ TEST_F(Kinds10To19Test, Kind12ReversesAtRandomToSpeed2Or3) {
     int reversals = 0, seen2 = 0, seen3 = 0;
     for (int k = 0; k < 3000; ++k) {
         Place(12, 100, 0, {3, 200});
-        Kind12();
+        kind12::Run(world.CurEnemy);
         const int v = world.CurEnemy.Work[0];
         EXPECT_TRUE(v == 3 || v == -2 || v == -3) << v;
         if (v < 0) ++reversals;
@@ -327,7 +327,7 @@ TEST_F(Kinds10To19Test, SelfDrawingKindsDrawTheirMaskWhateverSpflgEnSays) {
             Carrier(100, 100);
             Place(c.kind, c.x, c.y, {});
             for (size_t k = 0; k < c.work.size(); ++k) world.CurEnemy.Work[k] = c.work[k];
-            EXPECT_EQ(BehaviourOf(c.kind)(), -1);
+            EXPECT_EQ(BehaviourOf(c.kind)(world.CurEnemy), -1);
             const int x = world.CurEnemy.X, y = world.CurEnemy.Y;
             const int img = 0x80 | c.frame;
             EXPECT_EQ(Pixel(x + 1, y + 1), img) << "kind " << c.kind << " spflgEn " << en;
@@ -349,7 +349,7 @@ TEST_F(Kinds10To19Test, Kind13TurnsItsFramesToTheShip) {
         Ground();
         Carrier(0, 0);
         Place(13, 150, 200, {5, 0, 0});
-        Kind13();
+        kind13::Run(world.CurEnemy);
         EXPECT_EQ(Pixel(151, 201), 0x80 | c.frame) << "ship " << c.myX << ", " << c.myY;
     }
 }
@@ -393,7 +393,7 @@ TEST_F(Kinds10To19Test, Kind14SpeedsUpPast180AndSlidesAwayFromTheMiddle) {
     };
     for (auto c : cases) {
         Place(14, c.x, c.y, {5, c.drift});
-        Kind14();
+        kind14::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX) << "x " << c.x << " drift " << c.drift;
         EXPECT_EQ(world.CurEnemy.Y, c.wantY) << "y " << c.y << " drift " << c.drift;
         EXPECT_EQ(world.CurEnemy.Life > 0, c.alive);
@@ -410,7 +410,7 @@ TEST_F(Kinds10To19Test, RidersMoveByTheirCarriersDisplacement) {
         for (auto m : moves) {
             Carrier(m.cx, m.cy);
             Place(kind, 120, 80, {30, 100, 50, 0});
-            BehaviourOf(kind)();
+            BehaviourOf(kind)(world.CurEnemy);
             const int bob = kind == 17 ? 1 : 0;   // kind 17 bobs down on phase 1
             EXPECT_EQ(world.CurEnemy.X, 120 + m.cx - 100) << "kind " << kind;
             EXPECT_EQ(world.CurEnemy.Y, 80 + m.cy - 50 + bob) << "kind " << kind;
@@ -704,7 +704,7 @@ TEST_F(Kinds10To19Test, Kind19StreakIsStretchedCentredAndOredWithoutMask) {
     settings.spflgEn = 1;
     Ground();
     Place(19, 80, 100, {9, 0});
-    Kind19();
+    kind19::Run(world.CurEnemy);
     // a = 9: 2465 x 9 at (80 - 1232 + 86, 100 - 4 + 64), rows 160 to 168 across the field.
     for (int x : {0, 166, 332}) {
         EXPECT_EQ(Pixel(x, 160), kGround | 0x80) << x;
@@ -715,7 +715,7 @@ TEST_F(Kinds10To19Test, Kind19StreakIsStretchedCentredAndOredWithoutMask) {
     // a = 119: 186 x 119 at (80 - 93 + 86, 100 - 59 + 64) = (73, 105).
     Ground();
     Place(19, 80, 100, {119, 0});
-    Kind19();
+    kind19::Run(world.CurEnemy);
     EXPECT_EQ(Pixel(73, 105), kGround | 0x80);
     EXPECT_EQ(Pixel(258, 223), kGround | 0x80);
     EXPECT_EQ(Pixel(72, 105), kGround);

@@ -22,8 +22,8 @@
 namespace kv::test {
 namespace {
 
-using KindFn = int16_t (*)();
-const KindFn kKinds[10] = {Kind20, Kind21, Kind22, Kind23, Kind24, Kind25, Kind26, Kind27, Kind28, Kind29};
+using KindFn = Behaviour;
+const KindFn kKinds[10] = {kind20::Run, kind21::Run, kind22::Run, kind23::Run, kind24::Run, kind25::Run, kind26::Run, kind27::Run, kind28::Run, kind29::Run};
 
 class Kinds2Test : public EnemyTest {
 protected:
@@ -136,13 +136,13 @@ TEST_F(Kinds2Test, Kinds21And24AreImmuneWhileUnfoldingAndWholeOnTheLastFrame) {
         Spawn(c.kind, 100, 50, 3);
         ASSERT_EQ(world.CurEnemy.W, 0);
         for (int i = 0; i < c.frames; ++i) {
-            const int16_t f = kKinds[c.kind - 20]();
+            const int16_t f = kKinds[c.kind - 20](world.CurEnemy);
             EXPECT_EQ(f, -1) << "kind " << c.kind << " frame " << i;
             EXPECT_EQ(world.CurEnemy.W, i + 1 < c.frames ? 0 : c.width) << "kind " << c.kind << " frame " << i;
             EXPECT_EQ(world.CurEnemy.X, 100);
             EXPECT_EQ(world.CurEnemy.Y, 50);
         }
-        EXPECT_EQ(kKinds[c.kind - 20](), 0) << "kind " << c.kind << " is drawn by the table once whole";
+        EXPECT_EQ(kKinds[c.kind - 20](world.CurEnemy), 0) << "kind " << c.kind << " is drawn by the table once whole";
         EXPECT_EQ(world.CurEnemy.W, c.width);
     }
 }
@@ -157,7 +157,7 @@ TEST_F(Kinds2Test, AShotPassesThroughAnUnfoldingScoutAndHitsItOnceWhole) {
         CheckHits();
         EXPECT_EQ(world.Enemies[0].Life, frame <= 8 ? 2 : 1) << "frame " << frame;
         world.CurEnemy = world.Enemies[0];
-        Kind21();
+        kind21::Run(world.CurEnemy);
         world.CurEnemy.X = 100;   // held in place for the shot
         world.CurEnemy.Y = 200;
         world.Enemies[0] = world.CurEnemy;
@@ -170,7 +170,7 @@ TEST_F(Kinds2Test, Kind24UnfoldsCentredOnItsMiddleLine) {
     const int widths[] = {10, 12, 14, 16, 18, 20, 24, 28, 32, 38, 44, 52, 62, 74, 88, 104};
     for (int w : widths) {
         ClearSurface();
-        Kind24();
+        kind24::Run(world.CurEnemy);
         auto lit = LitColumns(90, 0, 332);
         ASSERT_EQ(int(lit.size()), w);
         EXPECT_EQ(lit.front(), 156 - w / 2);
@@ -215,7 +215,7 @@ TEST_F(Kinds2Test, Kind22FrameFollowsItsSidewaysSpeedTruncatingTowardZero) {
     };
     for (auto c : cases) {
         Place(22, 100, 50, {0, c.dir, c.speed});
-        const int16_t f = Kind22();
+        const int16_t f = kind22::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.Work[2], c.want) << "speed " << c.speed;
         EXPECT_EQ(f, c.frame * 40) << "speed " << c.speed;
         EXPECT_EQ(world.CurEnemy.X, 100 + c.want);
@@ -253,7 +253,7 @@ TEST_F(Kinds2Test, Kind23GlidesAFifthOfTheWayRoundedTowardZero) {
     Occupy(0, 29, 100, 40);
     for (auto c : cases) {
         Place(23, c.x, c.y, {c.offset, 60});
-        Kind23();
+        kind23::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX) << "x " << c.x;
         EXPECT_EQ(world.CurEnemy.Y, c.wantY) << "y " << c.y;
     }
@@ -319,7 +319,7 @@ TEST_F(Kinds2Test, Kind25StartsItsLaserTowardTheShipsHeight) {
         Occupy(0, 29, 50, 100);
         Place(25, 60, 100, {0, 50, 95});   // the carrier has come down 5 since last seen
         world.MyY = c.myY;
-        Kind25();
+        kind25::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.Y, 105);
         const Laser& l = world.Lasers[0];
         ASSERT_EQ(l.State, 1) << "ship at " << c.myY;
@@ -338,7 +338,7 @@ TEST_F(Kinds2Test, Kind25RidesItsCarrierAndFiresOnItsThirtyFirstFrame) {
     world.CurEnemy = world.Enemies[1];
     for (int i = 1; i <= 31; ++i) {
         world.Enemies[0].X = static_cast<int16_t>(50 + i);
-        EXPECT_EQ(Kind25(), -1);
+        EXPECT_EQ(kind25::Run(world.CurEnemy), -1);
         EXPECT_EQ(world.CurEnemy.X, 80 + i);
         EXPECT_EQ(world.CurEnemy.Y, 40);
         EXPECT_EQ(world.Lasers[0].State, i == 31 ? 1 : 0) << "frame " << i;
@@ -348,7 +348,7 @@ TEST_F(Kinds2Test, Kind25RidesItsCarrierAndFiresOnItsThirtyFirstFrame) {
 TEST_F(Kinds2Test, Kind25ExplodesWithItsCarrier) {
     world.Enemies[0].Life = 0;
     Place(25, 60, 100, {0, 50, 95});
-    EXPECT_EQ(Kind25(), -1);
+    EXPECT_EQ(kind25::Run(world.CurEnemy), -1);
     EXPECT_EQ(world.CurEnemy.Life, 0);
     EXPECT_EQ(world.Lasers[0].State, 0);
     int bombs = 0;
@@ -403,7 +403,7 @@ protected:
         const size_t s0 = plat->sounds.size();
         const int m0 = MusicCalls("boss2.mid");
         world.CurEnemy = world.Enemies[slot];
-        Kind27();
+        kind27::Run(world.CurEnemy);
         world.Enemies[slot] = world.CurEnemy;
         effects.clear();
         for (size_t i = s0; i < plat->sounds.size(); ++i) effects.push_back(plat->sounds[i].id);
@@ -564,7 +564,7 @@ TEST_F(Kinds2Test, Kind28OnHardKeeps240OnlyUntilItsFirstGuardedFrameAtY70) {
     int frames = 0;
     std::vector<int> ys;
     while (world.CurEnemy.Life == 240 && frames < 60) {
-        Kind28();
+        kind28::Run(world.CurEnemy);
         ys.push_back(world.CurEnemy.Y);
         ++frames;
     }
@@ -585,7 +585,7 @@ TEST_F(Kinds2Test, Kind28IsGuardedOnlyByOtherKindsInSlotsOneTo31) {
         if (c.slot >= 0) Occupy(c.slot, c.kind);
         Place(28, 150, 70, {0, 119});
         world.CurEnemy.Life = 100;
-        Kind28();
+        kind28::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.Life, c.guarded ? 160 : 100) << "slot " << c.slot << " kind " << c.kind;
         EXPECT_EQ(world.CurEnemy.Work[1], c.guarded ? 119 : 0);
     }
@@ -648,7 +648,7 @@ TEST_F(CruiserTest, BeamHitsOnlyStrictlyInsideItsColumnsAndBelowTheCannons) {
         world.MyX = static_cast<int16_t>(c.col - 16);
         world.MyY = static_cast<int16_t>(c.myY);
         world.MyHit = static_cast<int16_t>(c.myHit);
-        Kind29();
+        kind29::Run(world.CurEnemy);
         EXPECT_EQ(world.Shield, c.hit ? 92 : 100) << "column " << c.col << " y " << c.myY << " hit " << c.myHit;
         EXPECT_EQ(world.MyHit, c.hit ? 17 : c.myHit);
         auto ids = SoundIds();
@@ -667,7 +667,7 @@ TEST_F(CruiserTest, BeamsReachTheBottomEdgeWhereverTheShipIs) {
     for (auto c : cases) {
         Cruiser(c.t);
         ClearSurface();
-        Kind29();
+        kind29::Run(world.CurEnemy);
         for (int row : {30 + 148, 30 + 180, 460}) {
             auto lit = LitColumns(row, 60, 120);
             ASSERT_EQ(int(lit.size()), c.width) << "t " << c.t << " row " << row;
@@ -685,7 +685,7 @@ TEST_F(CruiserTest, ChargesWithGrowingCirclesBeforeEachLaterBeam) {
     for (int16_t t : {50, 53, 55}) {
         Cruiser(t);
         ClearSurface();
-        Kind29();
+        kind29::Run(world.CurEnemy);
         const int r = 2 * (t & 15);
         auto lit = LitColumns(30 + 148, 60, 120);
         ASSERT_FALSE(lit.empty()) << "t " << t;
@@ -700,7 +700,7 @@ TEST_F(CruiserTest, SettlesExactlyAtY30) {
         Place(29, 50, y0, {2, 0});
         int y = y0, frames = 0;
         while (world.CurEnemy.Y < 30 && frames < 100) {
-            EXPECT_EQ(Kind29(), -1);
+            EXPECT_EQ(kind29::Run(world.CurEnemy), -1);
             EXPECT_GT(world.CurEnemy.Y, y);
             y = world.CurEnemy.Y;
             ++frames;
@@ -729,7 +729,7 @@ TEST_F(CruiserTest, TestsTheEdgesBeforeTheRandomReversal) {
     for (auto c : cases) {
         Place(29, c.x, 30, {c.b, 100});
         SeedRnd(c.seed);
-        Kind29();
+        kind29::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX);
         EXPECT_EQ(world.CurEnemy.Work[0], c.wantB) << "x " << c.x << " b " << c.b;
         EXPECT_EQ(world.CurEnemy.Y, 30);

@@ -3,12 +3,10 @@
 #include "core/playfield.h"
 #include "core/rnd.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/bosses.h"
+#include "enemy/bosses/boss128.h"
 #include "enemy/bullets.h"
 
-namespace kv {
-
-enum Word128 : int { AttackCycle = 0, DirX = 1, FallSpeed = 2 };
+namespace kv::boss128 {
 
 namespace {
 
@@ -80,8 +78,7 @@ void Attack(const Enemy& e, int16_t c) {
 
 } // namespace
 
-int16_t Boss128() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     if (e.W < 176) {
         Grow(e);
         return -1;
@@ -103,7 +100,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kBoss128{.Kind = 128, .W = 11, .H = 10, .Life = 480, .FrameW = 11, .FrameH = 10,
-                        .Start = Start, .Run = Boss128, .OwnEntry = true, .EntryX = 161, .EntryY = 100};
+constexpr KindDef kRow{.Kind = 128, .W = 11, .H = 10, .Life = 480, .FrameW = 11, .FrameH = 10,
+                        .Start = Start, .Run = Run, .OwnEntry = true, .EntryX = 161, .EntryY = 100};
 
-} // namespace kv
+} // namespace kv::boss128

@@ -4,19 +4,12 @@
 #include "core/rnd.h"
 #include "core/trace.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/bosses.h"
+#include "enemy/bosses/boss129.h"
 #include "enemy/bullets.h"
 #include "player/damage.h"
 #include "render/effects.h"
 
-namespace kv {
-
-enum Word129 : int {
-    EntrySpeed = 0,   // 50, falling by 4 a frame, then negative
-    WalkCounter = 1,
-    WalkDir = 2,
-    AttackCycle = 3,   // 0..279, from 215: the boss opens with a pause, a charge and the beam
-};
+namespace kv::boss129 {
 
 namespace {
 
@@ -143,8 +136,7 @@ void Attack(int16_t x, int16_t& y, int16_t e) {
 
 } // namespace
 
-int16_t Boss129() {
-    Enemy& en = world.CurEnemy;
+int16_t Run(Enemy& en) {
     int16_t x = en.X, y = en.Y;
     if (en.Work[EntrySpeed] >= 0) {
         // From y -232 it falls 50, 46, ..., 2: 13 frames down to y 106.
@@ -175,7 +167,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kBoss129{.Kind = 129, .W = 160, .H = 200, .Life = 700, .FrameW = 160, .FrameH = 200,
-                        .Start = Start, .Run = Boss129, .OwnEntry = true, .EntryX = 86, .EntryY = -232};
+constexpr KindDef kRow{.Kind = 129, .W = 160, .H = 200, .Life = 700, .FrameW = 160, .FrameH = 200,
+                        .Start = Start, .Run = Run, .OwnEntry = true, .EntryX = 86, .EntryY = -232};
 
-} // namespace kv
+} // namespace kv::boss129

@@ -3,20 +3,13 @@
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/bosses.h"
+#include "enemy/bosses/boss131.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 
-namespace kv {
-
-enum Word131 : int {
-    EntranceCount = 0,   // 0..170, then 171
-    TargetX = 1,
-    TargetY = 2,
-    AttackCycle = 3,
-};
+namespace kv::boss131 {
 
 namespace {
 
@@ -86,8 +79,7 @@ void LongCycle(Enemy& e, int16_t x, int16_t y) {
 
 } // namespace
 
-int16_t Boss131() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     if (e.Work[EntranceCount] < 170) {
         Entrance(e);
         return -1;
@@ -131,7 +123,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kBoss131{.Kind = 131, .W = 0, .H = 130, .Life = 800, .FrameW = 0, .FrameH = 130,
-                        .Start = Start, .Run = Boss131, .OwnEntry = true, .EntryX = 38, .EntryY = 30};
+constexpr KindDef kRow{.Kind = 131, .W = 0, .H = 130, .Life = 800, .FrameW = 0, .FrameH = 130,
+                        .Start = Start, .Run = Run, .OwnEntry = true, .EntryX = 38, .EntryY = 30};
 
-} // namespace kv
+} // namespace kv::boss131

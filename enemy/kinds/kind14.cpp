@@ -3,14 +3,11 @@
 // (width 0) and covers everything drawn before it inside its rectangle.
 #include "core/playfield.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
+#include "enemy/kinds/kind14.h"
 
-namespace kv {
+namespace kv::kind14 {
 
-enum Word14 : int { Clock = 0, DriftSpeed = 1 };
-
-int16_t Kind14() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.Y = Wrap16(e.Y + 1);
     const int16_t c = Wrap16(Mod(e.Work[Clock] + 1, 12));
     e.Work[Clock] = c;
@@ -38,7 +35,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind14{.Kind = 14, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
-                       .Start = Start, .Run = Kind14, .Sheet = &chrEnemy[14]};
+constexpr KindDef kRow{.Kind = 14, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
+                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[14]};
 
-} // namespace kv
+} // namespace kv::kind14

@@ -3,17 +3,11 @@
 // and twin lines of aimed bullets.
 #include "audio/audio.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
+#include "enemy/kinds/kind19.h"
 
-namespace kv {
+namespace kv::kind19 {
 
-enum Word19 : int {
-    Appearance = 0,   // 9, 19, ... 129
-    AttackClock = 1,
-};
-
-int16_t Kind19() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     int16_t a = e.Work[Appearance];
     if (a < 129) {
         if (a == 9) PlayEffectIfOn(Sfx::ChargeWhine);
@@ -54,7 +48,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind19{.Kind = 19, .W = 0, .H = 1, .Life = 96, .FrameW = 0, .FrameH = 1,
-                       .Start = Start, .Run = Kind19, .Sheet = &chrEnemy[19]};
+constexpr KindDef kRow{.Kind = 19, .W = 0, .H = 1, .Life = 96, .FrameW = 0, .FrameH = 1,
+                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[19]};
 
-} // namespace kv
+} // namespace kv::kind19

@@ -4,20 +4,13 @@
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
+#include "enemy/kinds/kind24.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 
-namespace kv {
+namespace kv::kind24 {
 
-enum Word24 : int {
-    HalfWidth = 0,
-    Clock = 1,
-    SwayPhase = 2,   // degrees
-};
-
-int16_t Kind24() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     const int16_t b = e.Work[HalfWidth];
     if (b <= 56) {
         // Stretched image row only, OR-ed without a mask.
@@ -59,7 +52,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind24{.Kind = 24, .W = 0, .H = 93, .Life = 24, .FrameW = 0, .FrameH = 93,
-                       .Start = Start, .Run = Kind24, .Sheet = &chrEnemy[24]};
+constexpr KindDef kRow{.Kind = 24, .W = 0, .H = 93, .Life = 24, .FrameW = 0, .FrameH = 93,
+                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[24]};
 
-} // namespace kv
+} // namespace kv::kind24

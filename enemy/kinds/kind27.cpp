@@ -5,9 +5,9 @@
 #include "audio/audio.h"
 #include "core/files.h"
 #include "core/menu.h"
-#include "enemy/bosses/bosses.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
+#include "enemy/bosses/boss_core.h"
+#include "enemy/kinds/kind27.h"
 #include "enemy/spawn.h"
 #include "platform/platform.h"
 #include "enemy/explosions.h"
@@ -15,9 +15,7 @@
 #include "render/pictures.h"
 #include "render/surface.h"
 
-namespace kv {
-
-enum Word27 : int { CoreY = 1, BurstLeft = 2 };
+namespace kv::kind27 {
 
 namespace {
 
@@ -31,8 +29,7 @@ bool AnyOtherSlotAlive() {
 
 } // namespace
 
-int16_t Kind27() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     if (e.Y >= 20) e.Y = 20;
     else e.Y += 2;
     if (AnyOtherSlotAlive()) {
@@ -61,7 +58,7 @@ int16_t Kind27() {
     const int16_t c = And(e.Work[CoreClock] + 1, 15);
     const int16_t f = Wrap16(IDiv(c, 2) * 32);
     if (e.Work[CoreY] < 82 && And(f, 127) == 0) e.Work[CoreY] = Wrap16(e.Work[CoreY] + 1);
-    DrawBossCore(150, e.Work[CoreY]);
+    DrawBossCore(e, 150, e.Work[CoreY]);
 
     if (e.X < -166) {
         e.Life = 0;
@@ -80,7 +77,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind27{.Kind = 27, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
-                       .Start = Start, .Run = Kind27, .Sheet = &chrEnemy[27]};
+constexpr KindDef kRow{.Kind = 27, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
+                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[27]};
 
-} // namespace kv
+} // namespace kv::kind27

@@ -1,11 +1,9 @@
 // Kind 28: shielded core. It rises to y 70 and cannot be worn down while any
 // other kind lives in slots 1 to 31; alone, it attacks in a 120-frame cycle.
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
+#include "enemy/kinds/kind28.h"
 
-namespace kv {
-
-enum Word28 : int { AnimClock = 0, AttackClock = 1 };
+namespace kv::kind28 {
 
 namespace {
 
@@ -20,8 +18,7 @@ bool Guarded() {
 
 } // namespace
 
-int16_t Kind28() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     const int16_t c = And(e.Work[AnimClock] + 1, 15);
     e.Work[AnimClock] = c;
     const int16_t frame = Wrap16(IDiv(c, 2) * 32);
@@ -62,7 +59,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind28{.Kind = 28, .W = 32, .H = 44, .Life = 160, .FrameW = 32, .FrameH = 44,
-                       .Start = Start, .Run = Kind28, .Sheet = &chrEnemy[28]};
+constexpr KindDef kRow{.Kind = 28, .W = 32, .H = 44, .Life = 160, .FrameW = 32, .FrameH = 44,
+                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[28]};
 
-} // namespace kv
+} // namespace kv::kind28

@@ -42,9 +42,8 @@ inline void BoardCarrier(int16_t* wk) {
     wk[CarrierY] = world.Enemies[0].Y;
 }
 
-inline bool RideCarrier() {
+inline bool RideCarrier(Enemy& e) {
     const Enemy& c = world.Enemies[0];
-    Enemy& e = world.CurEnemy;
     if (c.Life <= 0) return false;
     e.X = Wrap16(e.X + c.X - e.Work[CarrierX]);
     e.Y = Wrap16(e.Y + c.Y - e.Work[CarrierY]);
@@ -53,11 +52,10 @@ inline bool RideCarrier() {
     return true;
 }
 
-// A kind that draws itself: the frame of its catalogue's frame size at x
+// A kind that draws itself (e): the frame of its catalogue's frame size at x
 // offset fx, mask then image from its own sheet at its place. The mask is
 // drawn whatever spflgEn says.
-inline void DrawSelf(const KindDef& kind, int16_t fx) {
-    const Enemy& e = world.CurEnemy;
+inline void DrawSelf(const Enemy& e, const KindDef& kind, int16_t fx) {
     const int16_t w = kind.FrameW, h = kind.FrameH;
     BitBlt(Ksmap, e.X, e.Y, w, h, *kind.Sheet, fx, h, SRCAND);
     BitBlt(Ksmap, e.X, e.Y, w, h, *kind.Sheet, fx, 0, SRCPAINT);
