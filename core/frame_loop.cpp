@@ -219,7 +219,7 @@ void PresentAndPause() {
             // Hold until the next multiple of 50, or until an event comes.
             p.WaitForEvents((now / 50 + 1) * 50);
         }
-        BitBlt(Ksmap, 10, 431, 85, 24, picPaused, 0, 0, SRCCOPY);
+        BitBlt(Ksmap, 10, 431, 85, 24, Pic(PicId::picPaused), 0, 0, SRCCOPY);
     }
 }
 

@@ -101,7 +101,7 @@ void UpdateEntamas() {
         int32_t x = IDiv(e.X, 10000);
         int32_t y = IDiv(e.Y, 10000);
         if (KnownSheet(e.Sheet)) {
-            const Picture& sheet = chrEntama[e.Sheet];
+            const Picture& sheet = Pic(EntamaSheet(e.Sheet));
             if (settings.spflgEt) BitBlt(Ksmap, x, y, e.W, e.H, sheet, e.Frame * e.W, e.H, SRCAND);
             BitBlt(Ksmap, x, y, e.W, e.H, sheet, e.Frame * e.W, 0, SRCPAINT);
         }

@@ -5,7 +5,7 @@
 
 #include "core/arith.h"
 #include "core/rnd.h"
-#include "render/surface.h"
+#include "render/picture_table.h"
 
 namespace kv {
 
@@ -31,8 +31,9 @@ struct KindDef {
     int16_t FrameW, FrameH;   // one frame of its sheet as it is drawn
     StartWords Start;
     Behaviour Run;
-    // An ordinary kind's sheet, drawn by the table unless it draws itself; bosses have none.
-    const Picture* Sheet = nullptr;
+    // The kind's sheet: an ordinary kind's is drawn by the table unless the
+    // kind draws itself; a boss draws its own.
+    PicId Sheet;
     // Bosses ignore the requested point and come in from their own.
     bool OwnEntry = false;
     int16_t EntryX = 0, EntryY = 0;

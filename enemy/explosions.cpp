@@ -25,16 +25,16 @@ void UpdateBombs() {
             // Big explosion: each small frame enlarged threefold, two ticks each;
             // its mask pass is never dropped.
             int k = IDiv(b.Frame - 128, 2);
-            PaintPicture(Ksmap, chrBomb, b.X, b.Y, 144, 144, k * 48, 48, 48, 48, SRCAND);
-            PaintPicture(Ksmap, chrBomb, b.X, b.Y, 144, 144, k * 48, 0, 48, 48, SRCPAINT);
+            PaintPicture(Ksmap, Pic(PicId::chrBomb), b.X, b.Y, 144, 144, k * 48, 48, 48, 48, SRCAND);
+            PaintPicture(Ksmap, Pic(PicId::chrBomb), b.X, b.Y, 144, 144, k * 48, 0, 48, 48, SRCPAINT);
             b.Y = Wrap16(b.Y + world.ScrollSpeed + 2);
             b.Frame = Wrap16(b.Frame + 1);
         } else if (b.Frame > 7) {
             b.Frame = 9;
         } else {
             if (b.Frame >= 0) {
-                if (settings.spflgBm) BitBlt(Ksmap, b.X, b.Y, 48, 48, chrBomb, b.Frame * 48, 48, SRCAND);
-                BitBlt(Ksmap, b.X, b.Y, 48, 48, chrBomb, b.Frame * 48, 0, SRCPAINT);
+                if (settings.spflgBm) BitBlt(Ksmap, b.X, b.Y, 48, 48, Pic(PicId::chrBomb), b.Frame * 48, 48, SRCAND);
+                BitBlt(Ksmap, b.X, b.Y, 48, 48, Pic(PicId::chrBomb), b.Frame * 48, 0, SRCPAINT);
             }
             // From the second pass through the game on, a fresh explosion well
             // above the ship fires back at it.

@@ -20,13 +20,13 @@ static_assert(std::extent_v<decltype(ProgramState::Enemies::overrides)> == kKind
 void DrawBossMeter() {
     World& w = world;
     if (w.BossSlot < 0 || w.BossSlot >= kEnemySlots) return;
-    BitBlt(Ksmap, 200, 8, 128, 20, picMeterWaku, 0, 0, SRCCOPY);
+    BitBlt(Ksmap, 200, 8, 128, 20, Pic(PicId::picMeterWaku), 0, 0, SRCCOPY);
     int16_t a = w.Enemies[w.BossSlot].Life;
     // A boss always has its BossLife; only a slot revived by other code could lack one.
     // departs: boss-meter-no-life
     if (a <= 0 || w.BossLife <= 0) return;
     int32_t b = CInt(120 - Int(static_cast<double>(a) / w.BossLife * 120));
-    BitBlt(Ksmap, 204 + b, 12, 120 - b, 12, picMeterBar, b, 0, SRCCOPY);
+    BitBlt(Ksmap, 204 + b, 12, 120 - b, 12, Pic(PicId::picMeterBar), b, 0, SRCCOPY);
 }
 
 } // namespace
@@ -59,8 +59,8 @@ void UpdateEnemies() {
                 const int32_t x = w.CurEnemy.X, y = w.CurEnemy.Y;
                 if (x > 365 || x + ew < -32 || y + eh < -32 || y > 493) {
                     w.CurEnemy.Life = 0;   // gone off the field: no score, no explosion
-                } else if (const KindDef* def = KindOf(k); def && def->Sheet) {
-                    const Picture& sheet = *def->Sheet;
+                } else if (const KindDef* def = KindOf(k)) {
+                    const Picture& sheet = Pic(def->Sheet);
                     if (settings.spflgEn != 0) BitBlt(Ksmap, x, y, ew, eh, sheet, f, eh, SRCAND);
                     BitBlt(Ksmap, x, y, ew, eh, sheet, f, 0, SRCPAINT);
                 }

@@ -487,8 +487,8 @@ TEST_F(Bosses, BossesDrawTheirMasksWhateverSpflgEnSays) {
     settings.spflgEn = 0;
     // A sprite sheet with a white mask row would leave the background; a black
     // mask row cuts a hole: fill the mask black and the background white.
-    Picture saved[3] = {chrBoss[0], chrBoss[1], chrBoss[2]};
-    for (int k : {0, 1, 2}) std::fill(chrBoss[k].px.begin(), chrBoss[k].px.end(), uint8_t{0});
+    Picture saved[3] = {Pic(BossSheet(0)), Pic(BossSheet(1)), Pic(BossSheet(2))};
+    for (int k : {0, 1, 2}) std::fill(Pic(BossSheet(k)).px.begin(), Pic(BossSheet(k)).px.end(), uint8_t{0});
     struct Case { int16_t kind, x, y, w, h; std::initializer_list<int16_t> work; } cases[] = {
         {128, 78, 30, 176, 160, {127, 1, 0}},
         {129, 86, 17, 160, 200, {-2, 0, 1, 90}},
@@ -501,7 +501,7 @@ TEST_F(Bosses, BossesDrawTheirMasksWhateverSpflgEnSays) {
         Step();
         EXPECT_EQ(Ksmap.Row(world.CurEnemy.Y + 5)[world.CurEnemy.X + 100], 0) << "kind " << c.kind;
     }
-    for (int k : {0, 1, 2}) chrBoss[k] = saved[k];
+    for (int k : {0, 1, 2}) Pic(BossSheet(k)) = saved[k];
 }
 
 } // namespace

@@ -22,12 +22,12 @@ class LateBossTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        savedBoss3 = chrBoss[3];
-        savedCore = chrEnemy[28];
+        savedBoss3 = Pic(BossSheet(3));
+        savedCore = Pic(EnemySheet(28));
     }
     void TearDown() override {
-        chrBoss[3] = savedBoss3;
-        chrEnemy[28] = savedCore;
+        Pic(BossSheet(3)) = savedBoss3;
+        Pic(EnemySheet(28)) = savedCore;
         GameTest::TearDown();
     }
 
@@ -55,7 +55,7 @@ protected:
 // A 256 x 171 sheet whose left half is opaque (image index 7) and right half
 // transparent, to see what the mask trick keeps.
 void HalfOpaqueBoss3() {
-    Picture& p = chrBoss[3];
+    Picture& p = Pic(BossSheet(3));
     p.Resize(256, 342, 0);
     for (int y = 0; y < 171; ++y)
         for (int x = 0; x < 256; ++x) {
@@ -439,7 +439,7 @@ TEST_F(LateBossTest, Boss133CycleLasersRingsAndTheStar) {
 
 // Frame f of the core sheet shows index f + 1; masks are black.
 void NumberedCoreSheet() {
-    Picture& p = chrEnemy[28];
+    Picture& p = Pic(EnemySheet(28));
     p.Resize(256, 88, 0);
     for (int y = 0; y < 44; ++y)
         for (int x = 0; x < 256; ++x) p.Row(y)[x] = static_cast<uint8_t>(x / 32 + 1);

@@ -24,13 +24,13 @@ constexpr uint8_t kGround = 0x40;   // what the playfield holds before a drawing
 // mask row black (opaque everywhere). Put back when the check ends.
 class PatternSheet {
 public:
-    PatternSheet(int kind, int frameW, int w, int h) : kind_(kind), saved_(chrEnemy[kind]) {
-        Picture& p = chrEnemy[kind];
+    PatternSheet(int kind, int frameW, int w, int h) : kind_(kind), saved_(Pic(EnemySheet(kind))) {
+        Picture& p = Pic(EnemySheet(kind));
         p.Resize(w, h, 0);
         for (int y = 0; y < h / 2; ++y)
             for (int x = 0; x < w; ++x) p.Row(y)[x] = static_cast<uint8_t>(0x80 | (x / frameW));
     }
-    ~PatternSheet() { chrEnemy[kind_] = saved_; }
+    ~PatternSheet() { Pic(EnemySheet(kind_)) = saved_; }
 
 private:
     int kind_;

@@ -165,7 +165,7 @@ TEST_F(Kinds2Test, AShotPassesThroughAnUnfoldingScoutAndHitsItOnceWhole) {
 }
 
 TEST_F(Kinds2Test, Kind24UnfoldsCentredOnItsMiddleLine) {
-    SolidSheet(chrEnemy[24]);
+    SolidSheet(Pic(EnemySheet(24)));
     Spawn(24, 100, 50, 3);
     const int widths[] = {10, 12, 14, 16, 18, 20, 24, 28, 32, 38, 44, 52, 62, 74, 88, 104};
     for (int w : widths) {
@@ -260,7 +260,7 @@ TEST_F(Kinds2Test, Kind23GlidesAFifthOfTheWayRoundedTowardZero) {
 }
 
 TEST_F(Kinds2Test, Kind23VanishesWithItsCarrierAndIsDrawnOnceMore) {
-    SolidSheet(chrEnemy[23]);
+    SolidSheet(Pic(EnemySheet(23)));
     world.Enemies[0].Life = 0;
     Place(23, 100, 200, {108, 40});
     world.Enemies[1] = world.CurEnemy;
@@ -437,8 +437,8 @@ TEST_F(GateTest, CountsItsOwnSlotWhenItIsNotInSlotZero) {
 }
 
 TEST_F(GateTest, ShowsTheBossPictureOnlyOnceItHasBegunToBurst) {
-    std::memset(chrEnemy[27].px.data(), 7, chrEnemy[27].px.size());   // no mask row: all picture
-    SolidSheet(chrBoss[5], 9);
+    std::memset(Pic(EnemySheet(27)).px.data(), 7, Pic(EnemySheet(27)).px.size());   // no mask row: all picture
+    SolidSheet(Pic(BossSheet(5)), 9);
     Occupy(5);
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 3);
     Pass();
@@ -535,8 +535,8 @@ TEST_F(GateTest, TheCoreSinksOnFramesZeroAndFourUntilY82) {
         {15, 81, 82},
         {15, 82, 82},
     };
-    SolidSheet(chrEnemy[28], 5);
-    std::memset(chrBoss[5].px.data(), 0, chrBoss[5].px.size());
+    SolidSheet(Pic(EnemySheet(28)), 5);
+    std::memset(Pic(BossSheet(5)).px.data(), 0, Pic(BossSheet(5)).px.size());
     for (auto c : cases) {
         world.Enemies[0].Work[0] = c.clock;
         world.Enemies[0].Work[1] = c.coreY;
@@ -681,7 +681,7 @@ TEST_F(CruiserTest, BeamsReachTheBottomEdgeWhereverTheShipIs) {
 }
 
 TEST_F(CruiserTest, ChargesWithGrowingCirclesBeforeEachLaterBeam) {
-    std::memset(chrEnemy[29].px.data(), 0, chrEnemy[29].px.size());
+    std::memset(Pic(EnemySheet(29)).px.data(), 0, Pic(EnemySheet(29)).px.size());
     for (int16_t t : {50, 53, 55}) {
         Cruiser(t);
         ClearSurface();

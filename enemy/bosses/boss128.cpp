@@ -21,7 +21,7 @@ void Grow(Enemy& e) {
     }
     e.X = Wrap16(IDiv(kFieldW - e.W, 2));
     e.Y = Wrap16(IDiv(190 - e.H, 2));
-    PaintPicture(Ksmap, chrBoss[0], e.X, e.Y, e.W, e.H, 0, 0, 176, 160, SRCPAINT);
+    PaintPicture(Ksmap, Pic(BossSheet(0)), e.X, e.Y, e.W, e.H, 0, 0, 176, 160, SRCPAINT);
 }
 
 // Swings about y 30 with no damping, and sideways with a random turn about
@@ -84,7 +84,7 @@ int16_t Run(Enemy& e) {
         return -1;
     }
     Move(e);
-    DrawBossSprite(0, e.X, e.Y, 176, 160);
+    DrawBossSprite(kRow, e.X, e.Y);
     const int16_t c = Wrap16(Mod(e.Work[AttackCycle] + 1, 256));
     e.Work[AttackCycle] = c;
     Attack(e, c);
@@ -100,7 +100,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kRow{.Kind = 128, .W = 11, .H = 10, .Life = 480, .FrameW = 11, .FrameH = 10,
-                        .Start = Start, .Run = Run, .OwnEntry = true, .EntryX = 161, .EntryY = 100};
+constexpr KindDef kRow{.Kind = 128, .W = 11, .H = 10, .Life = 480, .FrameW = 176, .FrameH = 160,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(0), .OwnEntry = true, .EntryX = 161, .EntryY = 100};
 
 } // namespace kv::boss128

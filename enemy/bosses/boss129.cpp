@@ -151,7 +151,7 @@ int16_t Run(Enemy& en) {
         Attack(x, y, e);
     }
     // Drawn after the charge and the beam, so the sprite covers the beam's top.
-    DrawBossSprite(1, x, y, 160, 232);
+    DrawBossSprite(kRow, x, y);
     en.X = x;
     en.Y = y;
     return -1;
@@ -167,7 +167,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kRow{.Kind = 129, .W = 160, .H = 200, .Life = 700, .FrameW = 160, .FrameH = 200,
-                        .Start = Start, .Run = Run, .OwnEntry = true, .EntryX = 86, .EntryY = -232};
+constexpr KindDef kRow{.Kind = 129, .W = 160, .H = 200, .Life = 700, .FrameW = 160, .FrameH = 232,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(1), .OwnEntry = true, .EntryX = 86, .EntryY = -232};
 
 } // namespace kv::boss129

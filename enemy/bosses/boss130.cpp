@@ -61,7 +61,7 @@ int16_t Run(Enemy& en) {
             if (f == 8) AimedFrom(Wrap16(x + 199), Wrap16(y + 96), 12.5f, 4);
         }
     }
-    DrawBossSprite(2, x, y, 200, 212);
+    DrawBossSprite(kRow, x, y);
     en.X = x;
     en.Y = y;
     return -1;
@@ -75,7 +75,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kRow{.Kind = 130, .W = 200, .H = 140, .Life = 700, .FrameW = 200, .FrameH = 140,
-                        .Start = Start, .Run = Run, .OwnEntry = true, .EntryX = 66, .EntryY = -220};
+constexpr KindDef kRow{.Kind = 130, .W = 200, .H = 140, .Life = 700, .FrameW = 200, .FrameH = 212,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(2), .OwnEntry = true, .EntryX = 66, .EntryY = -220};
 
 } // namespace kv::boss130

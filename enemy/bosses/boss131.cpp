@@ -22,7 +22,7 @@ void Entrance(Enemy& e) {
     b = Wrap16(b + 2);
     e.Work[EntranceCount] = b;
     if (b > 85) {
-        BitBlt(Ksmap, e.X, e.Y, 256, 171, chrBoss[3], 0, 0, SRCCOPY);
+        BitBlt(Ksmap, e.X, e.Y, 256, 171, Pic(BossSheet(3)), 0, 0, SRCCOPY);
         b = Wrap16(170 - b);
     }
     const uint32_t oldColor = Ksmap.ForeColor;
@@ -33,8 +33,8 @@ void Entrance(Enemy& e) {
     }
     Ksmap.ForeColor = oldColor;
     // OR then XOR with the mask: inside the outline the drawing stays, outside turns black.
-    BitBlt(Ksmap, e.X, e.Y, 256, 171, chrBoss[3], 0, 171, SRCPAINT);
-    BitBlt(Ksmap, e.X, e.Y, 256, 171, chrBoss[3], 0, 171, SRCINVERT);
+    BitBlt(Ksmap, e.X, e.Y, 256, 171, Pic(BossSheet(3)), 0, 171, SRCPAINT);
+    BitBlt(Ksmap, e.X, e.Y, 256, 171, Pic(BossSheet(3)), 0, 171, SRCINVERT);
 }
 
 // While a part lives: one burst every 20 frames from a muzzle low on the hull.
@@ -108,7 +108,7 @@ int16_t Run(Enemy& e) {
         LongCycle(e, x, y);
     e.X = x;
     e.Y = y;
-    DrawBossSprite(3, Wrap16(x - 64), y, 256, 171);
+    DrawBossSprite(kRow, Wrap16(x - 64), y);
     UpdateLasersHoming();
     return -1;
 }
@@ -123,7 +123,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kRow{.Kind = 131, .W = 0, .H = 130, .Life = 800, .FrameW = 0, .FrameH = 130,
-                        .Start = Start, .Run = Run, .OwnEntry = true, .EntryX = 38, .EntryY = 30};
+constexpr KindDef kRow{.Kind = 131, .W = 0, .H = 130, .Life = 800, .FrameW = 256, .FrameH = 171,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(3), .OwnEntry = true, .EntryX = 38, .EntryY = 30};
 
 } // namespace kv::boss131

@@ -71,7 +71,7 @@ void SecondPhase(Enemy& e) {
 
 int16_t Run(Enemy& e) {
     if (e.Y < 0) e.Y = Wrap16(e.Y + 4);
-    DrawBossSprite(4, e.X, e.Y, 256, 200);
+    DrawBossSprite(kRow, e.X, e.Y);
     // It starts no lasers itself; this moves the ones the turrets start.
     UpdateLasersRightAngle();
     if (e.Work[Phase] == 0)
@@ -89,7 +89,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kRow{.Kind = 132, .W = 256, .H = 150, .Life = 900, .FrameW = 256, .FrameH = 150,
-                        .Start = Start, .Run = Run, .OwnEntry = true, .EntryX = 38, .EntryY = -250};
+constexpr KindDef kRow{.Kind = 132, .W = 256, .H = 150, .Life = 900, .FrameW = 256, .FrameH = 200,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(4), .OwnEntry = true, .EntryX = 38, .EntryY = -250};
 
 } // namespace kv::boss132

@@ -83,7 +83,7 @@ int16_t Run(Enemy& e) {
     y = Wrap16(y + IDiv(vy, 10));
 
     Attacks(e, x, y);
-    DrawBossSprite(5, x, y, 160, 160);
+    DrawBossSprite(kRow, x, y);
     DrawBossCore(e, Wrap16(x + 64), Wrap16(y + 58));
     e.X = x;
     e.Y = y;
@@ -102,6 +102,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 133, .W = 160, .H = 160, .Life = 1200, .FrameW = 160, .FrameH = 160,
-                        .Start = Start, .Run = Run, .OwnEntry = true, .EntryX = 86, .EntryY = 24};
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(5), .OwnEntry = true, .EntryX = 86, .EntryY = 24};
 
 } // namespace kv::boss133

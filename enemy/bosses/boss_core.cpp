@@ -14,8 +14,8 @@ void DrawBossCore(Enemy& self, int16_t x, int16_t y) {
     const int16_t c = And(self.Work[CoreClock] + 1, 15);
     self.Work[CoreClock] = c;
     const int16_t sx = Wrap16(IDiv(c, 2) * 32);
-    BitBlt(Ksmap, x, y, 32, 44, chrEnemy[28], sx, 44, SRCAND);
-    BitBlt(Ksmap, x, y, 32, 44, chrEnemy[28], sx, 0, SRCPAINT);
+    BitBlt(Ksmap, x, y, 32, 44, Pic(EnemySheet(28)), sx, 44, SRCAND);
+    BitBlt(Ksmap, x, y, 32, 44, Pic(EnemySheet(28)), sx, 0, SRCPAINT);
 }
 
 } // namespace kv

@@ -30,6 +30,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 0, .W = 32, .H = 32, .Life = 1, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[0]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(0)};
 
 } // namespace kv::kind00

@@ -32,6 +32,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 1, .W = 32, .H = 32, .Life = 2, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[1]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(1)};
 
 } // namespace kv::kind01

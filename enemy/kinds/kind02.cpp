@@ -24,6 +24,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 2, .W = 32, .H = 48, .Life = 2, .FrameW = 32, .FrameH = 48,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[2]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(2)};
 
 } // namespace kv::kind02

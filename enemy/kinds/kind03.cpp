@@ -28,6 +28,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 3, .W = 56, .H = 70, .Life = 8, .FrameW = 56, .FrameH = 70,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[3]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(3)};
 
 } // namespace kv::kind03

@@ -28,6 +28,6 @@ void Start(int16_t x, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 4, .W = 128, .H = 73, .Life = 24, .FrameW = 128, .FrameH = 73,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[4]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(4)};
 
 } // namespace kv::kind04

@@ -36,6 +36,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 5, .W = 48, .H = 92, .Life = 10, .FrameW = 48, .FrameH = 92,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[5]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(5)};
 
 } // namespace kv::kind05

@@ -49,6 +49,6 @@ void Start(int16_t x, int16_t y, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 6, .W = 32, .H = 32, .Life = 1, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[6]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(6)};
 
 } // namespace kv::kind06

@@ -27,6 +27,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 7, .W = 128, .H = 142, .Life = 48, .FrameW = 128, .FrameH = 142,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[7]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(7)};
 
 } // namespace kv::kind07

@@ -41,6 +41,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 8, .W = 32, .H = 32, .Life = 3, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[8]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(8)};
 
 } // namespace kv::kind08

@@ -39,6 +39,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 9, .W = 40, .H = 47, .Life = 2, .FrameW = 40, .FrameH = 47,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[9]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(9)};
 
 } // namespace kv::kind09

@@ -45,6 +45,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 10, .W = 144, .H = 136, .Life = 64, .FrameW = 144, .FrameH = 136,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[10]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(10)};
 
 } // namespace kv::kind10

@@ -27,6 +27,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 11, .W = 24, .H = 50, .Life = 1, .FrameW = 24, .FrameH = 50,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[11]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(11)};
 
 } // namespace kv::kind11

@@ -85,6 +85,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 12, .W = 144, .H = 143, .Life = 128, .FrameW = 144, .FrameH = 183,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[12]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(12)};
 
 } // namespace kv::kind12

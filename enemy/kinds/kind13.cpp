@@ -38,6 +38,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 13, .W = 32, .H = 32, .Life = 12, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[13]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(13)};
 
 } // namespace kv::kind13

@@ -22,7 +22,7 @@ int16_t Run(Enemy& e) {
         if (e.X < 57) e.X = CInt16(e.X - e.Work[DriftSpeed] * 0.3);
         else e.X = CInt16(e.X + e.Work[DriftSpeed] * 0.3);
     }
-    BitBlt(Ksmap, e.X, e.Y, 220, 602, chrEnemy[14], 0, 0, SRCCOPY);   // the whole sheet, black included
+    BitBlt(Ksmap, e.X, e.Y, 220, 602, Pic(EnemySheet(14)), 0, 0, SRCCOPY);   // the whole sheet, black included
     if (e.Y > kFieldH) e.Life = 0;
     return -1;
 }
@@ -35,7 +35,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kRow{.Kind = 14, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[14]};
+constexpr KindDef kRow{.Kind = 14, .W = 0, .H = 1, .Life = 1, .FrameW = 220, .FrameH = 602,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(14)};
 
 } // namespace kv::kind14

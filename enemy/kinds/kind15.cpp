@@ -32,6 +32,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 15, .W = 32, .H = 32, .Life = 16, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[15]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(15)};
 
 } // namespace kv::kind15

@@ -30,6 +30,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 16, .W = 32, .H = 56, .Life = 32, .FrameW = 32, .FrameH = 56,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[16]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(16)};
 
 } // namespace kv::kind16

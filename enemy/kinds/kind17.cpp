@@ -42,6 +42,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 17, .W = 52, .H = 183, .Life = 128, .FrameW = 52, .FrameH = 183,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[17]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(17)};
 
 } // namespace kv::kind17

@@ -54,6 +54,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 18, .W = 64, .H = 64, .Life = 12, .FrameW = 64, .FrameH = 64,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[18]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(18)};
 
 } // namespace kv::kind18

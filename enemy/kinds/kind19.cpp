@@ -13,7 +13,7 @@ int16_t Run(Enemy& e) {
         if (a == 9) PlayEffectIfOn(Sfx::ChargeWhine);
         // The streak keeps the ship's area (172 x 129) and stays centred on its place.
         const int16_t b = Wrap16(IDiv(22188, a));
-        PaintPicture(Ksmap, chrEnemy[19], e.X - IDiv(b, 2) + 86, e.Y - IDiv(a, 2) + 64, b, a, 0, 0, 172, 129,
+        PaintPicture(Ksmap, Pic(EnemySheet(19)), e.X - IDiv(b, 2) + 86, e.Y - IDiv(a, 2) + 64, b, a, 0, 0, 172, 129,
                      SRCPAINT);
         a = Wrap16(a + 10);
         e.Work[Appearance] = a;
@@ -48,7 +48,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kRow{.Kind = 19, .W = 0, .H = 1, .Life = 96, .FrameW = 0, .FrameH = 1,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[19]};
+constexpr KindDef kRow{.Kind = 19, .W = 0, .H = 1, .Life = 96, .FrameW = 172, .FrameH = 129,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(19)};
 
 } // namespace kv::kind19

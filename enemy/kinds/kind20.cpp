@@ -29,6 +29,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 20, .W = 56, .H = 66, .Life = 12, .FrameW = 56, .FrameH = 66,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[20]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(20)};
 
 } // namespace kv::kind20

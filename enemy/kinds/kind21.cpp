@@ -41,6 +41,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 21, .W = 0, .H = 32, .Life = 2, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[21]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(21)};
 
 } // namespace kv::kind21

@@ -35,6 +35,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 22, .W = 40, .H = 39, .Life = 6, .FrameW = 40, .FrameH = 39,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[22]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(22)};
 
 } // namespace kv::kind22

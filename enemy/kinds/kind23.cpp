@@ -60,6 +60,6 @@ void Start(int16_t x, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 23, .W = 72, .H = 77, .Life = 200, .FrameW = 72, .FrameH = 77,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[23]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(23)};
 
 } // namespace kv::kind23

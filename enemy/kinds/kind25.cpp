@@ -36,6 +36,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 25, .W = 40, .H = 62, .Life = 100, .FrameW = 40, .FrameH = 62,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[25]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(25)};
 
 } // namespace kv::kind25

@@ -31,6 +31,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 26, .W = 96, .H = 55, .Life = 16, .FrameW = 96, .FrameH = 55,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[26]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(26)};
 
 } // namespace kv::kind26

@@ -33,7 +33,7 @@ int16_t Run(Enemy& e) {
     if (e.Y >= 20) e.Y = 20;
     else e.Y += 2;
     if (AnyOtherSlotAlive()) {
-        BitBlt(Ksmap, e.X, e.Y, 333, 185, chrEnemy[27], 0, 0, SRCCOPY);
+        BitBlt(Ksmap, e.X, e.Y, 333, 185, Pic(EnemySheet(27)), 0, 0, SRCCOPY);
         return -1;
     }
     if (e.Work[BurstLeft] > 0) {
@@ -49,9 +49,9 @@ int16_t Run(Enemy& e) {
         if (e.X == 0) PlayEffectIfOn(Sfx::SlideHum);
         e.X -= 3;
     }
-    BitBlt(Ksmap, 86, 24, 160, 160, chrBoss[5], 0, 0, SRCCOPY);
-    BitBlt(Ksmap, e.X, e.Y, 166, 185, chrEnemy[27], 0, 0, SRCCOPY);
-    BitBlt(Ksmap, 167 - e.X, e.Y, 166, 185, chrEnemy[27], 167, 0, SRCCOPY);
+    BitBlt(Ksmap, 86, 24, 160, 160, Pic(BossSheet(5)), 0, 0, SRCCOPY);
+    BitBlt(Ksmap, e.X, e.Y, 166, 185, Pic(EnemySheet(27)), 0, 0, SRCCOPY);
+    BitBlt(Ksmap, 167 - e.X, e.Y, 166, 185, Pic(EnemySheet(27)), 167, 0, SRCCOPY);
 
     // The core sinks one pixel on frames 0 and 4 of its turn until y 82;
     // DrawBossCore advances the same clock and draws the frame.
@@ -77,7 +77,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kRow{.Kind = 27, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[27]};
+constexpr KindDef kRow{.Kind = 27, .W = 0, .H = 1, .Life = 1, .FrameW = 333, .FrameH = 185,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(27)};
 
 } // namespace kv::kind27

@@ -60,6 +60,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 28, .W = 32, .H = 44, .Life = 160, .FrameW = 32, .FrameH = 44,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[28]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(28)};
 
 } // namespace kv::kind28

@@ -101,6 +101,6 @@ void Start(int16_t, int16_t, int16_t* wk) {
 
 } // namespace
 constexpr KindDef kRow{.Kind = 29, .W = 172, .H = 100, .Life = 480, .FrameW = 172, .FrameH = 148,
-                       .Start = Start, .Run = Run, .Sheet = &chrEnemy[29]};
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(29)};
 
 } // namespace kv::kind29

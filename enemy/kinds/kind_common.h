@@ -57,8 +57,9 @@ inline bool RideCarrier(Enemy& e) {
 // drawn whatever spflgEn says.
 inline void DrawSelf(const Enemy& e, const KindDef& kind, int16_t fx) {
     const int16_t w = kind.FrameW, h = kind.FrameH;
-    BitBlt(Ksmap, e.X, e.Y, w, h, *kind.Sheet, fx, h, SRCAND);
-    BitBlt(Ksmap, e.X, e.Y, w, h, *kind.Sheet, fx, 0, SRCPAINT);
+    const Picture& sheet = Pic(kind.Sheet);
+    BitBlt(Ksmap, e.X, e.Y, w, h, sheet, fx, h, SRCAND);
+    BitBlt(Ksmap, e.X, e.Y, w, h, sheet, fx, 0, SRCPAINT);
 }
 
 } // namespace kv

@@ -165,9 +165,11 @@ void Place(Pic& dst, const Rgba& img, int ox, int oy, bool withMask, const Look&
         }
 }
 
-Pic MaskedSheet(const char* name, int fw, int fh, int n, const FramePaint& paint, Look look) {
+Pic MaskedSheet(kv::PicId id, const FramePaint& paint, Look look) {
+    const kv::PictureSpec& spec = kv::SpecOf(id);
+    const int fw = spec.frameW, fh = spec.frameH, n = spec.frames;
     Pic pic;
-    pic.name = name;
+    pic.name = spec.name;
     pic.w = fw * n;
     pic.h = fh * 2;
     pic.masked = true;
@@ -180,9 +182,11 @@ Pic MaskedSheet(const char* name, int fw, int fh, int n, const FramePaint& paint
     return pic;
 }
 
-Pic Opaque(const char* name, int w, int h, const Paint& paint, Look look) {
+Pic Opaque(kv::PicId id, const Paint& paint, Look look) {
+    const kv::PictureSpec& spec = kv::SpecOf(id);
+    const int w = spec.w, h = spec.h;
     Pic pic;
-    pic.name = name;
+    pic.name = spec.name;
     pic.w = w;
     pic.h = h;
     pic.px.assign(static_cast<size_t>(w) * h, 0);
