@@ -26,9 +26,14 @@ using Behaviour = int16_t (*)(Enemy& self);
 using StartWords = void (*)(int16_t x, int16_t y, int16_t* work);
 
 struct KindDef {
-    int16_t Kind;
-    int16_t W, H, Life;       // the slot's size and life at spawn (Hard: life x 1.5)
-    int16_t FrameW, FrameH;   // one frame of its sheet as it is drawn
+    int16_t Kind;             // the kind of this row, its index in the catalogue
+    // The slot's size (its hit box; W 0 is immune to shots) and life at spawn
+    // (Hard: life x 1.5). A boss or a kind that draws itself may start smaller
+    // than its frame (boss 128 grows from 11 x 10) or change W and H later.
+    int16_t W, H, Life;
+    // One frame of its sheet as the kind draws it, the size the picture table
+    // gives the sheet's frames (a boss's whole sprite).
+    int16_t FrameW, FrameH;
     StartWords Start;
     Behaviour Run;
     // The kind's sheet: an ordinary kind's is drawn by the table unless the
