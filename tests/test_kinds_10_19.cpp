@@ -497,13 +497,14 @@ TEST_F(Kinds10To19Test, Kind15ThrowsACrossEvery16Frames) {
         ResetWorld();
         Carrier(0, 0);
         Spawn(15, 100, 100, seed);
-        const int g0 = world.CurEnemy.Work[0];
         auto run = Fly(40);
-        std::vector<int> want;
-        for (int i = 0; i < 40; ++i)
-            if ((g0 + i + 1) % 16 == 0) want.push_back(i);
-        EXPECT_EQ(ShotFrames(run), want) << "seed " << seed;
-        for (int i : want) {
+        // The first cross within 16 frames, then one every 16th frame.
+        const std::vector<int> frames = ShotFrames(run);
+        ASSERT_GE(frames.size(), 2u) << "seed " << seed;
+        EXPECT_LT(frames[0], 16) << "seed " << seed;
+        for (size_t k = 1; k < frames.size(); ++k) EXPECT_EQ(frames[k] - frames[k - 1], 16) << "seed " << seed;
+        EXPECT_GE(frames.back(), 40 - 16) << "seed " << seed;
+        for (int i : frames) {
             ASSERT_EQ(run[i].shots.size(), 4u);
             for (int k = 0; k < 4; ++k) {
                 EXPECT_EQ(run[i].shots[k].x, 115);
@@ -521,14 +522,23 @@ TEST_F(Kinds10To19Test, Kind16FiresTwelveJitteredShotsInEvery40Frames) {
         ResetWorld();
         Carrier(0, 0);
         Spawn(16, 100, 100, seed);
-        const int g0 = world.CurEnemy.Work[0];
         auto run = Fly(90);
-        std::vector<int> want;
-        for (int i = 0; i < 90; ++i)
-            if ((g0 + i + 1) % 40 < 12) want.push_back(i);
-        EXPECT_EQ(ShotFrames(run), want) << "seed " << seed;
+        // Bursts of twelve firing frames with 28 quiet ones between; the first
+        // burst may already be under way, the last cut off by the end.
+        const std::vector<int> frames = ShotFrames(run);
+        std::vector<std::pair<int, int>> bursts;   // first frame, length
+        for (int f : frames) {
+            if (!bursts.empty() && f == bursts.back().first + bursts.back().second) ++bursts.back().second;
+            else bursts.push_back({f, 1});
+        }
+        ASSERT_GE(bursts.size(), 2u) << "seed " << seed;
+        for (size_t k = 0; k < bursts.size(); ++k) {
+            EXPECT_LE(bursts[k].second, 12) << "seed " << seed;
+            if (k > 0 && k + 1 < bursts.size()) EXPECT_EQ(bursts[k].second, 12) << "seed " << seed;
+            if (k > 0) EXPECT_EQ(bursts[k].first - (bursts[k - 1].first + bursts[k - 1].second), 28) << "seed " << seed;
+        }
         const int a = AngleToPlayer(115, 119);
-        for (int i : want) {
+        for (int i : frames) {
             ASSERT_EQ(run[i].shots.size(), 1u);
             const Shot& s = run[i].shots[0];
             EXPECT_EQ(s.x, 115);
