@@ -79,12 +79,12 @@ TEST_F(LateBossTest, Boss131EntranceIsImmuneAndLasts85Frames) {
         ASSERT_EQ(e.W, 0) << "frame " << frame;
         ASSERT_EQ(e.X, 38);
         ASSERT_EQ(e.Y, 30);
-        ASSERT_EQ(e.Work[0], 2 * frame) << "frame " << frame;
+        ASSERT_EQ(e.Work[boss131::EntranceCount], 2 * frame) << "frame " << frame;
         const std::vector<int> ids = SoundIds();
         ASSERT_EQ(std::count(ids.begin(), ids.end(), 1009), frame >= 11 ? 1 : 0) << "frame " << frame;
         world.Mytamas[0].Y = -16;
     }
-    EXPECT_EQ(world.Enemies[0].Work[0], 170);
+    EXPECT_EQ(world.Enemies[0].Work[boss131::EntranceCount], 170);
     const std::vector<int> ids = SoundIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 1008), 0);
     EXPECT_EQ(LiveLasers(), 0);
@@ -95,15 +95,15 @@ TEST_F(LateBossTest, Boss131FirstActiveFrameMovesTheHitBoxNotThePicture) {
     HalfOpaqueBoss3();
     SeedRnd(3);
     SpawnBoss(131);
-    world.CurEnemy.Work[0] = 170;
+    world.CurEnemy.Work[boss131::EntranceCount] = 170;
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0);
     EXPECT_EQ(boss131::Run(world.CurEnemy), -1);
     const Enemy& e = world.CurEnemy;
     EXPECT_EQ(e.W, 128);
-    EXPECT_EQ(e.Work[0], 171);
+    EXPECT_EQ(e.Work[boss131::EntranceCount], 171);
     // From 102 toward the target (102 unless a new one was drawn).
-    EXPECT_EQ(e.X, 102 + Fix((e.Work[1] - 102) * 0.1));
-    EXPECT_EQ(e.Y, 30 + Fix((e.Work[2] - 30) * 0.1));
+    EXPECT_EQ(e.X, 102 + Fix((e.Work[boss131::TargetX] - 102) * 0.1));
+    EXPECT_EQ(e.Y, 30 + Fix((e.Work[boss131::TargetY] - 30) * 0.1));
     // The picture is still drawn 64 pixels left of the box.
     EXPECT_EQ(Ksmap.Row(e.Y + 10)[e.X - 64 + 5], 7);
     EXPECT_EQ(Ksmap.Row(e.Y + 10)[e.X - 64 - 1], 0);
@@ -115,7 +115,7 @@ TEST_F(LateBossTest, Boss131FirstActiveFrameMovesTheHitBoxNotThePicture) {
     ids = SoundIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 1008), 1);
     EXPECT_EQ(world.CurEnemy.W, 128);
-    EXPECT_EQ(world.CurEnemy.Work[0], 171);
+    EXPECT_EQ(world.CurEnemy.Work[boss131::EntranceCount], 171);
 }
 
 TEST_F(LateBossTest, Boss131SilentWithSoundOff) {
@@ -141,7 +141,7 @@ TEST_F(LateBossTest, Boss131MaskTrickBlackensOutsideTheOutline) {
     for (int i = 2; i <= 42; ++i) boss131::Run(world.CurEnemy);
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 100);
     boss131::Run(world.CurEnemy);
-    EXPECT_EQ(world.CurEnemy.Work[0], 86);
+    EXPECT_EQ(world.CurEnemy.Work[boss131::EntranceCount], 86);
     EXPECT_EQ(Ksmap.Row(30 + 0)[38 + 10], 7);       // row 0 lies outside the band
     EXPECT_EQ(Ksmap.Row(30 + 170)[38 + 10], 7);
     EXPECT_EQ(Ksmap.Row(30 + 0)[38 + 200], 0);
@@ -155,15 +155,15 @@ TEST_F(LateBossTest, Boss131GlideStopsShortOfItsTarget) {
     for (uint64_t s = 1; s <= 200 && !seen; ++s) {
         SeedRnd(s);
         SpawnBoss(131);
-        world.CurEnemy.Work[0] = 171;
+        world.CurEnemy.Work[boss131::EntranceCount] = 171;
         world.CurEnemy.W = 128;
         world.CurEnemy.X = 102;
-        world.CurEnemy.Work[3] = 89;   // quiet stretch of the long cycle first
+        world.CurEnemy.Work[boss131::AttackCycle] = 89;   // quiet stretch of the long cycle first
         std::vector<int> ys;
         bool kept = true;
         for (int i = 0; i < 30 && kept; ++i) {
             boss131::Run(world.CurEnemy);
-            kept = world.CurEnemy.Work[1] == 102 && world.CurEnemy.Work[2] == 0;
+            kept = world.CurEnemy.Work[boss131::TargetX] == 102 && world.CurEnemy.Work[boss131::TargetY] == 0;
             ys.push_back(world.CurEnemy.Y);
         }
         if (!kept) continue;
@@ -185,15 +185,15 @@ TEST_F(LateBossTest, Boss131ShortCycleByPartsAlive) {
     };
     for (const Case& c : cases) {
         SpawnBoss(131);
-        world.CurEnemy.Work[0] = 171;
+        world.CurEnemy.Work[boss131::EntranceCount] = 171;
         world.CurEnemy.W = 128;
         world.Enemies[1].Life = c.p1 ? 10 : 0;
         world.Enemies[2].Life = c.p2 ? 10 : 0;
-        world.CurEnemy.Work[3] = 18;
+        world.CurEnemy.Work[boss131::AttackCycle] = 18;
         EXPECT_TRUE(Fired([] { boss131::Run(world.CurEnemy); }).empty());
-        EXPECT_EQ(world.CurEnemy.Work[3], 19);
+        EXPECT_EQ(world.CurEnemy.Work[boss131::AttackCycle], 19);
         const std::vector<Shot> shots = Fired([] { boss131::Run(world.CurEnemy); });
-        EXPECT_EQ(world.CurEnemy.Work[3], 0);
+        EXPECT_EQ(world.CurEnemy.Work[boss131::AttackCycle], 0);
         ASSERT_EQ(shots.size(), c.bullets);
         const int x = world.CurEnemy.X, y = world.CurEnemy.Y;
         for (const Shot& s : shots) {
@@ -210,15 +210,15 @@ TEST_F(LateBossTest, Boss131ShortCycleByPartsAlive) {
 
 TEST_F(LateBossTest, Boss131LongCycleOnceBothPartsAreGone) {
     SpawnBoss(131);
-    world.CurEnemy.Work[0] = 171;
+    world.CurEnemy.Work[boss131::EntranceCount] = 171;
     world.CurEnemy.W = 128;
-    world.CurEnemy.Work[3] = 19;   // where the short cycle left it: goes on at 20
+    world.CurEnemy.Work[boss131::AttackCycle] = 19;   // where the short cycle left it: goes on at 20
     std::vector<size_t> perFrame;
     std::vector<int> lasersAt;
     for (int i = 0; i < 169; ++i) {
         for (Laser& l : world.Lasers) l.State = 0;
         perFrame.push_back(Fired([] { boss131::Run(world.CurEnemy); }).size());
-        if (LiveLasers() > 0) lasersAt.push_back(world.CurEnemy.Work[3]);
+        if (LiveLasers() > 0) lasersAt.push_back(world.CurEnemy.Work[boss131::AttackCycle]);
     }
     // g runs 20..169 then 0..18: two aimed streams while g <= 30.
     EXPECT_EQ(perFrame[0], 2u);            // g 20
@@ -251,7 +251,7 @@ TEST_F(LateBossTest, Boss132SlidesInAndHoldsItsLifeInTheFirstPhase) {
             ASSERT_EQ(e.Life, 900) << "frame " << frame;
             ASSERT_EQ(e.X, 38);
             if (arrived == 0 && e.Y >= 0) arrived = frame;
-            ASSERT_EQ(e.Work[0], 0);
+            ASSERT_EQ(e.Work[boss132::Phase], 0);
         }
         EXPECT_EQ(arrived, 63);
         EXPECT_EQ(world.CurEnemy.Y, 2);
@@ -270,10 +270,10 @@ TEST_F(LateBossTest, Boss132CountsANeverFilledSlotAsDestroyed) {
     EXPECT_EQ(shots[0].x, 220);
     EXPECT_EQ(shots[0].y, 130);
     EXPECT_EQ(shots[0].sheet, 1);
-    const int16_t reload = world.Enemies[4].Work[0];
+    const int16_t reload = world.Enemies[4].Work[boss132::PartCountdown];
     EXPECT_GE(reload, 20);
     EXPECT_LE(reload, 29);
-    EXPECT_EQ(world.CurEnemy.Work[0], 0);
+    EXPECT_EQ(world.CurEnemy.Work[boss132::Phase], 0);
     // The wreck fires again after reload + 1 frames.
     for (int i = 0; i < reload; ++i) ASSERT_TRUE(Fired([] { boss132::Run(world.CurEnemy); }).empty()) << i;
     EXPECT_EQ(Fired([] { boss132::Run(world.CurEnemy); }).size(), 1u);
@@ -282,18 +282,18 @@ TEST_F(LateBossTest, Boss132CountsANeverFilledSlotAsDestroyed) {
     for (int i = 1; i <= 3; ++i) world.Enemies[i].Life = 0;
     world.CurEnemy.Life = 17;
     boss132::Run(world.CurEnemy);
-    EXPECT_EQ(world.CurEnemy.Work[0], 1);
+    EXPECT_EQ(world.CurEnemy.Work[boss132::Phase], 1);
     EXPECT_EQ(world.CurEnemy.Life, 900);
     world.CurEnemy.Life = 17;
     boss132::Run(world.CurEnemy);
     EXPECT_EQ(world.CurEnemy.Life, 17);   // no longer held
-    EXPECT_EQ(world.CurEnemy.Work[1], 1);
+    EXPECT_EQ(world.CurEnemy.Work[boss132::AttackCycle], 1);
 }
 
 TEST_F(LateBossTest, Boss132SecondPhaseAttacks) {
     SpawnBoss(132);
     world.CurEnemy.Y = 2;
-    world.CurEnemy.Work[0] = 1;
+    world.CurEnemy.Work[boss132::Phase] = 1;
     for (int i = 1; i <= 4; ++i) {
         world.Enemies[i].X = static_cast<int16_t>(40 * i);
         world.Enemies[i].Y = 60;
@@ -343,23 +343,23 @@ TEST_F(LateBossTest, Boss133IsHeldOnItsBounds) {
         Enemy& e = world.CurEnemy;
         e.X = c.x;
         e.Y = c.y;
-        e.Work[1] = c.vx;
-        e.Work[2] = c.vy;
+        e.Work[boss133::SpeedX] = c.vx;
+        e.Work[boss133::SpeedY] = c.vy;
         boss133::Run(world.CurEnemy);
         // Put back on the bound with that axis stopped; the other axis steps on.
         if (c.stopX) {
-            EXPECT_EQ(e.Work[1], 0) << c.x;
+            EXPECT_EQ(e.Work[boss133::SpeedX], 0) << c.x;
             EXPECT_EQ(e.X, c.wantX);
         }
         if (c.stopY) {
-            EXPECT_EQ(e.Work[2], 0) << c.y;
+            EXPECT_EQ(e.Work[boss133::SpeedY], 0) << c.y;
             EXPECT_EQ(e.Y, c.wantY);
         }
         if (!c.stopX) {
-            EXPECT_EQ(e.X, c.x + e.Work[1] / 10);
+            EXPECT_EQ(e.X, c.x + e.Work[boss133::SpeedX] / 10);
         }
         if (!c.stopY) {
-            EXPECT_EQ(e.Y, c.y + e.Work[2] / 10);
+            EXPECT_EQ(e.Y, c.y + e.Work[boss133::SpeedY] / 10);
         }
     }
 }
@@ -368,23 +368,23 @@ TEST_F(LateBossTest, Boss133StepsPastABoundForOneFrame) {
     SpawnBoss(133);
     Enemy& e = world.CurEnemy;
     e.X = 170;
-    e.Work[1] = 50;   // plus at most 10 from the wander: a step of 4 to 6
+    e.Work[boss133::SpeedX] = 50;   // plus at most 10 from the wander: a step of 4 to 6
     boss133::Run(world.CurEnemy);
     EXPECT_GT(e.X, 173);
     boss133::Run(world.CurEnemy);
     EXPECT_EQ(e.X, 173);
-    EXPECT_EQ(e.Work[1], 0);
+    EXPECT_EQ(e.Work[boss133::SpeedX], 0);
     // Over a long wander, a frame that starts outside the box ends on its bound.
     for (int i = 0; i < 3000; ++i) {
         const int16_t x0 = e.X, y0 = e.Y;
         boss133::Run(world.CurEnemy);
         if (x0 > 173 || x0 < 0) {
             ASSERT_EQ(e.X, x0 > 173 ? 173 : 0) << i;
-            ASSERT_EQ(e.Work[1], 0);
+            ASSERT_EQ(e.Work[boss133::SpeedX], 0);
         }
         if (y0 > 100 || y0 < 0) {
             ASSERT_EQ(e.Y, y0 > 100 ? 100 : 0) << i;
-            ASSERT_EQ(e.Work[2], 0);
+            ASSERT_EQ(e.Work[boss133::SpeedY], 0);
         }
         for (Entama& t : world.Entamas) t.Frame = -1;
     }
@@ -398,24 +398,24 @@ TEST_F(LateBossTest, Boss133CycleLasersRingsAndTheStar) {
         return std::count_if(std::begin(world.Lasers), std::end(world.Lasers),
                              [](const Laser& l) { return l.State == 2; });
     };
-    e.Work[3] = 249;
+    e.Work[boss133::AttackCycle] = 249;
     std::vector<int> newAt;
     for (int i = 0; i <= 45; ++i) {
         boss133::Run(world.CurEnemy);
-        if (fresh() > 0) newAt.push_back(e.Work[3]);
+        if (fresh() > 0) newAt.push_back(e.Work[boss133::AttackCycle]);
         for (Laser& l : world.Lasers) l.State = 0;
     }
     EXPECT_EQ(newAt, (std::vector<int>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40}));
 
     // 60..100 even: rings of eight large bullets.
-    e.Work[3] = 59;
+    e.Work[boss133::AttackCycle] = 59;
     std::vector<Shot> ring = Fired([] { boss133::Run(world.CurEnemy); });
     ASSERT_EQ(ring.size(), 8u);
     for (const Shot& s : ring) EXPECT_EQ(s.sheet, 4);
     EXPECT_TRUE(Fired([] { boss133::Run(world.CurEnemy); }).empty());   // e 61
 
     // 164: the star of eight lasers at 8 pixels per frame, from the centre.
-    e.Work[3] = 163;
+    e.Work[boss133::AttackCycle] = 163;
     boss133::Run(world.CurEnemy);
     for (int k = 0; k < 8; ++k) {
         const Laser& l = world.Lasers[k];
@@ -425,7 +425,7 @@ TEST_F(LateBossTest, Boss133CycleLasersRingsAndTheStar) {
     }
 
     // 185..240: fans of seven (sheet 0) and aimed shots (sheet 1) in turn.
-    e.Work[3] = 184;
+    e.Work[boss133::AttackCycle] = 184;
     const std::vector<Shot> fan = Fired([] { boss133::Run(world.CurEnemy); });
     ASSERT_EQ(fan.size(), 7u);
     EXPECT_EQ(fan[0].sheet, 0);
@@ -459,19 +459,19 @@ TEST_F(LateBossTest, CoreFramesRunInPairs) {
     }
     const std::vector<int> want = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 0, 0, 1, 1, 2};
     EXPECT_EQ(frames, want);
-    EXPECT_EQ(world.CurEnemy.Work[0], 4);
+    EXPECT_EQ(world.CurEnemy.Work[CoreClock], 4);
 }
 
 TEST_F(LateBossTest, Boss133DrawsItsCoreOnTop) {
     NumberedCoreSheet();
     SpawnBoss(133);
-    world.CurEnemy.Work[3] = 41;   // a quiet stretch of the cycle
+    world.CurEnemy.Work[boss133::AttackCycle] = 41;   // a quiet stretch of the cycle
     boss133::Run(world.CurEnemy);
     const Enemy& e = world.CurEnemy;
-    EXPECT_EQ(e.Work[0], 1);
+    EXPECT_EQ(e.Work[CoreClock], 1);
     EXPECT_EQ(Ksmap.Row(e.Y + 58)[e.X + 64], 1);
     boss133::Run(world.CurEnemy);
-    EXPECT_EQ(world.CurEnemy.Work[0], 2);
+    EXPECT_EQ(world.CurEnemy.Work[CoreClock], 2);
 }
 
 TEST_F(LateBossTest, FallenCoreKeepsTurningThroughTheCountdown) {
@@ -481,10 +481,10 @@ TEST_F(LateBossTest, FallenCoreKeepsTurningThroughTheCountdown) {
     world.Enemies[0].Life = 0;   // fallen
     world.Enemies[0].X = 90;
     world.Enemies[0].Y = 30;
-    world.Enemies[0].Work[0] = 5;
+    world.Enemies[0].Work[CoreClock] = 5;
     world.WarnTimer = -1;
     Frames(3);
-    EXPECT_EQ(world.Enemies[0].Work[0], 8);
+    EXPECT_EQ(world.Enemies[0].Work[CoreClock], 8);
     EXPECT_EQ(world.Enemies[0].X, 90);
 }
 
@@ -508,7 +508,7 @@ TEST_F(LateBossTest, EachBossRunsItsLaserRule) {
         SpawnBoss(c.kind);
         world.CurEnemy.Work[0] = c.entrance;
         if (c.kind == 131 && c.entrance > 170) world.CurEnemy.W = 128;
-        if (c.kind == 133) world.CurEnemy.Work[3] = 45;   // quiet: no lasers of its own
+        if (c.kind == 133) world.CurEnemy.Work[boss133::AttackCycle] = 45;   // quiet: no lasers of its own
         for (Laser& l : world.Lasers) l.State = 0;
         world.Lasers[7].State = 1;
         world.Lasers[7].X = 120;

@@ -132,9 +132,9 @@ TEST_F(Kinds10To19Test, Kind10SpawnedBelow150NeverHovers) {
 TEST_F(Kinds10To19Test, Kind11FiresAimedEvery9To11FramesAboveY150AndSpins) {
     for (uint64_t seed : kSeeds) {
         Spawn(11, 150, -50, seed);
-        const int first = world.CurEnemy.Work[1];
-        const int spin = world.CurEnemy.Work[2];
-        int f = world.CurEnemy.Work[0];
+        const int first = world.CurEnemy.Work[kind11::ShotTimer];
+        const int spin = world.CurEnemy.Work[kind11::SpinDir];
+        int f = world.CurEnemy.Work[kind11::Frame];
         auto run = Fly(60);
         auto frames = ShotFrames(run);
         ASSERT_FALSE(frames.empty());
@@ -167,16 +167,16 @@ TEST_F(Kinds10To19Test, Kind11IsSilentFromY150Down) {
         auto run = Fly(1);
         EXPECT_EQ(run[0].shots.size(), c.fires ? 1u : 0u) << "y " << c.y + 9;
         if (c.fires) {
-            EXPECT_GE(world.CurEnemy.Work[1], 8);
-            EXPECT_LE(world.CurEnemy.Work[1], 10);
+            EXPECT_GE(world.CurEnemy.Work[kind11::ShotTimer], 8);
+            EXPECT_LE(world.CurEnemy.Work[kind11::ShotTimer], 10);
         } else {
-            EXPECT_EQ(world.CurEnemy.Work[1], -1);
+            EXPECT_EQ(world.CurEnemy.Work[kind11::ShotTimer], -1);
         }
     }
     // Below 150 the timer just keeps running down.
     Place(11, 100, 200, {0, 0, 1});
     Fly(30);
-    EXPECT_EQ(world.CurEnemy.Work[1], -30);
+    EXPECT_EQ(world.CurEnemy.Work[kind11::ShotTimer], -30);
 }
 
 // --- kind 12 -------------------------------------------------------------------
@@ -185,10 +185,10 @@ TEST_F(Kinds10To19Test, Kind12StartsDriftingAt2Or3EitherWay) {
     std::vector<int> seen;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         ResetWorld();
-        world.Enemies[0].Work[0] = 0;   // whatever the slot held before does not matter
+        world.Enemies[0].Work[kind12::SideSpeed] = 0;   // whatever the slot held before does not matter
         Spawn(12, 94, 0, seed);
-        seen.push_back(world.CurEnemy.Work[0]);
-        EXPECT_EQ(world.CurEnemy.Work[1], 400);
+        seen.push_back(world.CurEnemy.Work[kind12::SideSpeed]);
+        EXPECT_EQ(world.CurEnemy.Work[kind12::LifeClock], 400);
     }
     std::sort(seen.begin(), seen.end());
     seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
@@ -295,7 +295,7 @@ TEST_F(Kinds10To19Test, Kind12ReversesAtRandomToSpeed2Or3) {
     for (int k = 0; k < 3000; ++k) {
         Place(12, 100, 0, {3, 200});
         kind12::Run(world.CurEnemy);
-        const int v = world.CurEnemy.Work[0];
+        const int v = world.CurEnemy.Work[kind12::SideSpeed];
         EXPECT_TRUE(v == 3 || v == -2 || v == -3) << v;
         if (v < 0) ++reversals;
         seen2 += v == -2;
@@ -414,8 +414,8 @@ TEST_F(Kinds10To19Test, RidersMoveByTheirCarriersDisplacement) {
             const int bob = kind == 17 ? 1 : 0;   // kind 17 bobs down on phase 1
             EXPECT_EQ(world.CurEnemy.X, 120 + m.cx - 100) << "kind " << kind;
             EXPECT_EQ(world.CurEnemy.Y, 80 + m.cy - 50 + bob) << "kind " << kind;
-            EXPECT_EQ(world.CurEnemy.Work[1], m.cx);
-            EXPECT_EQ(world.CurEnemy.Work[2], m.cy);
+            EXPECT_EQ(world.CurEnemy.Work[CarrierX], m.cx);
+            EXPECT_EQ(world.CurEnemy.Work[CarrierY], m.cy);
             for (auto& t : world.Entamas) t.Frame = -1;
         }
     }
@@ -534,8 +534,11 @@ TEST_F(Kinds10To19Test, Kind16FiresTwelveJitteredShotsInEvery40Frames) {
         ASSERT_GE(bursts.size(), 2u) << "seed " << seed;
         for (size_t k = 0; k < bursts.size(); ++k) {
             EXPECT_LE(bursts[k].second, 12) << "seed " << seed;
-            if (k > 0 && k + 1 < bursts.size()) EXPECT_EQ(bursts[k].second, 12) << "seed " << seed;
-            if (k > 0) EXPECT_EQ(bursts[k].first - (bursts[k - 1].first + bursts[k - 1].second), 28) << "seed " << seed;
+            if (k == 0) continue;
+            if (k + 1 < bursts.size()) {
+                EXPECT_EQ(bursts[k].second, 12) << "seed " << seed;
+            }
+            EXPECT_EQ(bursts[k].first - (bursts[k - 1].first + bursts[k - 1].second), 28) << "seed " << seed;
         }
         const int a = AngleToPlayer(115, 119);
         for (int i : frames) {
@@ -560,7 +563,7 @@ TEST_F(Kinds10To19Test, Kind17FiresBurstsOfTenFromItsLowerPartWithItsSidesOffset
             ResetWorld();
             Carrier(100, 0);
             Spawn(17, c.x, 0, seed);
-            const int first = world.CurEnemy.Work[0];
+            const int first = world.CurEnemy.Work[kind17::ShotTimer];
             auto run = Fly(400);
             auto frames = ShotFrames(run);
             ASSERT_GE(frames.size(), 30u);
@@ -620,8 +623,8 @@ TEST_F(Kinds10To19Test, Kind18FliesStraightAwayFromItsEntryEdge) {
 TEST_F(Kinds10To19Test, Kind18TurnsItsFramesAndFiresAimedRingsOfEight) {
     for (uint64_t seed : kSeeds) {
         Spawn(18, -64, 100, seed);   // sideways, so every ring starts high enough to fire
-        const int first = world.CurEnemy.Work[4], step = world.CurEnemy.Work[1];
-        int f = world.CurEnemy.Work[0];
+        const int first = world.CurEnemy.Work[kind18::ShotTimer], step = world.CurEnemy.Work[kind18::FrameStep];
+        int f = world.CurEnemy.Work[kind18::Frame];
         auto run = Fly(first + 45);
         for (auto& s : run) {
             f = (f + step + 8) % 8;
@@ -657,7 +660,7 @@ TEST_F(Kinds10To19Test, Kind19WarpsInImmuneWithOneSoundThenAttacks) {
         EXPECT_TRUE(run[i].shots.empty());
         EXPECT_EQ(run[i].y, 60);
     }
-    EXPECT_EQ(world.CurEnemy.Work[0], 129);
+    EXPECT_EQ(world.CurEnemy.Work[kind19::Appearance], 129);
     EXPECT_EQ(world.CurEnemy.W, 172);   // hittable from the frame its counter reaches 129
     EXPECT_EQ(world.CurEnemy.H, 129);
     auto attack = Fly(146);

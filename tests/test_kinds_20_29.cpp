@@ -9,6 +9,7 @@
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bullets.h"
+#include "enemy/bosses/boss_core.h"
 #include "enemy/kinds/kinds.h"
 #include "enemy/lasers.h"
 #include "enemy/spawn.h"
@@ -117,7 +118,7 @@ TEST_F(Kinds2Test, Kind20FiresThreeFansAtClock036SweepingAcrossTheShip) {
 TEST_F(Kinds2Test, Kind20sFirstFanComesOnItsTwentySixthToThirtyFifthFrame) {
     for (uint64_t seed : kSeeds) {
         Spawn(20, 100, -66, seed);
-        const int clock = world.CurEnemy.Work[2];
+        const int clock = world.CurEnemy.Work[kind20::AttackClock];
         auto run = Fly(36);
         auto f = ShotFrames(run);
         ASSERT_FALSE(f.empty());
@@ -182,9 +183,9 @@ TEST_F(Kinds2Test, Kind24UnfoldsCentredOnItsMiddleLine) {
 TEST_F(Kinds2Test, Kind21FliesOffAtItsVelocityAndFiresAimedAfterItsTimer) {
     for (uint64_t seed : kSeeds) {
         Spawn(21, 150, 100, seed);
-        const int timer = world.CurEnemy.Work[3];
+        const int timer = world.CurEnemy.Work[kind21::ShotTimer];
         Fly(8);
-        const int vx = world.CurEnemy.Work[1], vy = world.CurEnemy.Work[2];
+        const int vx = world.CurEnemy.Work[kind21::VelX], vy = world.CurEnemy.Work[kind21::VelY];
         EXPECT_LE(std::abs(vx), 7);
         EXPECT_LE(std::abs(vy), 7);
         EXPECT_GE(vx * vx + vy * vy, 25) << "a length of 7, each axis rounded down";
@@ -201,8 +202,8 @@ TEST_F(Kinds2Test, Kind21FliesOffAtItsVelocityAndFiresAimedAfterItsTimer) {
         EXPECT_EQ(s.shots[0].angle, Norm(AngleToPlayer(s.x + 16, s.y + 16)));
         EXPECT_NEAR(s.shots[0].speed, 12, 1e-3);
         EXPECT_EQ(s.shots[0].sheet, 0);
-        EXPECT_GE(world.CurEnemy.Work[3], 15);
-        EXPECT_LE(world.CurEnemy.Work[3], 24);
+        EXPECT_GE(world.CurEnemy.Work[kind21::ShotTimer], 15);
+        EXPECT_LE(world.CurEnemy.Work[kind21::ShotTimer], 24);
     }
 }
 
@@ -216,7 +217,7 @@ TEST_F(Kinds2Test, Kind22FrameFollowsItsSidewaysSpeedTruncatingTowardZero) {
     for (auto c : cases) {
         Place(22, 100, 50, {0, c.dir, c.speed});
         const int16_t f = kind22::Run(world.CurEnemy);
-        EXPECT_EQ(world.CurEnemy.Work[2], c.want) << "speed " << c.speed;
+        EXPECT_EQ(world.CurEnemy.Work[kind22::SideSpeed], c.want) << "speed " << c.speed;
         EXPECT_EQ(f, c.frame * 40) << "speed " << c.speed;
         EXPECT_EQ(world.CurEnemy.X, 100 + c.want);
         EXPECT_EQ(world.CurEnemy.Y, 59);
@@ -277,7 +278,7 @@ TEST_F(Kinds2Test, Kind23EscortsStreamsDartsAndComesBack) {
     Occupy(0, 29, 100, 30);
     Spawn(23, 0, -77, 9);   // left of the field: post at carrier + 108
     world.CurEnemy = world.Enemies[1];
-    const int start = world.CurEnemy.Work[1];   // d runs start - 1 down to 1, then 0 and below
+    const int start = world.CurEnemy.Work[kind23::Phase];   // d runs start - 1 down to 1, then 0 and below
     auto run = Fly(start + 32);
     for (int i = 0; i < int(run.size()); ++i) {
         const int d = start - 1 - i;
@@ -299,13 +300,13 @@ TEST_F(Kinds2Test, Kind23EscortsStreamsDartsAndComesBack) {
             EXPECT_TRUE(s.shots.empty()) << "d " << d;
         }
     }
-    const int tx = world.CurEnemy.Work[2], ty = world.CurEnemy.Work[3];
+    const int tx = world.CurEnemy.Work[kind23::AimX], ty = world.CurEnemy.Work[kind23::AimY];
     EXPECT_GE(tx, 0);
     EXPECT_LE(tx, 260);
     EXPECT_GE(ty, 150);
     EXPECT_LE(ty, 299);
-    EXPECT_GE(world.CurEnemy.Work[1], 50);   // back to escorting after d = -31
-    EXPECT_LE(world.CurEnemy.Work[1], 79);
+    EXPECT_GE(world.CurEnemy.Work[kind23::Phase], 50);   // back to escorting after d = -31
+    EXPECT_LE(world.CurEnemy.Work[kind23::Phase], 79);
     EXPECT_LE(std::abs(run[start + 29].x - tx), 4);   // halted just short of the attack point
     EXPECT_LE(std::abs(run[start + 29].y - ty), 4);
 }
@@ -327,8 +328,8 @@ TEST_F(Kinds2Test, Kind25StartsItsLaserTowardTheShipsHeight) {
         EXPECT_EQ(l.Y, 161.0f);
         EXPECT_EQ(l.VX, 0.0f);
         EXPECT_EQ(l.VY, c.vy) << "ship at " << c.myY;
-        EXPECT_GE(world.CurEnemy.Work[0], 20);
-        EXPECT_LE(world.CurEnemy.Work[0], 29);
+        EXPECT_GE(world.CurEnemy.Work[kind25::LaserTimer], 20);
+        EXPECT_LE(world.CurEnemy.Work[kind25::LaserTimer], 29);
     }
 }
 
@@ -417,13 +418,13 @@ TEST_F(GateTest, StaysClosedWhileAnythingLivesInSlotsOneTo31) {
     for (int slot : {1, 17, 31}) {
         Occupy(slot);
         for (int i = 0; i < 5; ++i) Pass();
-        EXPECT_EQ(world.Enemies[0].Work[2], 40) << "slot " << slot;
+        EXPECT_EQ(world.Enemies[0].Work[kind27::BurstLeft], 40) << "slot " << slot;
         EXPECT_EQ(world.Enemies[0].X, 0);
         EXPECT_TRUE(effects.empty());
         world.Enemies[slot].Life = 0;
     }
     Pass();
-    EXPECT_EQ(world.Enemies[0].Work[2], 39) << "alone, it starts to burst";
+    EXPECT_EQ(world.Enemies[0].Work[kind27::BurstLeft], 39) << "alone, it starts to burst";
 }
 
 TEST_F(GateTest, CountsItsOwnSlotWhenItIsNotInSlotZero) {
@@ -432,7 +433,7 @@ TEST_F(GateTest, CountsItsOwnSlotWhenItIsNotInSlotZero) {
     world.Enemies[3] = gate;
     Occupy(0);   // slot 0 itself is never counted
     for (int i = 0; i < 60; ++i) Pass(3);
-    EXPECT_EQ(world.Enemies[3].Work[2], 40);
+    EXPECT_EQ(world.Enemies[3].Work[kind27::BurstLeft], 40);
     EXPECT_EQ(world.Enemies[3].Life, 1);
 }
 
@@ -449,7 +450,7 @@ TEST_F(GateTest, ShowsTheBossPictureOnlyOnceItHasBegunToBurst) {
 
     world.Enemies[5].Life = 0;
     world.Enemies[0].X = -100;   // halves at -100..65 and 267..432
-    world.Enemies[0].Work[2] = 0;
+    world.Enemies[0].Work[kind27::BurstLeft] = 0;
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 3);
     Pass();
     EXPECT_EQ(Ksmap.Row(30)[60], 7);
@@ -505,7 +506,7 @@ TEST_F(GateTest, StaysSilentWithoutSoundAndMusic) {
 
 TEST_F(GateTest, OpensSilentlyWhenItIsNotAtXZero) {
     world.Enemies[0].X = 5;
-    world.Enemies[0].Work[2] = 0;
+    world.Enemies[0].Work[kind27::BurstLeft] = 0;
     Pass();
     EXPECT_TRUE(effects.empty());
     EXPECT_EQ(world.Enemies[0].X, 2);
@@ -538,14 +539,14 @@ TEST_F(GateTest, TheCoreSinksOnFramesZeroAndFourUntilY82) {
     SolidSheet(Pic(EnemySheet(28)), 5);
     std::memset(Pic(BossSheet(5)).px.data(), 0, Pic(BossSheet(5)).px.size());
     for (auto c : cases) {
-        world.Enemies[0].Work[0] = c.clock;
-        world.Enemies[0].Work[1] = c.coreY;
-        world.Enemies[0].Work[2] = 0;
+        world.Enemies[0].Work[CoreClock] = c.clock;
+        world.Enemies[0].Work[kind27::CoreY] = c.coreY;
+        world.Enemies[0].Work[kind27::BurstLeft] = 0;
         world.Enemies[0].X = -30;
         ClearSurface();
         Pass();
-        EXPECT_EQ(world.Enemies[0].Work[1], c.want) << "clock " << c.clock << " core y " << c.coreY;
-        EXPECT_EQ(world.Enemies[0].Work[0], (c.clock + 1) & 15) << "one turn of the clock a frame";
+        EXPECT_EQ(world.Enemies[0].Work[kind27::CoreY], c.want) << "clock " << c.clock << " core y " << c.coreY;
+        EXPECT_EQ(world.Enemies[0].Work[CoreClock], (c.clock + 1) & 15) << "one turn of the clock a frame";
         EXPECT_EQ(LitColumns(c.want + 20, 140, 190), LitColumns(c.want + 20, 150, 181)) << "core at x 150";
         EXPECT_EQ(Ksmap.Row(c.want + 43)[150], 5) << "core drawn at its new y";
         EXPECT_NE(Ksmap.Row(c.want + 44)[150], 5);
@@ -573,7 +574,7 @@ TEST_F(Kinds2Test, Kind28OnHardKeeps240OnlyUntilItsFirstGuardedFrameAtY70) {
     EXPECT_EQ(ys[ys.size() - 2], 70) << "the frame that reaches 70 still keeps 240";
     EXPECT_EQ(ys.back(), 70);
     EXPECT_EQ(ys[0], 98);   // 100 - 30 \ 30 - 1
-    EXPECT_EQ(world.CurEnemy.Work[1], 0) << "guarded: no attack";
+    EXPECT_EQ(world.CurEnemy.Work[kind28::AttackClock], 0) << "guarded: no attack";
 }
 
 TEST_F(Kinds2Test, Kind28IsGuardedOnlyByOtherKindsInSlotsOneTo31) {
@@ -587,7 +588,7 @@ TEST_F(Kinds2Test, Kind28IsGuardedOnlyByOtherKindsInSlotsOneTo31) {
         world.CurEnemy.Life = 100;
         kind28::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.Life, c.guarded ? 160 : 100) << "slot " << c.slot << " kind " << c.kind;
-        EXPECT_EQ(world.CurEnemy.Work[1], c.guarded ? 119 : 0);
+        EXPECT_EQ(world.CurEnemy.Work[kind28::AttackClock], c.guarded ? 119 : 0);
     }
 }
 
@@ -705,7 +706,7 @@ TEST_F(CruiserTest, SettlesExactlyAtY30) {
             y = world.CurEnemy.Y;
             ++frames;
             EXPECT_EQ(world.CurEnemy.X, 50) << "no drift while entering";
-            EXPECT_EQ(world.CurEnemy.Work[1], 0) << "no attack while entering";
+            EXPECT_EQ(world.CurEnemy.Work[kind29::AttackClock], 0) << "no attack while entering";
         }
         EXPECT_EQ(world.CurEnemy.Y, 30) << "from " << y0;
     }
@@ -731,7 +732,7 @@ TEST_F(CruiserTest, TestsTheEdgesBeforeTheRandomReversal) {
         SeedRnd(c.seed);
         kind29::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX);
-        EXPECT_EQ(world.CurEnemy.Work[0], c.wantB) << "x " << c.x << " b " << c.b;
+        EXPECT_EQ(world.CurEnemy.Work[kind29::SideSpeed], c.wantB) << "x " << c.x << " b " << c.b;
         EXPECT_EQ(world.CurEnemy.Y, 30);
     }
 }
@@ -772,7 +773,7 @@ TEST_F(CruiserTest, FiresTurnedFansThenGunPairs) {
             EXPECT_TRUE(s.shots.empty()) << "t " << t;
         }
     }
-    EXPECT_EQ(world.CurEnemy.Work[1], 159);
+    EXPECT_EQ(world.CurEnemy.Work[kind29::AttackClock], 159);
 }
 
 } // namespace
