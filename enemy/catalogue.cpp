@@ -7,6 +7,10 @@
 namespace kv {
 namespace {
 
+// The picture table keeps one sheet for each kind, in kind order.
+static_assert(static_cast<int>(PicId::chrBoss0) - static_cast<int>(PicId::chrEnemy0) == kKindCount);
+static_assert(static_cast<int>(PicId::chrMychr) - static_cast<int>(PicId::chrBoss0) == kBossCount);
+
 constexpr const KindDef* kOrdinary[kKindCount] = {
     &kind00::kRow, &kind01::kRow, &kind02::kRow, &kind03::kRow, &kind04::kRow, &kind05::kRow,
     &kind06::kRow, &kind07::kRow, &kind08::kRow, &kind09::kRow, &kind10::kRow, &kind11::kRow,

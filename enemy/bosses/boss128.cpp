@@ -15,13 +15,13 @@ namespace {
 void Grow(Enemy& e) {
     e.W = CInt16(e.W * 1.08);
     e.H = CInt16(e.H * 1.08);
-    if (e.W >= 176) {
-        e.W = 176;
-        e.H = 160;
+    if (e.W >= kRow.FrameW) {
+        e.W = kRow.FrameW;
+        e.H = kRow.FrameH;
     }
     e.X = Wrap16(IDiv(kFieldW - e.W, 2));
     e.Y = Wrap16(IDiv(190 - e.H, 2));
-    PaintPicture(Ksmap, Pic(BossSheet(0)), e.X, e.Y, e.W, e.H, 0, 0, 176, 160, SRCPAINT);
+    PaintPicture(Ksmap, Pic(kRow.Sheet), e.X, e.Y, e.W, e.H, 0, 0, kRow.FrameW, kRow.FrameH, SRCPAINT);
 }
 
 // Swings about y 30 with no damping, and sideways with a random turn about
@@ -79,7 +79,7 @@ void Attack(const Enemy& e, int16_t c) {
 } // namespace
 
 int16_t Run(Enemy& e) {
-    if (e.W < 176) {
+    if (e.W < kRow.FrameW) {
         Grow(e);
         return -1;
     }

@@ -22,7 +22,7 @@ void Entrance(Enemy& e) {
     b = Wrap16(b + 2);
     e.Work[EntranceCount] = b;
     if (b > 85) {
-        BitBlt(Ksmap, e.X, e.Y, 256, 171, Pic(BossSheet(3)), 0, 0, SRCCOPY);
+        BitBlt(Ksmap, e.X, e.Y, kRow.FrameW, kRow.FrameH, Pic(kRow.Sheet), 0, 0, SRCCOPY);
         b = Wrap16(170 - b);
     }
     const uint32_t oldColor = Ksmap.ForeColor;
@@ -33,8 +33,8 @@ void Entrance(Enemy& e) {
     }
     Ksmap.ForeColor = oldColor;
     // OR then XOR with the mask: inside the outline the drawing stays, outside turns black.
-    BitBlt(Ksmap, e.X, e.Y, 256, 171, Pic(BossSheet(3)), 0, 171, SRCPAINT);
-    BitBlt(Ksmap, e.X, e.Y, 256, 171, Pic(BossSheet(3)), 0, 171, SRCINVERT);
+    BitBlt(Ksmap, e.X, e.Y, kRow.FrameW, kRow.FrameH, Pic(kRow.Sheet), 0, kRow.FrameH, SRCPAINT);
+    BitBlt(Ksmap, e.X, e.Y, kRow.FrameW, kRow.FrameH, Pic(kRow.Sheet), 0, kRow.FrameH, SRCINVERT);
 }
 
 // While a part lives: one burst every 20 frames from a muzzle low on the hull.

@@ -22,7 +22,7 @@ int16_t Run(Enemy& e) {
         if (e.X < 57) e.X = CInt16(e.X - e.Work[DriftSpeed] * 0.3);
         else e.X = CInt16(e.X + e.Work[DriftSpeed] * 0.3);
     }
-    BitBlt(Ksmap, e.X, e.Y, 220, 602, Pic(EnemySheet(14)), 0, 0, SRCCOPY);   // the whole sheet, black included
+    BitBlt(Ksmap, e.X, e.Y, kRow.FrameW, kRow.FrameH, Pic(kRow.Sheet), 0, 0, SRCCOPY);   // the whole sheet, black included
     if (e.Y > kFieldH) e.Life = 0;
     return -1;
 }
