@@ -30,9 +30,6 @@ inline void FireAtPlayer(int16_t x, int16_t y, float speed, int16_t sheet) {
     FireEntama(x, y, a, speed, sheet);
 }
 
-// A rider keeps its place on whatever enemy holds slot 0: it moves by that
-// slot's displacement since the last frame (not to an absolute place, so a
-// new occupant of slot 0 makes it jump). False, and no move, once slot 0 is free.
 // A rider's words holding slot 0's X and Y as the rider last saw them.
 enum RiderWord : int { CarrierX = 1, CarrierY = 2 };
 
@@ -42,6 +39,9 @@ inline void BoardCarrier(int16_t* wk) {
     wk[CarrierY] = world.Enemies[0].Y;
 }
 
+// A rider (e) keeps its place on whatever enemy holds slot 0: it moves by
+// that slot's displacement since the last frame (not to an absolute place, so
+// a new occupant of slot 0 makes it jump). False, and no move, once slot 0 is free.
 inline bool RideCarrier(Enemy& e) {
     const Enemy& c = world.Enemies[0];
     if (c.Life <= 0) return false;
@@ -52,9 +52,8 @@ inline bool RideCarrier(Enemy& e) {
     return true;
 }
 
-// A kind that draws itself (e): the frame of its catalogue's frame size at x
-// offset fx, mask then image from its own sheet at its place. The mask is
-// drawn whatever spflgEn says.
+// A kind that draws itself: the frame of its row's size at x offset fx of its
+// sheet, mask then image, at e's place. The mask is drawn whatever spflgEn says.
 inline void DrawSelf(const Enemy& e, const KindDef& kind, int16_t fx) {
     const int16_t w = kind.FrameW, h = kind.FrameH;
     const Picture& sheet = Pic(kind.Sheet);
