@@ -1,5 +1,8 @@
-// The six bosses (each returns -1 and draws itself) and the last boss's core.
+// The six bosses (each returns -1 and draws itself), the list of their
+// catalogue rows by kind, and the last boss's core.
 #pragma once
+#include <iterator>
+
 #include "enemy/bosses/boss128.h"
 #include "enemy/bosses/boss129.h"
 #include "enemy/bosses/boss130.h"
@@ -7,3 +10,11 @@
 #include "enemy/bosses/boss132.h"
 #include "enemy/bosses/boss133.h"
 #include "enemy/bosses/boss_core.h"
+
+namespace kv {
+
+inline constexpr const KindDef* kBossRows[] = {&boss128::kRow, &boss129::kRow, &boss130::kRow,
+                                               &boss131::kRow, &boss132::kRow, &boss133::kRow};
+static_assert(std::size(kBossRows) == kBossCount, "one row for each boss");
+
+} // namespace kv

@@ -1,5 +1,8 @@
-// The thirty ordinary kinds; each behaviour returns its BehaviourFrame.
+// The thirty ordinary kinds, each in its own namespace, and the list of
+// their catalogue rows by kind.
 #pragma once
+#include <iterator>
+
 #include "enemy/kinds/kind00.h"
 #include "enemy/kinds/kind01.h"
 #include "enemy/kinds/kind02.h"
@@ -30,3 +33,16 @@
 #include "enemy/kinds/kind27.h"
 #include "enemy/kinds/kind28.h"
 #include "enemy/kinds/kind29.h"
+
+namespace kv {
+
+inline constexpr const KindDef* kOrdinaryRows[] = {
+    &kind00::kRow, &kind01::kRow, &kind02::kRow, &kind03::kRow, &kind04::kRow, &kind05::kRow,
+    &kind06::kRow, &kind07::kRow, &kind08::kRow, &kind09::kRow, &kind10::kRow, &kind11::kRow,
+    &kind12::kRow, &kind13::kRow, &kind14::kRow, &kind15::kRow, &kind16::kRow, &kind17::kRow,
+    &kind18::kRow, &kind19::kRow, &kind20::kRow, &kind21::kRow, &kind22::kRow, &kind23::kRow,
+    &kind24::kRow, &kind25::kRow, &kind26::kRow, &kind27::kRow, &kind28::kRow, &kind29::kRow,
+};
+static_assert(std::size(kOrdinaryRows) == kKindCount, "one row for each ordinary kind");
+
+} // namespace kv
