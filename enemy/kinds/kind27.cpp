@@ -5,12 +5,13 @@
 #include "audio/audio.h"
 #include "core/files.h"
 #include "core/menu.h"
-#include "enemy/kinds/kind_common.h"
 #include "enemy/bosses/boss_core.h"
-#include "enemy/kinds/kind27.h"
-#include "enemy/spawn.h"
-#include "platform/platform.h"
 #include "enemy/explosions.h"
+#include "enemy/kinds/kind27.h"
+#include "enemy/kinds/kind_common.h"
+#include "enemy/spawn.h"
+#include "enemy/table.h"
+#include "platform/platform.h"
 #include "render/effects.h"
 #include "render/pictures.h"
 #include "render/surface.h"
@@ -22,7 +23,7 @@ namespace {
 // Slot 0 is never looked at; the gate's own slot is, when it is not slot 0,
 // and then keeps it closed for good.
 bool AnyOtherSlotAlive() {
-    for (int i = 1; i < 32; ++i)
+    for (int i = 1; i < kEnemySlots; ++i)
         if (world.Enemies[i].Life > 0) return true;
     return false;
 }

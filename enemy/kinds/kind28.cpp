@@ -1,7 +1,8 @@
 // Kind 28: shielded core. It rises to y 70 and cannot be worn down while any
 // other kind lives in slots 1 to 31; alone, it attacks in a 120-frame cycle.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind28.h"
+#include "enemy/kinds/kind_common.h"
+#include "enemy/table.h"
 
 namespace kv::kind28 {
 
@@ -9,7 +10,7 @@ namespace {
 
 // Another kind-28 core does not count as a guard.
 bool Guarded() {
-    for (int i = 1; i < 32; ++i) {
+    for (int i = 1; i < kEnemySlots; ++i) {
         const Enemy& s = world.Enemies[i];
         if (s.Kind != 28 && s.Life > 0) return true;
     }
