@@ -1,9 +1,10 @@
 // Kind 128: grows out of the background, then swings about near the top.
+#include "enemy/bosses/boss128.h"
+
 #include "core/arith.h"
 #include "core/playfield.h"
 #include "core/rnd.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/boss128.h"
 #include "enemy/bullets.h"
 
 namespace kv::boss128 {

@@ -1,10 +1,11 @@
 // Kind 129: drops in, climbs back, walks sideways and fires a heavy beam.
+#include "enemy/bosses/boss129.h"
+
 #include "core/arith.h"
 #include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/trace.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/boss129.h"
 #include "enemy/bullets.h"
 #include "player/damage.h"
 #include "render/effects.h"

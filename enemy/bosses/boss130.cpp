@@ -1,9 +1,10 @@
 // Kind 130: descends, bobs and sweeps sideways; once both of its parts are
 // gone it fires from its edges too.
+#include "enemy/bosses/boss130.h"
+
 #include "core/arith.h"
 #include "core/playfield.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/boss130.h"
 #include "enemy/bullets.h"
 
 namespace kv::boss130 {

@@ -1,9 +1,10 @@
 // Kind 131: materialises out of scan lines, then floats to random points.
+#include "enemy/bosses/boss131.h"
+
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/boss131.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
 #include "render/pictures.h"

@@ -1,10 +1,11 @@
 // Kind 132: a fortress wall that slides in, fights with four parts, and opens
 // up once they are gone.
+#include "enemy/bosses/boss132.h"
+
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/boss132.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
 #include "render/pictures.h"

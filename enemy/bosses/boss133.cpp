@@ -1,5 +1,7 @@
 // Kind 133: the last boss, a fortress that wanders near the top with a
 // turning core.
+#include "enemy/bosses/boss133.h"
+
 #include <cmath>
 
 #include "core/arith.h"
@@ -7,7 +9,6 @@
 #include "core/world.h"
 #include "enemy/bosses/boss_common.h"
 #include "enemy/bosses/boss_core.h"
-#include "enemy/bosses/boss133.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
 #include "render/pictures.h"

@@ -1,8 +1,9 @@
 // Kind 0: weaving descender.
+#include "enemy/kinds/kind00.h"
+
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kind00.h"
 
 namespace kv::kind00 {
 

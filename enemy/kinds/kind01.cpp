@@ -1,6 +1,7 @@
 // Kind 1: dives, brakes and climbs away, firing twice while it brakes.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind01.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind01 {
 

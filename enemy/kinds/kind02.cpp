@@ -1,6 +1,7 @@
 // Kind 2: spinning descender with aimed shots.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind02.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind02 {
 

@@ -1,6 +1,7 @@
 // Kind 3: heavy descender with a five-way fan.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind03.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind03 {
 

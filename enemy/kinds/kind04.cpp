@@ -1,6 +1,7 @@
 // Kind 4: gunship springing about its home column, firing bursts.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind04.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind04 {
 

@@ -1,6 +1,7 @@
 // Kind 5: flies down, stops, drops a column of fast shots, rings, leaves upward.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind05.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind05 {
 

@@ -1,8 +1,9 @@
 // Kind 6: homing dart that fires once and then turns away from the ship.
+#include "enemy/kinds/kind06.h"
+
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kind06.h"
 
 namespace kv::kind06 {
 

@@ -1,6 +1,7 @@
 // Kind 7: twin-gun fortress; sinks, then creeps while its guns take turns.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind07.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind07 {
 

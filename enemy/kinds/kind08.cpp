@@ -1,6 +1,7 @@
 // Kind 8: drops in, fires three scattered shots, accelerates away upward.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind08.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind08 {
 

@@ -1,6 +1,7 @@
 // Kind 9: rises from below, hangs to fire, rises away. It never moves sideways.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind09.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind09 {
 

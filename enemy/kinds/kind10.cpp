@@ -1,7 +1,8 @@
 // Kind 10: gunship that comes in fast, brakes, hovers with its twin fans and
 // heavy shots, and once past y 150 speeds off downward.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind10.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind10 {
 

@@ -1,6 +1,7 @@
 // Kind 11: fast spinning diver with aimed shots while it is high up.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind11.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind11 {
 

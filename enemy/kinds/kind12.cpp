@@ -3,8 +3,9 @@
 // mouths, then twin blasts straight down. Once its clock runs out it flies up
 // and removes itself. It draws itself: a 144 x 183 picture over a 144 x 143
 // hit box, so the cannon mouths below cannot be hit.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind12.h"
+
+#include "enemy/kinds/kind_common.h"
 #include "render/effects.h"
 
 namespace kv::kind12 {

@@ -1,7 +1,8 @@
 // Kind 13: turret riding on slot 0, turned to the ship, with aimed shots;
 // it explodes when its carrier is gone.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind13.h"
+
+#include "enemy/kinds/kind_common.h"
 #include "enemy/explosions.h"
 #include "render/effects.h"
 

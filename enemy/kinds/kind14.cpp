@@ -1,9 +1,10 @@
 // Kind 14: a large opaque picture that scrolls down, firing straight up, and
 // past y 180 speeds up and slides away from the middle. It cannot be shot
 // (width 0) and covers everything drawn before it inside its rectangle.
+#include "enemy/kinds/kind14.h"
+
 #include "core/playfield.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kind14.h"
 
 namespace kv::kind14 {
 

@@ -1,7 +1,8 @@
 // Kind 15: rider on slot 0 that throws a cross of four bullets at a random
 // turn every 16 frames; it explodes when its carrier is gone.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind15.h"
+
+#include "enemy/kinds/kind_common.h"
 #include "enemy/explosions.h"
 #include "render/effects.h"
 

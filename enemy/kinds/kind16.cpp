@@ -1,7 +1,8 @@
 // Kind 16: gun riding on slot 0 with bursts of twelve jittered heavy shots in
 // every 40 frames; it vanishes without an explosion when its carrier is gone.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind16.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind16 {
 

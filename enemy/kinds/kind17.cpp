@@ -1,8 +1,9 @@
 // Kind 17: tall side piece riding on slot 0, bobbing a pixel up and down,
 // firing bursts of ten jittered aimed shots from random points of its lower
 // part; it vanishes without an explosion when its carrier is gone.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind17.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind17 {
 

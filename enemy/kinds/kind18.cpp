@@ -1,8 +1,9 @@
 // Kind 18: spinning flyer crossing the field in a straight line away from the
 // edge it came in by, with aimed rings of eight.
+#include "enemy/kinds/kind18.h"
+
 #include "core/playfield.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kind18.h"
 
 namespace kv::kind18 {
 

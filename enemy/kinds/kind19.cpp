@@ -1,9 +1,10 @@
 // Kind 19: gunship that warps in as a stretched streak with one sound, then,
 // hittable and drawn by the table, rises slowly with downward heavy shots
 // and twin lines of aimed bullets.
+#include "enemy/kinds/kind19.h"
+
 #include "audio/audio.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kind19.h"
 
 namespace kv::kind19 {
 

@@ -1,7 +1,8 @@
 // Kind 20: fan sweeper; three three-way fans every 40 frames, each turned
 // 15 degrees further, so the bullets sweep across the player.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind20.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind20 {
 

@@ -1,9 +1,10 @@
 // Kind 21: pop-up scout. It unfolds in place over 8 frames, unhittable
 // (width 0), then flies off in a random direction firing aimed shots.
+#include "enemy/kinds/kind21.h"
+
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kind21.h"
 
 namespace kv::kind21 {
 

@@ -1,7 +1,8 @@
 // Kind 22: diving banker. Drops, fires one wide three-way shot, then banks
 // away ever faster sideways; the frame follows the sideways speed.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind22.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind22 {
 

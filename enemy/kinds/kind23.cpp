@@ -1,8 +1,9 @@
 // Kind 23: escort of the enemy in slot 0. It holds a post 100 pixels below
 // its carrier, streams aimed shots, darts to a random point for three aimed
 // rings and comes back; it vanishes with its carrier.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind23.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind23 {
 

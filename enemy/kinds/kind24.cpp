@@ -1,10 +1,11 @@
 // Kind 24: unfolding gunship. It opens sideways from its centre line over 16
 // frames, unhittable until whole, then sinks swaying, fires two fans and a
 // twin aimed shot, and finally dives away.
+#include "enemy/kinds/kind24.h"
+
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kind24.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 

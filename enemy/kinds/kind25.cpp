@@ -1,8 +1,9 @@
 // Kind 25: laser turret riding on the enemy in slot 0. It starts a vertical
 // laser toward the ship's height; the laser flies on only under the update
 // of a boss that runs one (boss 132 turns it at the ship's height).
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind25.h"
+
+#include "enemy/kinds/kind_common.h"
 #include "enemy/lasers.h"
 #include "enemy/explosions.h"
 #include "render/effects.h"

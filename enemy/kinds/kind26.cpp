@@ -1,7 +1,8 @@
 // Kind 26: flapping bomber. It sinks 16 pixels per eight-frame flap and fires
 // aimed shots from random points along its body.
-#include "enemy/kinds/kind_common.h"
 #include "enemy/kinds/kind26.h"
+
+#include "enemy/kinds/kind_common.h"
 
 namespace kv::kind26 {
 

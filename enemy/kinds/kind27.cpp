@@ -2,12 +2,13 @@
 // field while anything else lives in slots 1 to 31; then it bursts, the boss
 // music starts, its halves slide apart over the boss's picture and sinking
 // core, and it hands over to boss 133.
+#include "enemy/kinds/kind27.h"
+
 #include "audio/audio.h"
 #include "core/files.h"
 #include "core/menu.h"
 #include "enemy/bosses/boss_core.h"
 #include "enemy/explosions.h"
-#include "enemy/kinds/kind27.h"
 #include "enemy/kinds/kind_common.h"
 #include "enemy/spawn.h"
 #include "enemy/table.h"

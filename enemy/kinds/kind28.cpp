@@ -1,6 +1,7 @@
 // Kind 28: shielded core. It rises to y 70 and cannot be worn down while any
 // other kind lives in slots 1 to 31; alone, it attacks in a 120-frame cycle.
 #include "enemy/kinds/kind28.h"
+
 #include "enemy/kinds/kind_common.h"
 #include "enemy/table.h"
 

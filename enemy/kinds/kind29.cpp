@@ -2,11 +2,12 @@
 // 160-frame cycle is turned fans, six twin beams down to the bottom edge
 // that hit the ship directly, then aimed and sweeping gun fire.
 // Cannons at x offsets 46 and 126, guns at 8 and 164.
+#include "enemy/kinds/kind29.h"
+
 #include "audio/audio.h"
 #include "core/playfield.h"
 #include "core/trace.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kind29.h"
 #include "player/damage.h"
 #include "render/surface.h"
 
