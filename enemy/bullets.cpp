@@ -55,8 +55,8 @@ void FireEntama(int16_t x, int16_t y, int16_t angle, float speed, int16_t sheet)
     e->Frame = Wrap16(Int(rFrame * 4));
     e->Sheet = sheet;
     // departs: unknown-bullet-sheet
-    e->W = KnownSheet(sheet) ? SpecOf(EntamaSheet(sheet)).frameW : int16_t{0};
-    e->H = KnownSheet(sheet) ? SpecOf(EntamaSheet(sheet)).frameH : int16_t{0};
+    e->W = KnownSheet(sheet) ? PictureRow(EntamaSheet(sheet)).frameW : int16_t{0};
+    e->H = KnownSheet(sheet) ? PictureRow(EntamaSheet(sheet)).frameH : int16_t{0};
     e->X = (x - e->W / 2) * 10000;
     e->Y = (y - e->H / 2) * 10000;
 }

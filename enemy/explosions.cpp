@@ -13,9 +13,9 @@ namespace kv {
 namespace {
 
 // One frame of the explosion sheet (square), and the big one, three times as large.
-constexpr int16_t kBombSize = SpecOf(PicId::chrBomb).frameW;
+constexpr int16_t kBombSize = PictureRow(PicId::chrBomb).frameW;
 constexpr int16_t kBigBombSize = 3 * kBombSize;
-static_assert(SpecOf(PicId::chrBomb).frameH == kBombSize, "explosion frames are square");
+static_assert(PictureRow(PicId::chrBomb).frameH == kBombSize, "explosion frames are square");
 
 } // namespace
 

@@ -127,6 +127,6 @@ constexpr bool RowsInIdOrder() {
 static_assert(RowsInIdOrder(), "a picture table row out of its PicId's place");
 
 // The row of a picture.
-constexpr const PictureSpec& SpecOf(PicId id) { return kPictureTable[static_cast<int>(id)]; }
+constexpr const PictureSpec& PictureRow(PicId id) { return kPictureTable[static_cast<int>(id)]; }
 
 } // namespace kv

@@ -30,8 +30,8 @@ TEST(Catalogue, EachRowIsItsOwnKindsWithItsOwnSheetsFrame) {
         const KindDef* row = KindOf(k);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->Kind, k);
-        EXPECT_STREQ(SpecOf(row->Sheet).name, SpecOf(OwnSheet(k)).name);
-        const PictureSpec& sheet = SpecOf(row->Sheet);
+        EXPECT_STREQ(PictureRow(row->Sheet).name, PictureRow(OwnSheet(k)).name);
+        const PictureSpec& sheet = PictureRow(row->Sheet);
         EXPECT_EQ(row->FrameW, sheet.frameW);
         EXPECT_EQ(row->FrameH, sheet.frameH);
         EXPECT_NE(row->Run, nullptr);
@@ -49,7 +49,7 @@ TEST(Catalogue, KindsTheTableDrawsAreAsLargeAsOneFrame) {
         if (std::count(drawnBySelf.begin(), drawnBySelf.end(), k)) continue;
         SCOPED_TRACE(k);
         const KindDef& row = *KindOf(k);
-        const PictureSpec& sheet = SpecOf(row.Sheet);
+        const PictureSpec& sheet = PictureRow(row.Sheet);
         EXPECT_EQ(row.W, sheet.frameW);
         EXPECT_EQ(row.H, sheet.frameH);
         EXPECT_TRUE(sheet.masked);
@@ -67,9 +67,9 @@ protected:
         for (int b = 0; b < kBossCount; ++b) {
             Picture& p = Pic(BossSheet(b));
             saved_.push_back(p);
-            const PictureSpec& spec = SpecOf(BossSheet(b));
-            p.Resize(spec.w, spec.h);
-            for (int y = 0; y < spec.h; ++y) std::fill_n(p.Row(y), spec.w, y < spec.frameH ? kMark : uint8_t{0});
+            const PictureSpec& layout = PictureRow(BossSheet(b));
+            p.Resize(layout.w, layout.h);
+            for (int y = 0; y < layout.h; ++y) std::fill_n(p.Row(y), layout.w, y < layout.frameH ? kMark : uint8_t{0});
         }
     }
     void TearDown() override {

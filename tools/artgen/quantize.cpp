@@ -166,10 +166,10 @@ void Place(Pic& dst, const Rgba& img, int ox, int oy, bool withMask, const Look&
 }
 
 Pic MaskedSheet(kv::PicId id, const FramePaint& paint, Look look) {
-    const kv::PictureSpec& spec = kv::SpecOf(id);
-    const int fw = spec.frameW, fh = spec.frameH, n = spec.frames;
+    const kv::PictureSpec& layout = kv::PictureRow(id);
+    const int fw = layout.frameW, fh = layout.frameH, n = layout.frames;
     Pic pic;
-    pic.name = spec.name;
+    pic.name = layout.name;
     pic.w = fw * n;
     pic.h = fh * 2;
     pic.masked = true;
@@ -183,10 +183,10 @@ Pic MaskedSheet(kv::PicId id, const FramePaint& paint, Look look) {
 }
 
 Pic Opaque(kv::PicId id, const Paint& paint, Look look) {
-    const kv::PictureSpec& spec = kv::SpecOf(id);
-    const int w = spec.w, h = spec.h;
+    const kv::PictureSpec& layout = kv::PictureRow(id);
+    const int w = layout.w, h = layout.h;
     Pic pic;
-    pic.name = spec.name;
+    pic.name = layout.name;
     pic.w = w;
     pic.h = h;
     pic.px.assign(static_cast<size_t>(w) * h, 0);

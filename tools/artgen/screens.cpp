@@ -47,7 +47,7 @@ void Lettering(cairo_t* cr, Face f, double x, double y, double w, double h, cons
 
 Pic Caption(kv::PicId id, Face f, const char* text, double slant, const Chrome& c, double rim, C glow = C{},
             double glowA = 0) {
-    const int w = kv::SpecOf(id).w, h = kv::SpecOf(id).h;
+    const int w = kv::PictureRow(id).w, h = kv::PictureRow(id).h;
     return Opaque(id, [=](cairo_t* cr) { Lettering(cr, f, 0, 0, w, h, text, slant, c, rim, glow, glowA); });
 }
 
