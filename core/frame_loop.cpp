@@ -168,14 +168,10 @@ void FinalBlastWork() {
     w.ModeTimer += 1;
     int16_t t = w.ModeTimer;
     if (t <= kFinalGlowEnd) {
-        if (w.BossSlot >= 0) {
-            world.CurEnemy = world.Enemies[world.BossSlot];
-            DrawFinalGlow(t);
-            DrawBossCore(w.CurEnemy, Wrap16(w.CurEnemy.X + 64), Wrap16(w.CurEnemy.Y + 58));
-            world.Enemies[world.BossSlot] = world.CurEnemy;
-        } else {
-            DrawFinalGlow(t);
-        }
+        // The glow is centred on the fallen boss, whose record CurEnemy holds.
+        if (w.BossSlot >= 0) w.CurEnemy = w.Enemies[w.BossSlot];
+        DrawFinalGlow(t);
+        DrawFallenCore();
     } else if (t <= kFinalFlashEnd) {
         DrawFinalFlash(t);
     } else if (t == kFinalBlastEnd) {
