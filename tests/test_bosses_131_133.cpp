@@ -488,6 +488,21 @@ TEST_F(LateBossTest, FallenCoreKeepsTurningThroughTheCountdown) {
     EXPECT_EQ(world.Enemies[0].X, 90);
 }
 
+TEST_F(LateBossTest, FallenCoreKeepsTurningThroughTheFinalGlow) {
+    NumberedCoreSheet();
+    SpawnBoss(133);
+    world.Enemies[0].Life = 0;   // fallen
+    world.Enemies[0].X = 90;
+    world.Enemies[0].Y = 30;
+    world.Enemies[0].Work[CoreClock] = 5;
+    world.GameMode = FinalBlast;
+    world.ModeTimer = 0;
+    Frames(3);
+    EXPECT_EQ(world.Enemies[0].Work[CoreClock], 8);
+    EXPECT_EQ(world.CurEnemy.X, 90);   // the glow's centre is the boss's
+    EXPECT_EQ(Ksmap.Row(30 + 58)[90 + 64], 5);   // frame 4 of the core, where the boss fell
+}
+
 // ---- Each boss drives its own laser rule, every frame ----
 
 TEST_F(LateBossTest, EachBossRunsItsLaserRule) {
