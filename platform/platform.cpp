@@ -3,14 +3,14 @@
 #include "platform/host.h"
 
 namespace kv {
-namespace { Platform* current = nullptr; }
+namespace { Platform* currentPlatform = nullptr; }
 
 Platform& Plat() {
-    if (!current) TheHost().Fatal("korvane: no platform set");
-    return *current;
+    if (!currentPlatform) TheHost().Fatal("korvane: no platform set");
+    return *currentPlatform;
 }
 
-void SetPlatform(Platform* p) { current = p; }
+void SetPlatform(Platform* p) { currentPlatform = p; }
 
 std::string ProgramFolderOfExecutable() {
     std::string exe = TheHost().ExecutablePath();

@@ -36,7 +36,7 @@ VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
 
     Picture1 = new QLabel(this);
     Picture1->setGeometry(32, 0, 256, 128);
-    Picture1->setPixmap(QPixmap::fromImage(ToImage(picSplash)));
+    Picture1->setPixmap(QPixmap::fromImage(ToImage(Pic(PicId::picSplash))));
 
     Label1 = new QLabel(this);
     Label1->setGeometry(16, 128, 297, 33);
