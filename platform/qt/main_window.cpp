@@ -61,6 +61,9 @@ constexpr QSize kClient1x(333, 482);
 constexpr int kPlayfieldH = 461;
 // A window manager's frame before it has told its own: title bar and borders.
 constexpr QMargins kGuessedFrame(2, 28, 2, 2);
+// How often and how long a new window waits for its frame before it settles.
+constexpr int kSettleTickMs = 50;
+constexpr int kSettleTicks = 40;
 
 // The untranslated caption of an item of our own, for Retranslate.
 constexpr const char* kSourceCaption = "kvSourceCaption";
@@ -108,6 +111,8 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
     flashTimer_ = new QTimer(this);
     flashTimer_->setSingleShot(true);
     connect(flashTimer_, &QTimer::timeout, flash_, &QWidget::hide);
+    settleTimer_ = new QTimer(this);
+    connect(settleTimer_, &QTimer::timeout, this, &MainWindow::SettleTick);
     BuildMenus();
     SetGameCaption(TextOf(Text::Title));
     SetKeyMap(ReadKeyMap(platform_.AppPath()));
@@ -218,10 +223,9 @@ void MainWindow::Retranslate() {
 }
 
 void MainWindow::SyncMenus() {
-    // A zoom the screen cannot hold is refused: the largest that fits is checked.
+    // A zoom the screen cannot hold is greyed out and the largest that fits
+    // is used; the player's choice stays checked (and saved) for a larger screen.
     for (Mnu m : {Mnu::Zoom2, Mnu::Zoom3}) SetEnabled(m, (m == Mnu::Zoom2 ? 2 : 3) <= maxZoom_);
-    if (!Checked(Mnu::ZoomFit) && WantedZoom() > maxZoom_)
-        MenuCommand(maxZoom_ == 2 ? Mnu::Zoom2 : Mnu::Zoom1);
     for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) {
         QAction* a = actions_[i];
         if (!a) continue;
@@ -242,11 +246,16 @@ int MainWindow::WantedZoom() const {
 void MainWindow::ApplyZoom(int zoom) {
     zoom_ = zoom;
     if (fullScreen_) return;   // taken up again when the window leaves fullscreen
+    const QPoint before = frameGeometry().topLeft();
+    const QSize sizeBefore = size();
     client_->setFixedSize(kClient1x * zoom);
     playfield_->setGeometry(0, 0, kClient1x.width() * zoom, kPlayfieldH * zoom);
     LayOutStatusRow(QPoint(0, kPlayfieldH * zoom), zoom);
     adjustSize();
-    KeepOnScreen();
+    // A window still waiting for its frame is settled when it has one.
+    if (!isVisible() || settleTimer_->isActive()) return;
+    TakeUpPlayersPlace(before, sizeBefore);
+    Settle();
 }
 
 void MainWindow::LayOutStatusRow(QPoint origin, int t) {
@@ -269,7 +278,11 @@ void MainWindow::LayOutStatusRow(QPoint origin, int t) {
 void MainWindow::ApplyFullScreen(bool on) {
     fullScreen_ = on;
     if (on) {
-        if (isVisible()) windowedPos_ = pos();
+        if (isVisible() && !settleTimer_->isActive()) {
+            TakeUpPlayersPlace(frameGeometry().topLeft(), size());
+            windowedPos_ = pos();
+        }
+        settleTimer_->stop();
         // Free to take the whole screen.
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         client_->setMinimumSize(0, 0);
@@ -285,7 +298,13 @@ void MainWindow::ApplyFullScreen(bool on) {
         pointer_.Stop();
         statusBack_->hide();
         menuBar()->show();
-        if (isVisible()) showNormal();
+        // The frame goes back where it was once the window manager has
+        // framed the window again (until then its margins read 0).
+        placed_ = windowedPos_;
+        if (isVisible()) {
+            showNormal();
+            SettleWhenFramed();
+        }
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         ApplyZoom(zoom_);
     }
@@ -324,11 +343,21 @@ void MainWindow::showEvent(QShowEvent* e) {
 }
 
 QRect MainWindow::AvailableArea() const {
-    QScreen* s = nullptr;
-    if (windowHandle() && isVisible()) s = windowHandle()->screen();
-    if (!s) s = QGuiApplication::screenAt(pos() + QPoint(width() / 2, 10));
+    if (windowHandle() && isVisible())
+        if (QScreen* s = windowHandle()->screen()) return s->availableGeometry();
+    return AvailableAreaAt(pos());
+}
+
+QRect MainWindow::AvailableAreaAt(QPoint corner) const {
+    QScreen* s = QGuiApplication::screenAt(corner + QPoint(FrameSize().width() / 2, 10));
     if (!s) s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
+}
+
+QList<QRect> MainWindow::ScreenAreas() {
+    QList<QRect> areas;
+    for (QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
+    return areas;
 }
 
 QMargins MainWindow::FrameMargins() const {
@@ -343,21 +372,47 @@ int MainWindow::BarsHeight() const {
     return FrameMargins().top() + (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height());
 }
 
-void MainWindow::UpdateZoomLimit() {
+QSize MainWindow::FrameSize() const { return size().grownBy(FrameMargins()); }
+
+void MainWindow::UpdateZoomLimit() { UpdateZoomLimitFor(AvailableArea()); }
+
+void MainWindow::UpdateZoomLimitFor(const QRect& area) {
     const QMargins m = FrameMargins();
     QSize deco = size() - client_->size() + QSize(m.left() + m.right(), m.top() + m.bottom());
     if (fullScreen_) deco = QSize(m.left() + m.right(), BarsHeight() + m.bottom());
-    int limit = LargestZoomThatFits(kClient1x, deco, AvailableArea().size(), 3);
+    int limit = LargestZoomThatFits(kClient1x, deco, area.size(), 3);
     if (limit == maxZoom_) return;
     maxZoom_ = limit;
     SyncMenus();
 }
 
-void MainWindow::KeepOnScreen() {
+void MainWindow::LimitZoomAt(QPoint p) { UpdateZoomLimitFor(AvailableAreaAt(p)); }
+
+void MainWindow::TakeUpPlayersPlace(QPoint frameBefore, QSize sizeBefore) {
+    if (frameBefore == placed_) return;
+    playersPlace_ = frameBefore;
+    playersSize_ = sizeBefore;
+}
+
+void MainWindow::Settle() {
     if (!isVisible() || fullScreen_) return;
-    QRect frame = frameGeometry();
-    QPoint inside = MovedInside(frame, AvailableArea());
-    if (inside != frame.topLeft()) MoveFrameTo(inside);
+    placed_ = SettledPlace(playersPlace_, size() != playersSize_, FrameSize(), AvailableArea(), BarsHeight(),
+                           ScreenAreas());
+    if (placed_ != frameGeometry().topLeft()) MoveFrameTo(placed_);
+}
+
+void MainWindow::SettleWhenFramed() {
+    settleTicks_ = 0;
+    settleTimer_->start(kSettleTickMs);
+}
+
+void MainWindow::SettleTick() {
+    // Framed: the window manager has told its frame (none under a bare X
+    // server, hence the time limit).
+    const bool framed = frameGeometry() != geometry();
+    if (!framed && ++settleTicks_ < kSettleTicks) return;
+    settleTimer_->stop();
+    Settle();
 }
 
 void MainWindow::MoveFrameTo(QPoint p) {
@@ -374,19 +429,27 @@ void MainWindow::ShowAt(QPoint p) {
     // Every size the window will have is set before it is first shown: no
     // frame of the wrong size (white), no move after a resize.
     SyncMenus();
+    LimitZoomAt(p);
     Present();
-    if (!fullScreen_) {
-        // The whole frame on the screen's free area.
-        const QMargins m = FrameMargins();
-        p = MovedInside(QRect(p, size().grownBy(m)), AvailableArea());
-    }
+    // The player's place; a zoom the place was not left at may move the
+    // frame (by its estimated decorations, settled again once it is framed).
+    playersPlace_ = p;
+    playersSize_ = size();
+    if (!fullScreen_) p = SettledPlace(p, false, FrameSize(), AvailableAreaAt(p), BarsHeight(), ScreenAreas());
     MoveFrameTo(p);
-    windowedPos_ = p;
-    if (fullScreen_) showFullScreen();
-    else show();
+    placed_ = windowedPos_ = p;
+    if (fullScreen_) {
+        showFullScreen();
+        return;
+    }
+    show();
+    SettleWhenFramed();
 }
 
-QPoint MainWindow::FramePosition() const { return fullScreen_ ? windowedPos_ : pos(); }
+QPoint MainWindow::FramePosition() const {
+    if (fullScreen_) return windowedPos_;
+    return settleTimer_->isActive() ? placed_ : pos();
+}
 
 void MainWindow::Present() {
     playfield_->Capture();

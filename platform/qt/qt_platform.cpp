@@ -270,10 +270,10 @@ void QtPlatform::Place() {
     // and the menu bar can be reached; otherwise the middle of the primary screen.
     // departs: saved-place-reachable
     MainWindow& w = *window_;
-    QSize frame = w.frameGeometry().size().expandedTo(w.sizeHint());
+    QSize frame = w.FrameSize();
     QList<QRect> screens;
     for (QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
-    if (!BarsOnScreens(QRect(p, frame), w.BarsHeight(), screens)) {
+    if (!BarsReachable(QRect(p, frame), w.BarsHeight(), screens)) {
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             p = CentredOn(frame, s->availableGeometry());
             placedLeft_ = p.x() * 15;
@@ -290,6 +290,7 @@ void QtPlatform::ShowWindow() {
     // The zoom and fullscreen the menus hold are the window's before it
     // shows, and so is its place (checked again at its final size).
     window_->SyncMenus();
+    window_->LimitZoomAt(wanted_);
     Place();
     window_->ShowAt(QPoint(placedX_, placedY_));
     window_->activateWindow();

@@ -1,6 +1,5 @@
 #include "platform/qt/window_placement.h"
 
-#include <QRegion>
 #include <algorithm>
 
 #include "core/arith.h"
@@ -11,10 +10,14 @@ QPoint TwipsToPixels(int32_t leftTwips, int32_t topTwips) {
     return {CInt(leftTwips / 15.0), CInt(topTwips / 15.0)};
 }
 
-bool BarsOnScreens(const QRect& frame, int barsHeight, const QList<QRect>& screens) {
-    QRegion band(QRect(frame.topLeft(), QSize(frame.width(), std::max(1, barsHeight))));
-    for (const QRect& s : screens) band -= QRegion(s);
-    return band.isEmpty();
+bool BarsReachable(const QRect& frame, int barsHeight, const QList<QRect>& screens) {
+    const QRect band(frame.topLeft(), QSize(frame.width(), std::max(1, barsHeight)));
+    const int wanted = std::min(band.width(), kReachableWidth);
+    for (const QRect& s : screens) {
+        const QRect on = band.intersected(s);
+        if (on.height() == band.height() && on.width() >= wanted) return true;
+    }
+    return false;
 }
 
 QPoint CentredOn(const QSize& frame, const QRect& screen) {
@@ -26,6 +29,13 @@ QPoint MovedInside(const QRect& frame, const QRect& area) {
     int x = std::max(area.left(), std::min(frame.x(), area.x() + area.width() - frame.width()));
     int y = std::max(area.top(), std::min(frame.y(), area.y() + area.height() - frame.height()));
     return {x, y};
+}
+
+QPoint SettledPlace(QPoint left, bool resized, const QSize& frame, const QRect& area, int barsHeight,
+                    const QList<QRect>& screens) {
+    const QPoint inside = MovedInside(QRect(left, frame), area);
+    if (resized || !BarsReachable(QRect(left, frame), barsHeight, screens)) return inside;
+    return {left.x(), inside.y()};
 }
 
 int LargestZoomThatFits(const QSize& client1x, const QSize& decorations, const QSize& area, int maxZoom) {

@@ -89,17 +89,26 @@ TEST_F(WindowViewTest, AZoomTheScreenCannotHoldIsRefused) {
     win().Action(Mnu::Zoom3)->trigger();
     ASSERT_EQ(win().Zoom(), 3);
     MoveToSmall();
-    // 3x (999 x 1446 and its bars) does not fit 1280 x 1024: greyed out, 2x checked.
+    // 3x (999 x 1446 and its bars) does not fit 1280 x 1024: greyed out, 2x
+    // used, the player's 3x still checked and saved for a larger screen.
     EXPECT_EQ(win().MaxZoom(), 2);
     EXPECT_FALSE(win().Action(Mnu::Zoom3)->isEnabled());
-    EXPECT_TRUE(win().Action(Mnu::Zoom2)->isChecked());
+    EXPECT_TRUE(win().Action(Mnu::Zoom3)->isChecked());
     EXPECT_EQ(win().Zoom(), 2);
     win().Action(Mnu::Zoom3)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(win().Zoom(), 2);
-    EXPECT_TRUE(win().Action(Mnu::Zoom2)->isChecked());
+    EXPECT_TRUE(win().Action(Mnu::Zoom3)->isChecked());
     // The whole frame on the screen.
     EXPECT_TRUE(Small()->availableGeometry().contains(win().frameGeometry())) << win().frameGeometry().x() << "," << win().frameGeometry().y() << " " << win().frameGeometry().width() << "x" << win().frameGeometry().height();
+    SaveSettings();
+    EXPECT_EQ(ReadViewZoom(folder.string()), 3);
+    // Chosen again on purpose, a smaller zoom is the player's new choice.
+    win().Action(Mnu::Zoom2)->trigger();
+    EXPECT_TRUE(win().Action(Mnu::Zoom2)->isChecked());
+    EXPECT_FALSE(win().Action(Mnu::Zoom3)->isChecked());
+    SaveSettings();
+    EXPECT_EQ(ReadViewZoom(folder.string()), 2);
 }
 
 TEST_F(WindowViewTest, FitToTheScreenFollowsTheScreen) {
