@@ -248,9 +248,11 @@ void MainWindow::ApplyZoom(int zoom) {
     if (fullScreen_) return;   // taken up again when the window leaves fullscreen
     const QPoint before = frameGeometry().topLeft();
     const QSize sizeBefore = size();
-    client_->setFixedSize(kClient1x * zoom);
-    playfield_->setGeometry(0, 0, kClient1x.width() * zoom, kPlayfieldH * zoom);
-    LayOutStatusRow(QPoint(0, kPlayfieldH * zoom), zoom);
+    layoutDpr_ = devicePixelRatioF();
+    const QSize field = PlayfieldSize(zoom);
+    client_->setFixedSize(ClientSize(zoom));
+    playfield_->setGeometry(QRect(QPoint(0, 0), field));
+    LayOutStatusRow(QPoint(0, field.height()), DeviceScaleFor(zoom, layoutDpr_) / layoutDpr_);
     adjustSize();
     // A window still waiting for its frame is settled when it has one.
     if (!isVisible() || settleTimer_->isActive()) return;
@@ -258,21 +260,41 @@ void MainWindow::ApplyZoom(int zoom) {
     Settle();
 }
 
-void MainWindow::LayOutStatusRow(QPoint origin, int t) {
-    statusBack_->setGeometry(QRect(origin, QSize(kClient1x.width(), kClient1x.height() - kPlayfieldH) * t));
-    meterFrame_->setLineWidth(t);
+QSize MainWindow::PlayfieldSize(int zoom) const {
+    // The picture at its whole device scale, in whole logical pixels.
+    const qreal dpr = devicePixelRatioF();
+    const qreal s = DeviceScaleFor(zoom, dpr) / dpr;
+    return {static_cast<int>(std::ceil(kClient1x.width() * s - 0.01)), static_cast<int>(std::ceil(kPlayfieldH * s - 0.01))};
+}
+
+QSize MainWindow::ClientSize(int zoom) const {
+    const qreal s = DeviceScaleFor(zoom, devicePixelRatioF()) / devicePixelRatioF();
+    return PlayfieldSize(zoom) + QSize(0, static_cast<int>(std::ceil((kClient1x.height() - kPlayfieldH) * s - 0.01)));
+}
+
+void MainWindow::LayOutStatusRow(QPoint origin, qreal t) {
+    // A rectangle of the 1x row at scale t, its edges on whole pixels.
+    auto at = [origin, t](int x, int y, int w, int h) {
+        auto px = [t](int v) { return static_cast<int>(std::lround(v * t)); };
+        return QRect(origin + QPoint(px(x), px(y)), origin + QPoint(px(x + w) - 1, px(y + h) - 1));
+    };
+    const int line = std::max(1, static_cast<int>(std::lround(t)));
+    statusBack_->setGeometry(at(0, 0, kClient1x.width(), kClient1x.height() - kPlayfieldH));
+    meterFrame_->setLineWidth(line);
     meterFrame_->setMidLineWidth(0);
-    meterFrame_->setGeometry(QRect(origin + QPoint(208, 464 - kPlayfieldH) * t, QSize(124, 16) * t));
-    meter_->setGeometry(2 * t, 2 * t, 120 * t, 12 * t);
+    const QRect meter = at(208, 464 - kPlayfieldH, 124, 16);
+    meterFrame_->setGeometry(meter);
+    meter_->setGeometry(at(208 + 2, 464 - kPlayfieldH + 2, 120, 12).translated(-meter.topLeft()));
     for (int i = 0; i < 4; ++i) {
         const LabelPlace& p = kLabels[i];
         QLabel* l = labels_[i];
-        l->setGeometry(QRect(origin + QPoint(p.x, p.y - kPlayfieldH) * t, QSize(p.w, p.h) * t));
-        l->setLineWidth(t);
-        l->setIndent(t);
-        l->setFont(ScoreFont(p.proportional, t, p.w * t - 2 * t - t));
+        const QRect r = at(p.x, p.y - kPlayfieldH, p.w, p.h);
+        l->setGeometry(r);
+        l->setLineWidth(line);
+        l->setIndent(line);
+        l->setFont(ScoreFont(p.proportional, t, r.width() - 3 * line));
     }
-    flash_->setGeometry(QRect(origin + QPoint(0, 463 - kPlayfieldH) * t, QSize(206, 19) * t));
+    flash_->setGeometry(at(0, 463 - kPlayfieldH, 206, 19));
 }
 
 void MainWindow::ApplyFullScreen(bool on) {
@@ -316,8 +338,8 @@ void MainWindow::LayOutFullScreen() {
     // The score line under the playfield at its scale (whole logical pixels),
     // in the black margin when there is room, else over the playfield's foot.
     QRectF pic = playfield_->PictureRect();
-    int t = std::max(1, static_cast<int>(std::floor(playfield_->Scale() / devicePixelRatioF() + 0.01)));
-    int rowH = (kClient1x.height() - kPlayfieldH) * t;
+    const qreal t = playfield_->Scale() / devicePixelRatioF();
+    const int rowH = static_cast<int>(std::ceil((kClient1x.height() - kPlayfieldH) * t - 0.01));
     int x = static_cast<int>(std::lround(pic.left()));
     int y = std::min(static_cast<int>(std::lround(pic.bottom())), client_->height() - rowH);
     LayOutStatusRow(QPoint(x, y), t);
@@ -336,7 +358,7 @@ void MainWindow::showEvent(QShowEvent* e) {
     if (QWindow* w = windowHandle()) {
         // Fit to the screen is chosen again on another screen, once the
         // window system has finished moving the window there.
-        connect(w, &QWindow::screenChanged, this, &MainWindow::UpdateZoomLimit,
+        connect(w, &QWindow::screenChanged, this, &MainWindow::ScreenChanged,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
     UpdateZoomLimit();
@@ -376,11 +398,17 @@ QSize MainWindow::FrameSize() const { return size().grownBy(FrameMargins()); }
 
 void MainWindow::UpdateZoomLimit() { UpdateZoomLimitFor(AvailableArea()); }
 
+void MainWindow::ScreenChanged() {
+    UpdateZoomLimit();
+    // Another desktop scale: the whole device scale is chosen again.
+    if (!fullScreen_ && devicePixelRatioF() != layoutDpr_) ApplyZoom(zoom_);
+}
+
 void MainWindow::UpdateZoomLimitFor(const QRect& area) {
     const QMargins m = FrameMargins();
     QSize deco = size() - client_->size() + QSize(m.left() + m.right(), m.top() + m.bottom());
     if (fullScreen_) deco = QSize(m.left() + m.right(), BarsHeight() + m.bottom());
-    int limit = LargestZoomThatFits(kClient1x, deco, area.size(), 3);
+    int limit = LargestZoomThatFits({ClientSize(1), ClientSize(2), ClientSize(3)}, deco, area.size());
     if (limit == maxZoom_) return;
     maxZoom_ = limit;
     SyncMenus();

@@ -88,7 +88,13 @@ private:
     void ApplyZoom(int zoom);
     void ApplyFullScreen(bool on);
     // The score line's widgets at scale t, its top-left corner at origin.
-    void LayOutStatusRow(QPoint origin, int t);
+    void LayOutStatusRow(QPoint origin, qreal t);
+    // The playfield's and the client area's logical sizes at a zoom: the
+    // picture at its whole device scale (DeviceScaleFor).
+    QSize PlayfieldSize(int zoom) const;
+    QSize ClientSize(int zoom) const;
+    // On another screen: fit and the device scale chosen again.
+    void ScreenChanged();
     void LayOutFullScreen();
     // Finds the largest zoom the screen's free area holds; greys out the larger ones.
     void UpdateZoomLimit();
@@ -139,6 +145,7 @@ private:
     QPoint placed_;             // where the frame was last put
     QTimer* settleTimer_ = nullptr;
     int settleTicks_ = 0;
+    qreal layoutDpr_ = 1;       // the desktop scale the window was laid out for
     PointerHider pointer_;
 };
 

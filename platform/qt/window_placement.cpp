@@ -1,6 +1,7 @@
 #include "platform/qt/window_placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/arith.h"
 
@@ -38,13 +39,13 @@ QPoint SettledPlace(QPoint left, bool resized, const QSize& frame, const QRect& 
     return {left.x(), inside.y()};
 }
 
-int LargestZoomThatFits(const QSize& client1x, const QSize& decorations, const QSize& area, int maxZoom) {
-    for (int z = maxZoom; z > 1; --z)
-        if (client1x.width() * z + decorations.width() <= area.width() &&
-            client1x.height() * z + decorations.height() <= area.height())
-            return z;
+int LargestZoomThatFits(const QList<QSize>& clients, const QSize& decorations, const QSize& area) {
+    for (qsizetype z = clients.size(); z > 1; --z)
+        if ((clients[z - 1] + decorations).boundedTo(area) == clients[z - 1] + decorations) return static_cast<int>(z);
     return 1;
 }
+
+int DeviceScaleFor(int zoom, double dpr) { return std::max(1, static_cast<int>(std::floor(zoom * dpr + 0.5))); }
 
 int WholeScaleFor(const QSize& picture, const QSize& deviceArea) {
     if (picture.width() <= 0 || picture.height() <= 0) return 1;

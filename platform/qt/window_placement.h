@@ -36,10 +36,16 @@ QPoint MovedInside(const QRect& frame, const QRect& area);
 QPoint SettledPlace(QPoint left, bool resized, const QSize& frame, const QRect& area, int barsHeight,
                     const QList<QRect>& screens);
 
-// The largest zoom of 1..maxZoom whose frame, decorations (title bar, menu bar,
-// borders) included, fits the area; 1 when none does. client1x: the client
-// area at 1x.
-int LargestZoomThatFits(const QSize& client1x, const QSize& decorations, const QSize& area, int maxZoom);
+// The largest zoom whose frame, decorations (title bar, menu bar, borders)
+// included, fits the area; 1 when none does. clients: the client area at
+// 1x, 2x, ... .
+int LargestZoomThatFits(const QList<QSize>& clients, const QSize& decorations, const QSize& area);
+
+// The whole number of device pixels per game pixel for a zoom on a desktop
+// scale of dpr device pixels to the logical one: the nearest to zoom x dpr
+// (halves up), at least 1, so the window is sized to the picture and no
+// black frame is left around a smaller one.
+int DeviceScaleFor(int zoom, double dpr);
 
 // The largest whole number of device pixels per game pixel at which a picture
 // fits the device area; at least 1.

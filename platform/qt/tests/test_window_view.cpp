@@ -22,7 +22,8 @@ namespace kv::test {
 namespace {
 
 // Each game pixel of the playfield a whole s x s block, the picture centred
-// in the widget: 0 when so, else a code saying what is wrong.
+// in the widget and filling it (no black frame wider than a device pixel):
+// 0 when so, else a code saying what is wrong.
 int CheckBlocks(PlayfieldView& pf) {
     for (int y = 0; y < 461; ++y)
         for (int x = 0; x < 333; ++x) Ksmap.Row(y)[x] = static_cast<uint8_t>((x + y) & 1 ? 255 : 0);
@@ -32,6 +33,7 @@ int CheckBlocks(PlayfieldView& pf) {
     const qreal dpr = shot.devicePixelRatio();
     if (s != static_cast<int>(std::floor(pf.width() * dpr / 333 + 1e-9))) return 1;
     const int x0 = (shot.width() - 333 * s) / 2, y0 = (shot.height() - 461 * s) / 2;
+    if (shot.width() - 333 * s > 1 || shot.height() - 461 * s > 1) return 3;
     for (int py : {0, 1, 230, 460})
         for (int px : {0, 1, 166, 332}) {
             const QRgb want = ((px + py) & 1) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
@@ -45,7 +47,8 @@ int CheckBlocks(PlayfieldView& pf) {
 } // namespace
 
 // At QT_SCALE_FACTOR 1.5: the playfield of each zoom in whole blocks of the
-// whole number below zoom x 1.5, centred.
+// whole number nearest zoom x 1.5 (1x: 2 device pixels, the window 444
+// logical pixels wide), the window sized to the picture.
 int ChildMain(int argc, char** argv) {
     if (argc != 3 || std::string(argv[1]) != "--scale-child") return -1;
     setenv("QT_SCALE_FACTOR", "1.5", 1);
@@ -56,10 +59,15 @@ int ChildMain(int argc, char** argv) {
     SetPlatform(&plat);
     StartUp(1);
     plat.ShowWindow();
-    for (Mnu z : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3}) {
-        plat.Window().Action(z)->trigger();
+    // The device scale of each zoom (3x, 5 device pixels, does not fit the
+    // test screen's 2560 x 1440 logical pixels: 2x stays).
+    const struct { Mnu zoom; int scale; } cases[] = {{Mnu::Zoom1, 2}, {Mnu::Zoom2, 3}, {Mnu::Zoom3, 3}};
+    for (const auto& c : cases) {
+        plat.Window().Action(c.zoom)->trigger();
         QApplication::processEvents();
-        if (int bad = CheckBlocks(*plat.Window().Playfield())) return 10 * (static_cast<int>(z) - static_cast<int>(Mnu::Zoom1) + 1) + bad;
+        const int code = 10 * (static_cast<int>(c.zoom) - static_cast<int>(Mnu::Zoom1) + 1);
+        if (plat.Window().Playfield()->Scale() != c.scale) return code + 4;
+        if (int bad = CheckBlocks(*plat.Window().Playfield())) return code + bad;
     }
     SetPlatform(nullptr);
     return 0;
@@ -181,7 +189,8 @@ TEST_F(WindowViewTest, FullscreenHidesTheRestingPointer) {
 }
 
 TEST_F(WindowViewTest, CrispAtAFractionalDesktopScale) {
-    // 10 x zoom + 1: the wrong scale, + 2: an uneven or misplaced block.
+    // 10 x zoom + 1: a scale the widget does not hold, + 2: an uneven or
+    // misplaced block, + 3: a black frame, + 4: not the nearest whole scale.
     EXPECT_EQ(RunChild({"--scale-child", folder.string()}), 0);
 }
 
