@@ -19,6 +19,7 @@
 #include "core/score.h"
 #include "core/world.h"
 #include "platform/qt/alt_guard.h"
+#include "platform/qt/fullscreen_menu.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/keys_dialog.h"
 #include "platform/qt/language_menu.h"
@@ -159,6 +160,8 @@ QAction* MainWindow::AddExtra(QMenu* menu, const char* name, const char* caption
 
 QAction* MainWindow::Extra(const char* name) const { return findChild<QAction*>(name); }
 
+QMenu* MainWindow::FullScreenMenuOf() { return fullScreenMenu_->Menu(); }
+
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* game = AddMenu(bar, Mnu::Game);
@@ -196,6 +199,8 @@ void MainWindow::BuildMenus() {
     QMenu* help = AddMenu(bar, Mnu::Help);
     for (Mnu m : {Mnu::Context, Mnu::Minus4, Mnu::Version}) AddItem(help, m);
     for (QMenu* m : {game, option, view, help}) bar->addMenu(m);
+    fullScreenMenu_ = new FullScreenMenu(this, {game, option, view, help});
+    connect(fullScreenMenu_->Menu(), &QMenu::aboutToShow, this, [this] { platform_.MenuShown(); });
     // F10 opens the menu bar at its first menu, as on the desktop the game came from.
     QAction* f10 = new QAction(this);
     f10->setShortcut(Qt::Key_F10);
@@ -315,9 +320,11 @@ void MainWindow::ApplyFullScreen(bool on) {
         statusBack_->show();
         if (isVisible()) showFullScreen();
         pointer_.Start(this);
+        fullScreenMenu_->Start();
         LayOutFullScreen();
     } else {
         pointer_.Stop();
+        fullScreenMenu_->Stop();
         statusBack_->hide();
         menuBar()->show();
         // The frame goes back where it was once the window manager has

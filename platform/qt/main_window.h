@@ -19,6 +19,7 @@ namespace kv {
 
 class QtPlatform;
 class PlayfieldView;
+class FullScreenMenu;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -56,6 +57,9 @@ public:
     QLabel* Label(int i) { return labels_[i]; }   // 0 lblShotmode, 1 lblLevel, 2 lblPlus, 3 lblScore
     PlayfieldView* Playfield() { return playfield_; }
     PlayfieldView* Meter() { return meter_; }
+    // The menu bar's menus in one menu, opened in fullscreen at the screen's
+    // top edge or by a right click.
+    QMenu* FullScreenMenuOf();
 
     // The keys in use; a new map is applied at once (the pause item's shortcuts too).
     const KeyMap& Keys() const { return keys_; }
@@ -147,6 +151,7 @@ private:
     int settleTicks_ = 0;
     qreal layoutDpr_ = 1;       // the desktop scale the window was laid out for
     PointerHider pointer_;
+    FullScreenMenu* fullScreenMenu_ = nullptr;   // the menus in fullscreen, at the top edge or a right click
 };
 
 } // namespace kv

@@ -4,8 +4,8 @@
 # every zoom; a place whose title bar would be off the screen (as a Wayland
 # session once wrote) is corrected; 2x on a 1280x1024 screen keeps the whole
 # frame on it; no maximise action is offered; fullscreen shows the playfield
-# at the largest whole scale, centred on black, on two screen sizes, and is
-# remembered.
+# at the largest whole scale, centred on black, on two screen sizes, is
+# remembered, and is left by the menus the pointer opens at the top edge.
 # Usage: desktop_openbox.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
 BIN=$1
@@ -90,7 +90,19 @@ done
 # Remembered, and --windowed overrides it.
 start_game
 [ "$(xwininfo -id "$win" | awk '/Width:/ {print $2}')" = 1920 ] || fail "fullscreen not taken up again"
+# The way out with the mouse: pushed against the top edge, the menus open;
+# 表示 → 全画面表示 by their access keys leaves fullscreen.
+xdotool windowfocus --sync "$win"
+xdotool mousemove 600 400
+sleep 0.5
+xdotool mousemove 600 0
+sleep 0.8
+xdotool key --delay 300 v u
+sleep 1
+[ "$(xwininfo -id "$win" | awk '/Width:/ {print $2}')" = 333 ] || fail "the menus at the top edge did not end fullscreen"
 close_game
+grep -q '^fullscreen=0' "$view" || fail "left by the top edge's menus, fullscreen stayed on"
+sed -i 's/^fullscreen=0/fullscreen=1/' "$view"   # for --windowed to override
 start_game --windowed
 [ "$(xwininfo -id "$win" | awk '/Width:/ {print $2}')" = 333 ] || fail "--windowed did not start windowed"
 close_game

@@ -1,12 +1,15 @@
 // The window on the test screens (3840 x 2160, and 1280 x 1024 beside it):
 // zooms the screen cannot hold are refused, fit to the screen follows the
 // screen, the first show is already at its zoom, the score field holds nine
-// digits, fullscreen hides the pointer when it rests, and at a fractional
+// digits, fullscreen hides the pointer when it rests and opens the menus at
+// the screen's top edge or a right click, and at a fractional
 // desktop scale the playfield stays in whole, even blocks.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QContextMenuEvent>
 #include <QCursor>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
@@ -186,6 +189,47 @@ TEST_F(WindowViewTest, FullscreenHidesTheRestingPointer) {
     EXPECT_FALSE(win().FullScreen());
     EXPECT_EQ(win().cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(win().centralWidget()->size(), QSize(333, 482));
+}
+
+TEST_F(WindowViewTest, FullscreenMenusAtTheTopEdgeOrARightClick) {
+    win().activateWindow();
+    QApplication::setActiveWindow(&win());
+    QWidget* field = win().Playfield();
+    auto rightClick = [&] {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 40), field->mapToGlobal(QPoint(40, 40)));
+        QApplication::sendEvent(field, &click);
+    };
+    // Windowed, a right click opens nothing (the menu bar is there).
+    rightClick();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QCursor::setPos(200, 0);   // resting at the edge as fullscreen begins
+    win().Action(Mnu::FullScreen)->trigger();
+    ASSERT_TRUE(win().FullScreen());
+    QTest::qWait(400);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "opened by a pointer already at the edge";
+    // Away from the edge and back: the menus, holding the game's own menus.
+    QCursor::setPos(200, 300);
+    QTest::qWait(300);
+    QCursor::setPos(200, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    QMenu* menus = win().FullScreenMenuOf();
+    EXPECT_EQ(QApplication::activePopupWidget(), menus);
+    QStringList titles;
+    for (QAction* a : menus->actions()) titles << a->text();
+    QStringList bar;
+    for (QAction* a : win().menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(titles, bar);
+    menus->hide();
+    QCursor::setPos(200, 300);
+    // A right click opens them too; the fullscreen item there ends fullscreen.
+    rightClick();
+    EXPECT_EQ(QApplication::activePopupWidget(), menus);
+    menus->hide();
+    win().Action(Mnu::FullScreen)->trigger();
+    EXPECT_FALSE(win().FullScreen());
+    QCursor::setPos(200, 0);
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the edge opens the menus in fullscreen only";
 }
 
 TEST_F(WindowViewTest, CrispAtAFractionalDesktopScale) {
