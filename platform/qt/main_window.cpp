@@ -29,6 +29,7 @@
 #include "platform/qt/screenshot.h"
 #include "platform/qt/volume_dialog.h"
 #include "platform/qt/window_placement.h"
+#include "platform/qt/work_area.h"
 #include "render/surface.h"
 #include "shell/shell.h"
 
@@ -373,14 +374,14 @@ void MainWindow::showEvent(QShowEvent* e) {
 
 QRect MainWindow::AvailableArea() const {
     if (windowHandle() && isVisible())
-        if (QScreen* s = windowHandle()->screen()) return s->availableGeometry();
+        if (QScreen* s = windowHandle()->screen()) return WorkAreaOf(s);
     return AvailableAreaAt(pos());
 }
 
 QRect MainWindow::AvailableAreaAt(QPoint corner) const {
     QScreen* s = QGuiApplication::screenAt(corner + QPoint(FrameSize().width() / 2, 10));
     if (!s) s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
+    return s ? WorkAreaOf(s) : QRect(0, 0, 1 << 20, 1 << 20);
 }
 
 QList<QRect> MainWindow::ScreenAreas() {
