@@ -467,8 +467,9 @@ void MainWindow::ShowAt(QPoint p) {
     SyncMenus();
     LimitZoomAt(p);
     Present();
-    // The player's place; a zoom the place was not left at may move the
-    // frame (by its estimated decorations, settled again once it is framed).
+    // The player's place, kept side to side; the frame comes up only as far
+    // as its foot must (by its estimated decorations until it is framed,
+    // then settled again).
     playersPlace_ = p;
     playersSize_ = size();
     if (!fullScreen_) p = SettledPlace(p, false, FrameSize(), AvailableAreaAt(p), BarsHeight(), ScreenAreas());
