@@ -17,6 +17,7 @@
 #include "core/score.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/pointer_hider.h"
+#include "platform/qt/window_placement.h"
 #include "qt_fixture.h"
 #include "render/surface.h"
 #include "shell/settings_file.h"
@@ -95,6 +96,41 @@ protected:
         QApplication::processEvents();
     }
 };
+
+// The place rules on two screens side by side, 1280 x 1024 and 1920 x 1080,
+// for a 335 x 521 frame with 40 rows of bars.
+TEST(WindowPlacement, TheFrameStaysWhereThePlayerLeftItWhileItCanBeReached) {
+    const QList<QRect> screens{{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}};
+    const QSize frame(335, 521);
+    struct Case { const char* what; QPoint left; bool reachable; };
+    const Case reach[] = {
+        {"wholly on the first screen", {116, 120}, true},
+        {"partly off the left edge", {-50, 120}, true},
+        {"100 pixels of the bars on the screen", {-235, 120}, true},
+        {"99 pixels", {-236, 120}, false},
+        {"partly off the far right edge", {3200 - 100, 300}, true},
+        {"the title bar above the top edge", {116, -1}, false},
+        {"the bars below the second screen's foot", {1500, 1050}, false},
+        {"across both screens", {1200, 500}, true},
+    };
+    for (const Case& c : reach)
+        EXPECT_EQ(BarsReachable(QRect(c.left, frame), 40, screens), c.reachable) << c.what;
+
+    const QRect area = screens[0];
+    struct Settle { const char* what; QPoint left; bool resized; QSize frame; QPoint want; };
+    const Settle settle[] = {
+        {"unchanged", {116, 120}, false, frame, {116, 120}},
+        {"partly off the left edge: kept", {-50, 120}, false, frame, {-50, 120}},
+        {"partly off the right edge: kept", {1100, 120}, false, frame, {1100, 120}},
+        {"the foot below the screen: up as far as it must", {-50, 600}, false, frame, {-50, 1024 - 521}},
+        {"resized: wholly on the screen", {1100, 120}, true, {668, 1003}, {1280 - 668, 21}},
+        {"resized, off the left edge", {-50, 120}, true, {668, 1003}, {0, 21}},
+        {"taller than the screen: its top on it", {116, 120}, true, {1001, 1485}, {116, 0}},
+        {"bars out of reach at the same size: on the screen", {-300, 120}, false, frame, {0, 120}},
+    };
+    for (const Settle& c : settle)
+        EXPECT_EQ(SettledPlace(c.left, c.resized, c.frame, area, 40, screens), c.want) << c.what;
+}
 
 TEST_F(WindowViewTest, AZoomTheScreenCannotHoldIsRefused) {
     win().Action(Mnu::Zoom3)->trigger();
