@@ -384,12 +384,6 @@ QRect MainWindow::AvailableAreaAt(QPoint corner) const {
     return s ? WorkAreaOf(s) : QRect(0, 0, 1 << 20, 1 << 20);
 }
 
-QList<QRect> MainWindow::ScreenAreas() {
-    QList<QRect> areas;
-    for (QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
-    return areas;
-}
-
 QMargins MainWindow::FrameMargins() const {
     QRect f = frameGeometry(), g = geometry();
     if (f != g) return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
@@ -433,7 +427,7 @@ void MainWindow::TakeUpPlayersPlace(QPoint frameBefore, QSize sizeBefore) {
 void MainWindow::Settle() {
     if (!isVisible() || fullScreen_) return;
     placed_ = SettledPlace(playersPlace_, size() != playersSize_, FrameSize(), AvailableArea(), BarsHeight(),
-                           ScreenAreas());
+                           WorkAreas());
     if (placed_ != frameGeometry().topLeft()) MoveFrameTo(placed_);
 }
 
@@ -472,7 +466,7 @@ void MainWindow::ShowAt(QPoint p) {
     // then settled again).
     playersPlace_ = p;
     playersSize_ = size();
-    if (!fullScreen_) p = SettledPlace(p, false, FrameSize(), AvailableAreaAt(p), BarsHeight(), ScreenAreas());
+    if (!fullScreen_) p = SettledPlace(p, false, FrameSize(), AvailableAreaAt(p), BarsHeight(), WorkAreas());
     MoveFrameTo(p);
     placed_ = windowedPos_ = p;
     if (fullScreen_) {

@@ -117,7 +117,6 @@ private:
     QRect AvailableArea() const;
     // The free area of the screen a frame with its corner at p would be on.
     QRect AvailableAreaAt(QPoint corner) const;
-    static QList<QRect> ScreenAreas();
     QMargins FrameMargins() const;
     bool KeyEvent(QKeyEvent* e, bool down);
     QAction* AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut);

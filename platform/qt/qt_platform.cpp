@@ -27,6 +27,7 @@
 #include "platform/qt/version_form.h"
 #include "platform/qt/volume_dialog.h"
 #include "platform/qt/window_placement.h"
+#include "platform/qt/work_area.h"
 #include "shell/shell.h"
 
 #include "platform/sdl/sdl_audio.h"
@@ -271,11 +272,9 @@ void QtPlatform::Place() {
     // departs: saved-place-reachable
     MainWindow& w = *window_;
     QSize frame = w.FrameSize();
-    QList<QRect> screens;
-    for (QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
-    if (!BarsReachable(QRect(p, frame), w.BarsHeight(), screens)) {
+    if (!BarsReachable(QRect(p, frame), w.BarsHeight(), WorkAreas())) {
         if (QScreen* s = QGuiApplication::primaryScreen()) {
-            p = CentredOn(frame, s->availableGeometry());
+            p = CentredOn(frame, WorkAreaOf(s));
             placedLeft_ = p.x() * 15;
             placedTop_ = p.y() * 15;
         }

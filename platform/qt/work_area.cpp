@@ -47,4 +47,10 @@ QRect WorkAreaOf(QScreen* screen) {
     return {free.topLeft(), it->boundedTo(free.size())};
 }
 
+QList<QRect> WorkAreas() {
+    QList<QRect> areas;
+    for (QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
+    return areas;
+}
+
 } // namespace kv

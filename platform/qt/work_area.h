@@ -3,6 +3,7 @@
 // a client only the size a maximised window of its would have, so there it
 // is asked that once per screen.
 #pragma once
+#include <QList>
 #include <QRect>
 
 class QScreen;
@@ -14,5 +15,8 @@ namespace kv {
 // a window that is never drawn and so never seen; without an answer, the
 // whole screen.
 QRect WorkAreaOf(QScreen* screen);
+
+// Every screen's free area (as the window system tells them).
+QList<QRect> WorkAreas();
 
 } // namespace kv

@@ -20,6 +20,15 @@ done
 . "$(dirname "$0")/lib/openbox.sh"
 setup_game "$BIN"
 zoom_saved() { tr -d '\r' < "$view" | sed -n 's/^zoom=//p'; }
+# Waits up to five seconds for the frame to be "X Y W H" (a loaded machine
+# can be slow to follow); false if it never is.
+frame_becomes() {
+    for _ in $(seq 50); do
+        [ "$(frame_rect)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 # A View menu item by its access key.
 view_item() { keys alt+v "$1"; }
 
@@ -39,14 +48,14 @@ for size in 1024x768 1280x1024 3840x2160; do
         want_y=$(( 120 + fh <= H ? 120 : H - fh ))
         [ "$fx,$fy" = "116,$want_y" ] || fail "$what: frame at $fx,$fy, not at 116,$want_y"
         keys alt+Return
-        [ "$(frame_rect)" = "0 0 $W $H" ] || fail "$what: fullscreen is $(frame_rect)"
+        frame_becomes "0 0 $W $H" || fail "$what: fullscreen is $(frame_rect)"
         keys alt+Return
-        [ "$(frame_rect)" = "$fx $fy $fw $fh" ] || fail "$what: back from fullscreen at $(frame_rect), not $fx $fy $fw $fh"
+        frame_becomes "$fx $fy $fw $fh" || fail "$what: back from fullscreen at $(frame_rect), not $fx $fy $fw $fh"
         close_game
         [ "$(place)" = "$((fx * 15)),$((fy * 15))" ] || fail "$what: saved $(place) for a frame at $fx,$fy"
         [ "$(zoom_saved)" = "$zoom" ] || fail "$what: the zoom chosen became $(zoom_saved)"
         start_game
-        [ "$(frame_rect)" = "$fx $fy $fw $fh" ] || fail "$what: restarted at $(frame_rect), not $fx $fy $fw $fh"
+        frame_becomes "$fx $fy $fw $fh" || fail "$what: restarted at $(frame_rect), not $fx $fy $fw $fh"
         close_game
         [ "$(zoom_saved)" = "$zoom" ] || fail "$what: the zoom chosen became $(zoom_saved) after a restart"
         echo "ok: $what: frame $fx,$fy ${fw}x$fh, the same after fullscreen and a restart"
@@ -63,7 +72,7 @@ view_item 2
 read -r _ y2 _ h2 < <(frame_rect)
 [ $((y2 + h2)) -le 1024 ] || fail "2x runs off the screen's foot: $(frame_rect)"
 view_item 1
-[ "$(frame_rect)" = "$first" ] || fail "back at 1x: $(frame_rect), not where it was ($first)"
+frame_becomes "$first" || fail "back at 1x: $(frame_rect), not where it was ($first)"
 close_game
 [ "$(place)" = "1740,1800" ] || fail "1x, 2x and 1x saved $(place)"
 echo "ok: 2x moves the frame up, 1x brings it back"
