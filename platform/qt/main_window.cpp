@@ -426,6 +426,8 @@ void MainWindow::TakeUpPlayersPlace(QPoint frameBefore, QSize sizeBefore) {
 
 void MainWindow::Settle() {
     if (!isVisible() || fullScreen_) return;
+    // A window that started fullscreen takes its first windowed size as the place's own.
+    if (!playersSize_.isValid()) playersSize_ = size();
     placed_ = SettledPlace(playersPlace_, size() != playersSize_, FrameSize(), AvailableArea(), BarsHeight(),
                            WorkAreas());
     if (placed_ != frameGeometry().topLeft()) MoveFrameTo(placed_);
@@ -465,7 +467,7 @@ void MainWindow::ShowAt(QPoint p) {
     // as its foot must (by its estimated decorations until it is framed,
     // then settled again).
     playersPlace_ = p;
-    playersSize_ = size();
+    playersSize_ = fullScreen_ ? QSize() : size();
     if (!fullScreen_) p = SettledPlace(p, false, FrameSize(), AvailableAreaAt(p), BarsHeight(), WorkAreas());
     MoveFrameTo(p);
     placed_ = windowedPos_ = p;

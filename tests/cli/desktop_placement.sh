@@ -5,7 +5,7 @@
 # zoom chosen is kept in the file even where the screen holds only a smaller
 # one; 1x, 2x and back to 1x returns to the place the player left; a window
 # left partly off the left or right edge, its title bar in reach, comes back
-# there unchanged.
+# there unchanged, also after a fullscreen start.
 # Usage: desktop_placement.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
 BIN=$1
@@ -86,4 +86,12 @@ for x in -20 -50 $((1280 - 335 + 180)); do
     close_game
     [ "$(place)" = "$((x * 15)),1800" ] || fail "left at x=$x: saved $(place)"
 done
+# Started fullscreen at 2x, it leaves fullscreen for the same place as a
+# windowed start at 2x: the side-to-side place kept, the foot on the screen.
+set_line -750,1800
+printf 'zoom=2\r\n' > "$view"
+start_game --fullscreen
+keys alt+Return
+frame_becomes "-50 21 668 1003" || fail "started fullscreen at 2x, left it for $(frame_rect)"
+close_game
 echo "ok: a frame partly off the left or right edge comes back unchanged"
