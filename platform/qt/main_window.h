@@ -39,7 +39,8 @@ public:
     int MaxZoom() const { return maxZoom_; }
     bool FullScreen() const { return fullScreen_; }
     // The zooms the screen at p (a frame's corner) holds, before the window
-    // first shows there: the window takes its final size.
+    // first shows there: the window takes its final size. Under Wayland the
+    // first call for a screen waits for the compositor's answer (WorkAreaOf).
     void LimitZoomAt(QPoint p);
     // Puts the window's frame at p (screen pixels), its size final, and shows
     // it; once the window manager has framed it, it is settled there again.
