@@ -19,6 +19,7 @@
 #include "core/score.h"
 #include "core/world.h"
 #include "platform/qt/alt_guard.h"
+#include "platform/qt/fullscreen_menu.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/keys_dialog.h"
 #include "platform/qt/language_menu.h"
@@ -28,6 +29,7 @@
 #include "platform/qt/screenshot.h"
 #include "platform/qt/volume_dialog.h"
 #include "platform/qt/window_placement.h"
+#include "platform/qt/work_area.h"
 #include "render/surface.h"
 #include "shell/shell.h"
 
@@ -61,6 +63,9 @@ constexpr QSize kClient1x(333, 482);
 constexpr int kPlayfieldH = 461;
 // A window manager's frame before it has told its own: title bar and borders.
 constexpr QMargins kGuessedFrame(2, 28, 2, 2);
+// How often and how long a new window waits for its frame before it settles.
+constexpr int kSettleTickMs = 50;
+constexpr int kSettleTicks = 40;
 
 // The untranslated caption of an item of our own, for Retranslate.
 constexpr const char* kSourceCaption = "kvSourceCaption";
@@ -108,6 +113,8 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
     flashTimer_ = new QTimer(this);
     flashTimer_->setSingleShot(true);
     connect(flashTimer_, &QTimer::timeout, flash_, &QWidget::hide);
+    settleTimer_ = new QTimer(this);
+    connect(settleTimer_, &QTimer::timeout, this, &MainWindow::SettleTick);
     BuildMenus();
     SetGameCaption(TextOf(Text::Title));
     SetKeyMap(ReadKeyMap(platform_.AppPath()));
@@ -162,6 +169,8 @@ QAction* MainWindow::AddExtra(QMenu* menu, const char* name, const char* caption
 
 QAction* MainWindow::Extra(const char* name) const { return findChild<QAction*>(name); }
 
+QMenu* MainWindow::FullScreenMenuOf() { return fullScreenMenu_->Menu(); }
+
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* game = AddMenu(bar, Mnu::Game);
@@ -199,6 +208,8 @@ void MainWindow::BuildMenus() {
     QMenu* help = AddMenu(bar, Mnu::Help);
     for (Mnu m : {Mnu::Context, Mnu::Minus4, Mnu::Version}) AddItem(help, m);
     for (QMenu* m : {game, option, view, help}) bar->addMenu(m);
+    fullScreenMenu_ = new FullScreenMenu(this, {game, option, view, help});
+    connect(fullScreenMenu_->Menu(), &QMenu::aboutToShow, this, [this] { platform_.MenuShown(); });
     // F10 opens the menu bar at its first menu, as on the desktop the game came from.
     QAction* f10 = new QAction(this);
     f10->setShortcut(Qt::Key_F10);
@@ -226,10 +237,9 @@ void MainWindow::Retranslate() {
 }
 
 void MainWindow::SyncMenus() {
-    // A zoom the screen cannot hold is refused: the largest that fits is checked.
+    // A zoom the screen cannot hold is greyed out and the largest that fits
+    // is used; the player's choice stays checked (and saved) for a larger screen.
     for (Mnu m : {Mnu::Zoom2, Mnu::Zoom3}) SetEnabled(m, (m == Mnu::Zoom2 ? 2 : 3) <= maxZoom_);
-    if (!Checked(Mnu::ZoomFit) && WantedZoom() > maxZoom_)
-        MenuCommand(maxZoom_ == 2 ? Mnu::Zoom2 : Mnu::Zoom1);
     for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) {
         QAction* a = actions_[i];
         if (!a) continue;
@@ -264,34 +274,65 @@ int MainWindow::WantedZoom() const {
 void MainWindow::ApplyZoom(int zoom) {
     zoom_ = zoom;
     if (fullScreen_) return;   // taken up again when the window leaves fullscreen
-    client_->setFixedSize(kClient1x * zoom);
-    playfield_->setGeometry(0, 0, kClient1x.width() * zoom, kPlayfieldH * zoom);
-    LayOutStatusRow(QPoint(0, kPlayfieldH * zoom), zoom);
+    const QPoint before = frameGeometry().topLeft();
+    const QSize sizeBefore = size();
+    layoutDpr_ = devicePixelRatioF();
+    const QSize field = PlayfieldSize(zoom);
+    client_->setFixedSize(ClientSize(zoom));
+    playfield_->setGeometry(QRect(QPoint(0, 0), field));
+    LayOutStatusRow(QPoint(0, field.height()), DeviceScaleFor(zoom, layoutDpr_) / layoutDpr_);
     adjustSize();
-    KeepOnScreen();
+    // A window still waiting for its frame is settled when it has one.
+    if (!isVisible() || settleTimer_->isActive()) return;
+    TakeUpPlayersPlace(before, sizeBefore);
+    Settle();
 }
 
-void MainWindow::LayOutStatusRow(QPoint origin, int t) {
-    statusBack_->setGeometry(QRect(origin, QSize(kClient1x.width(), kClient1x.height() - kPlayfieldH) * t));
-    meterFrame_->setLineWidth(t);
+QSize MainWindow::PlayfieldSize(int zoom) const {
+    // The picture at its whole device scale, in whole logical pixels.
+    const qreal dpr = devicePixelRatioF();
+    const qreal s = DeviceScaleFor(zoom, dpr) / dpr;
+    return {static_cast<int>(std::ceil(kClient1x.width() * s - 0.01)), static_cast<int>(std::ceil(kPlayfieldH * s - 0.01))};
+}
+
+QSize MainWindow::ClientSize(int zoom) const {
+    const qreal s = DeviceScaleFor(zoom, devicePixelRatioF()) / devicePixelRatioF();
+    return PlayfieldSize(zoom) + QSize(0, static_cast<int>(std::ceil((kClient1x.height() - kPlayfieldH) * s - 0.01)));
+}
+
+void MainWindow::LayOutStatusRow(QPoint origin, qreal t) {
+    // A rectangle of the 1x row at scale t, its edges on whole pixels.
+    auto at = [origin, t](int x, int y, int w, int h) {
+        auto px = [t](int v) { return static_cast<int>(std::lround(v * t)); };
+        return QRect(origin + QPoint(px(x), px(y)), origin + QPoint(px(x + w) - 1, px(y + h) - 1));
+    };
+    const int line = std::max(1, static_cast<int>(std::lround(t)));
+    statusBack_->setGeometry(at(0, 0, kClient1x.width(), kClient1x.height() - kPlayfieldH));
+    meterFrame_->setLineWidth(line);
     meterFrame_->setMidLineWidth(0);
-    meterFrame_->setGeometry(QRect(origin + QPoint(208, 464 - kPlayfieldH) * t, QSize(124, 16) * t));
-    meter_->setGeometry(2 * t, 2 * t, 120 * t, 12 * t);
+    const QRect meter = at(208, 464 - kPlayfieldH, 124, 16);
+    meterFrame_->setGeometry(meter);
+    meter_->setGeometry(at(208 + 2, 464 - kPlayfieldH + 2, 120, 12).translated(-meter.topLeft()));
     for (int i = 0; i < 4; ++i) {
         const LabelPlace& p = kLabels[i];
         QLabel* l = labels_[i];
-        l->setGeometry(QRect(origin + QPoint(p.x, p.y - kPlayfieldH) * t, QSize(p.w, p.h) * t));
-        l->setLineWidth(t);
-        l->setIndent(t);
-        l->setFont(ScoreFont(p.proportional, t, p.w * t - 2 * t - t));
+        const QRect r = at(p.x, p.y - kPlayfieldH, p.w, p.h);
+        l->setGeometry(r);
+        l->setLineWidth(line);
+        l->setIndent(line);
+        l->setFont(ScoreFont(p.proportional, t, r.width() - 3 * line));
     }
-    flash_->setGeometry(QRect(origin + QPoint(0, 463 - kPlayfieldH) * t, QSize(206, 19) * t));
+    flash_->setGeometry(at(0, 463 - kPlayfieldH, 206, 19));
 }
 
 void MainWindow::ApplyFullScreen(bool on) {
     fullScreen_ = on;
     if (on) {
-        if (isVisible()) windowedPos_ = pos();
+        if (isVisible() && !settleTimer_->isActive()) {
+            TakeUpPlayersPlace(frameGeometry().topLeft(), size());
+            windowedPos_ = pos();
+        }
+        settleTimer_->stop();
         // Free to take the whole screen.
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         client_->setMinimumSize(0, 0);
@@ -302,12 +343,20 @@ void MainWindow::ApplyFullScreen(bool on) {
         statusBack_->show();
         if (isVisible()) showFullScreen();
         pointer_.Start(this);
+        fullScreenMenu_->Start();
         LayOutFullScreen();
     } else {
         pointer_.Stop();
+        fullScreenMenu_->Stop();
         statusBack_->hide();
         menuBar()->show();
-        if (isVisible()) showNormal();
+        // The frame goes back where it was once the window manager has
+        // framed the window again (until then its margins read 0).
+        placed_ = windowedPos_;
+        if (isVisible()) {
+            showNormal();
+            SettleWhenFramed();
+        }
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         ApplyZoom(zoom_);
     }
@@ -319,8 +368,8 @@ void MainWindow::LayOutFullScreen() {
     // The score line under the playfield at its scale (whole logical pixels),
     // in the black margin when there is room, else over the playfield's foot.
     QRectF pic = playfield_->PictureRect();
-    int t = std::max(1, static_cast<int>(std::floor(playfield_->Scale() / devicePixelRatioF() + 0.01)));
-    int rowH = (kClient1x.height() - kPlayfieldH) * t;
+    const qreal t = playfield_->Scale() / devicePixelRatioF();
+    const int rowH = static_cast<int>(std::ceil((kClient1x.height() - kPlayfieldH) * t - 0.01));
     int x = static_cast<int>(std::lround(pic.left()));
     int y = std::min(static_cast<int>(std::lround(pic.bottom())), client_->height() - rowH);
     LayOutStatusRow(QPoint(x, y), t);
@@ -347,18 +396,22 @@ void MainWindow::showEvent(QShowEvent* e) {
     if (QWindow* w = windowHandle()) {
         // Fit to the screen is chosen again on another screen, once the
         // window system has finished moving the window there.
-        connect(w, &QWindow::screenChanged, this, &MainWindow::UpdateZoomLimit,
+        connect(w, &QWindow::screenChanged, this, &MainWindow::ScreenChanged,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
     UpdateZoomLimit();
 }
 
 QRect MainWindow::AvailableArea() const {
-    QScreen* s = nullptr;
-    if (windowHandle() && isVisible()) s = windowHandle()->screen();
-    if (!s) s = QGuiApplication::screenAt(pos() + QPoint(width() / 2, 10));
+    if (windowHandle() && isVisible())
+        if (QScreen* s = windowHandle()->screen()) return WorkAreaOf(s);
+    return AvailableAreaAt(pos());
+}
+
+QRect MainWindow::AvailableAreaAt(QPoint corner) const {
+    QScreen* s = QGuiApplication::screenAt(corner + QPoint(FrameSize().width() / 2, 10));
     if (!s) s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
+    return s ? WorkAreaOf(s) : QRect(0, 0, 1 << 20, 1 << 20);
 }
 
 QMargins MainWindow::FrameMargins() const {
@@ -373,21 +426,55 @@ int MainWindow::BarsHeight() const {
     return FrameMargins().top() + (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height());
 }
 
-void MainWindow::UpdateZoomLimit() {
+QSize MainWindow::FrameSize() const { return size().grownBy(FrameMargins()); }
+
+void MainWindow::UpdateZoomLimit() { UpdateZoomLimitFor(AvailableArea()); }
+
+void MainWindow::ScreenChanged() {
+    UpdateZoomLimit();
+    // Another desktop scale: the whole device scale is chosen again.
+    if (!fullScreen_ && devicePixelRatioF() != layoutDpr_) ApplyZoom(zoom_);
+}
+
+void MainWindow::UpdateZoomLimitFor(const QRect& area) {
     const QMargins m = FrameMargins();
     QSize deco = size() - client_->size() + QSize(m.left() + m.right(), m.top() + m.bottom());
     if (fullScreen_) deco = QSize(m.left() + m.right(), BarsHeight() + m.bottom());
-    int limit = LargestZoomThatFits(kClient1x, deco, AvailableArea().size(), 3);
+    int limit = LargestZoomThatFits({ClientSize(1), ClientSize(2), ClientSize(3)}, deco, area.size());
     if (limit == maxZoom_) return;
     maxZoom_ = limit;
     SyncMenus();
 }
 
-void MainWindow::KeepOnScreen() {
+void MainWindow::LimitZoomAt(QPoint p) { UpdateZoomLimitFor(AvailableAreaAt(p)); }
+
+void MainWindow::TakeUpPlayersPlace(QPoint frameBefore, QSize sizeBefore) {
+    if (frameBefore == placed_) return;
+    playersPlace_ = frameBefore;
+    playersSize_ = sizeBefore;
+}
+
+void MainWindow::Settle() {
     if (!isVisible() || fullScreen_) return;
-    QRect frame = frameGeometry();
-    QPoint inside = MovedInside(frame, AvailableArea());
-    if (inside != frame.topLeft()) MoveFrameTo(inside);
+    // A window that started fullscreen takes its first windowed size as the place's own.
+    if (!playersSize_.isValid()) playersSize_ = size();
+    placed_ = SettledPlace(playersPlace_, size() != playersSize_, FrameSize(), AvailableArea(), BarsHeight(),
+                           WorkAreas());
+    if (placed_ != frameGeometry().topLeft()) MoveFrameTo(placed_);
+}
+
+void MainWindow::SettleWhenFramed() {
+    settleTicks_ = 0;
+    settleTimer_->start(kSettleTickMs);
+}
+
+void MainWindow::SettleTick() {
+    // Framed: the window manager has told its frame (none under a bare X
+    // server, hence the time limit).
+    const bool framed = frameGeometry() != geometry();
+    if (!framed && ++settleTicks_ < kSettleTicks) return;
+    settleTimer_->stop();
+    Settle();
 }
 
 void MainWindow::MoveFrameTo(QPoint p) {
@@ -404,19 +491,28 @@ void MainWindow::ShowAt(QPoint p) {
     // Every size the window will have is set before it is first shown: no
     // frame of the wrong size (white), no move after a resize.
     SyncMenus();
+    LimitZoomAt(p);
     Present();
-    if (!fullScreen_) {
-        // The whole frame on the screen's free area.
-        const QMargins m = FrameMargins();
-        p = MovedInside(QRect(p, size().grownBy(m)), AvailableArea());
-    }
+    // The player's place, kept side to side; the frame comes up only as far
+    // as its foot must (by its estimated decorations until it is framed,
+    // then settled again).
+    playersPlace_ = p;
+    playersSize_ = fullScreen_ ? QSize() : size();
+    if (!fullScreen_) p = SettledPlace(p, false, FrameSize(), AvailableAreaAt(p), BarsHeight(), WorkAreas());
     MoveFrameTo(p);
-    windowedPos_ = p;
-    if (fullScreen_) showFullScreen();
-    else show();
+    placed_ = windowedPos_ = p;
+    if (fullScreen_) {
+        showFullScreen();
+        return;
+    }
+    show();
+    SettleWhenFramed();
 }
 
-QPoint MainWindow::FramePosition() const { return fullScreen_ ? windowedPos_ : pos(); }
+QPoint MainWindow::FramePosition() const {
+    if (fullScreen_) return windowedPos_;
+    return settleTimer_->isActive() ? placed_ : pos();
+}
 
 void MainWindow::Present() {
     playfield_->Capture();

@@ -19,6 +19,7 @@ namespace kv {
 
 class QtPlatform;
 class PlayfieldView;
+class FullScreenMenu;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -37,12 +38,19 @@ public:
     // The largest zoom the window's screen holds (1..3).
     int MaxZoom() const { return maxZoom_; }
     bool FullScreen() const { return fullScreen_; }
-    // Puts the window's frame at p (screen pixels), its size final, and shows it.
+    // The zooms the screen at p (a frame's corner) holds, before the window
+    // first shows there: the window takes its final size. Under Wayland the
+    // first call for a screen waits for the compositor's answer (WorkAreaOf).
+    void LimitZoomAt(QPoint p);
+    // Puts the window's frame at p (screen pixels), its size final, and shows
+    // it; once the window manager has framed it, it is settled there again.
     void ShowAt(QPoint p);
     // Moves the frame to p: the corner of the frame, under any window manager.
     void MoveFrameTo(QPoint p);
     // The title and menu bars' height (estimated until the frame is known).
     int BarsHeight() const;
+    // The frame's size, its decorations estimated until the frame is known.
+    QSize FrameSize() const;
     // The frame's place as the player left it; the windowed place while fullscreen.
     QPoint FramePosition() const;
     QAction* Action(Mnu m) { return actions_[static_cast<int>(m)]; }
@@ -50,6 +58,9 @@ public:
     QLabel* Label(int i) { return labels_[i]; }   // 0 lblShotmode, 1 lblLevel, 2 lblPlus, 3 lblScore
     PlayfieldView* Playfield() { return playfield_; }
     PlayfieldView* Meter() { return meter_; }
+    // The menu bar's menus in one menu, opened in fullscreen at the screen's
+    // top edge or by a right click.
+    QMenu* FullScreenMenuOf();
 
     // The keys in use; a new map is applied at once (the pause item's shortcuts too).
     const KeyMap& Keys() const { return keys_; }
@@ -82,15 +93,31 @@ private:
     void ApplyZoom(int zoom);
     void ApplyFullScreen(bool on);
     // The score line's widgets at scale t, its top-left corner at origin.
-    void LayOutStatusRow(QPoint origin, int t);
+    void LayOutStatusRow(QPoint origin, qreal t);
+    // The playfield's and the client area's logical sizes at a zoom: the
+    // picture at its whole device scale (DeviceScaleFor).
+    QSize PlayfieldSize(int zoom) const;
+    QSize ClientSize(int zoom) const;
+    // On another screen: fit and the device scale chosen again.
+    void ScreenChanged();
     void LayOutFullScreen();
-    // Finds the largest zoom the screen holds; greys out the larger ones.
+    // Finds the largest zoom the screen's free area holds; greys out the larger ones.
     void UpdateZoomLimit();
+    void UpdateZoomLimitFor(const QRect& area);
     // The zoom the menu asks for, within the screen's limit.
     int WantedZoom() const;
-    // The frame kept on its screen's free area after the size changed.
-    void KeepOnScreen();
+    // A frame found elsewhere than where it was last put was moved there by
+    // the player: that place, at the size it had, is theirs from now on.
+    void TakeUpPlayersPlace(QPoint frameBefore, QSize sizeBefore);
+    // The frame where the player left it, at its current size (SettledPlace).
+    void Settle();
+    // Settles once the window manager has framed the window (its frame
+    // margins known), or after a while when none does.
+    void SettleWhenFramed();
+    void SettleTick();
     QRect AvailableArea() const;
+    // The free area of the screen a frame with its corner at p would be on.
+    QRect AvailableAreaAt(QPoint corner) const;
     QMargins FrameMargins() const;
     bool KeyEvent(QKeyEvent* e, bool down);
     QAction* AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut);
@@ -120,7 +147,14 @@ private:
     bool fullScreen_ = false;
     bool playing_ = false;   // a game was running at the last SyncMenus
     QPoint windowedPos_;
+    QPoint playersPlace_;       // where the player left the frame's corner,
+    QSize playersSize_;         // and the window's size (the frame's inside) then
+    QPoint placed_;             // where the frame was last put
+    QTimer* settleTimer_ = nullptr;
+    int settleTicks_ = 0;
+    qreal layoutDpr_ = 1;       // the desktop scale the window was laid out for
     PointerHider pointer_;
+    FullScreenMenu* fullScreenMenu_ = nullptr;   // the menus in fullscreen, at the top edge or a right click
 };
 
 } // namespace kv

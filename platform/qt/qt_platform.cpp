@@ -27,6 +27,7 @@
 #include "platform/qt/version_form.h"
 #include "platform/qt/volume_dialog.h"
 #include "platform/qt/window_placement.h"
+#include "platform/qt/work_area.h"
 #include "shell/shell.h"
 
 #include "platform/sdl/sdl_audio.h"
@@ -270,12 +271,10 @@ void QtPlatform::Place() {
     // and the menu bar can be reached; otherwise the middle of the primary screen.
     // departs: saved-place-reachable
     MainWindow& w = *window_;
-    QSize frame = w.frameGeometry().size().expandedTo(w.sizeHint());
-    QList<QRect> screens;
-    for (QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
-    if (!BarsOnScreens(QRect(p, frame), w.BarsHeight(), screens)) {
+    QSize frame = w.FrameSize();
+    if (!BarsReachable(QRect(p, frame), w.BarsHeight(), WorkAreas())) {
         if (QScreen* s = QGuiApplication::primaryScreen()) {
-            p = CentredOn(frame, s->availableGeometry());
+            p = CentredOn(frame, WorkAreaOf(s));
             placedLeft_ = p.x() * 15;
             placedTop_ = p.y() * 15;
         }
@@ -290,6 +289,7 @@ void QtPlatform::ShowWindow() {
     // The zoom and fullscreen the menus hold are the window's before it
     // shows, and so is its place (checked again at its final size).
     window_->SyncMenus();
+    window_->LimitZoomAt(wanted_);
     Place();
     window_->ShowAt(QPoint(placedX_, placedY_));
     window_->activateWindow();

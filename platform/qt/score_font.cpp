@@ -1,6 +1,8 @@
 #include "platform/qt/score_font.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 namespace kv {
 namespace {
@@ -9,13 +11,14 @@ constexpr int kScoreFontPx = 15;
 constexpr const char* kWidest = "999999999";
 } // namespace
 
-QFont ScoreFont(bool proportional, int t, int room) {
+QFont ScoreFont(bool proportional, double t, int room) {
     QFont f(proportional ? "IPAPGothic" : "IPAGothic");
     f.setBold(true);
-    f.setPixelSize(kScoreFontPx * t);
+    const int full = std::max(1, static_cast<int>(std::lround(kScoreFontPx * t)));
+    f.setPixelSize(full);
     if (!proportional) return f;
     // Measured, not assumed: each installed face has digits of its own width.
-    for (int px = kScoreFontPx * t; px > kScoreFontPx * t / 2; --px) {
+    for (int px = full; px > full / 2; --px) {
         f.setPixelSize(px);
         if (QFontMetricsF(f).horizontalAdvance(QString::fromLatin1(kWidest)) <= room) break;
     }

@@ -8,6 +8,6 @@ namespace kv {
 // IPAPGothic (proportional) or IPAGothic bold at 15 pixels (11.25 points at
 // 96 dots per inch) times t, made smaller only as far as nine digits need
 // to fit room pixels.
-QFont ScoreFont(bool proportional, int t, int room);
+QFont ScoreFont(bool proportional, double t, int room);
 
 } // namespace kv

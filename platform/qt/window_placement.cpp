@@ -1,7 +1,7 @@
 #include "platform/qt/window_placement.h"
 
-#include <QRegion>
 #include <algorithm>
+#include <cmath>
 
 #include "core/arith.h"
 
@@ -11,10 +11,14 @@ QPoint TwipsToPixels(int32_t leftTwips, int32_t topTwips) {
     return {CInt(leftTwips / 15.0), CInt(topTwips / 15.0)};
 }
 
-bool BarsOnScreens(const QRect& frame, int barsHeight, const QList<QRect>& screens) {
-    QRegion band(QRect(frame.topLeft(), QSize(frame.width(), std::max(1, barsHeight))));
-    for (const QRect& s : screens) band -= QRegion(s);
-    return band.isEmpty();
+bool BarsReachable(const QRect& frame, int barsHeight, const QList<QRect>& screens) {
+    const QRect band(frame.topLeft(), QSize(frame.width(), std::max(1, barsHeight)));
+    const int wanted = std::min(band.width(), kReachableWidth);
+    for (const QRect& s : screens) {
+        const QRect on = band.intersected(s);
+        if (on.height() == band.height() && on.width() >= wanted) return true;
+    }
+    return false;
 }
 
 QPoint CentredOn(const QSize& frame, const QRect& screen) {
@@ -28,13 +32,20 @@ QPoint MovedInside(const QRect& frame, const QRect& area) {
     return {x, y};
 }
 
-int LargestZoomThatFits(const QSize& client1x, const QSize& decorations, const QSize& area, int maxZoom) {
-    for (int z = maxZoom; z > 1; --z)
-        if (client1x.width() * z + decorations.width() <= area.width() &&
-            client1x.height() * z + decorations.height() <= area.height())
-            return z;
+QPoint SettledPlace(QPoint left, bool resized, const QSize& frame, const QRect& area, int barsHeight,
+                    const QList<QRect>& screens) {
+    const QPoint inside = MovedInside(QRect(left, frame), area);
+    if (resized || !BarsReachable(QRect(left, frame), barsHeight, screens)) return inside;
+    return {left.x(), inside.y()};
+}
+
+int LargestZoomThatFits(const QList<QSize>& clients, const QSize& decorations, const QSize& area) {
+    for (qsizetype z = clients.size(); z > 1; --z)
+        if ((clients[z - 1] + decorations).boundedTo(area) == clients[z - 1] + decorations) return static_cast<int>(z);
     return 1;
 }
+
+int DeviceScaleFor(int zoom, double dpr) { return std::max(1, static_cast<int>(std::floor(zoom * dpr + 0.5))); }
 
 int WholeScaleFor(const QSize& picture, const QSize& deviceArea) {
     if (picture.width() <= 0 || picture.height() <= 0) return 1;

@@ -4,8 +4,8 @@
 # every zoom; a place whose title bar would be off the screen (as a Wayland
 # session once wrote) is corrected; 2x on a 1280x1024 screen keeps the whole
 # frame on it; no maximise action is offered; fullscreen shows the playfield
-# at the largest whole scale, centred on black, on two screen sizes, and is
-# remembered.
+# at the largest whole scale, centred on black, on two screen sizes, is
+# remembered, and is left by the menus the pointer opens at the top edge.
 # Usage: desktop_openbox.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
 BIN=$1
@@ -17,76 +17,8 @@ for tool in Xvfb openbox wmctrl xdotool xprop xwininfo convert; do
 done
 [ -x "$BIN/korvane" ] || skip "the desktop game is not built (KORVANE_DESKTOP=OFF)"
 
-tmp=$(mktemp -d)
-xpid="" wmpid="" gpid=""
-stop_x() {
-    [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
-    [ -n "$xpid" ] && wait "$xpid" 2>/dev/null || true
-    wmpid="" xpid=""
-}
-cleanup() {
-    [ -n "$gpid" ] && kill -KILL "$gpid" 2>/dev/null || true
-    stop_x
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-mkdir -p "$tmp/bin" "$tmp/share/korvane" "$tmp/run" "$tmp/config"
-chmod 700 "$tmp/run"
-cp "$BIN/korvane" "$tmp/bin/"
-: > "$tmp/share/korvane/stage1.scb"
-ini="$tmp/share/korvane/kavrin.ini" view="$tmp/share/korvane/kavrin-view.ini"
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
-. "$(dirname "$0")/lib/xvfb.sh"
-
-start_desktop() {   # WxH
-    stop_x
-    mkdir -p "$tmp/x"
-    start_xvfb "$tmp/x" "$1" || fail "Xvfb did not start: $(cat "$tmp/x/xvfb.log")"
-    openbox >"$tmp/openbox.log" 2>&1 &
-    wmpid=$!
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start on $DISPLAY: $(cat "$tmp/openbox.log") / $(cat "$tmp/x/xvfb.log")"
-}
-
-set_line() { printf '%s,1,1,1,1,1,1,19,0,0,0,0,0,3,2,1,0\r\n' "$1" > "$ini"; }
-place() { cut -d, -f1,2 "$ini"; }
-
-# Starts the game (arguments passed on) and sets win to its window once shown.
-start_game() {
-    "$tmp/bin/korvane" "$@" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
-    gpid=$!
-    win=""
-    for _ in $(seq 300); do
-        win=$(xdotool search --onlyvisible --name '^Korvane\(仮\)$' 2>/dev/null | head -1 || true)
-        [ -n "$win" ] && break
-        kill -0 "$gpid" 2>/dev/null || fail "korvane exited at start: $(cat "$tmp/stderr.txt")"
-        sleep 0.1
-    done
-    [ -n "$win" ] || fail "no game window"
-    sleep 1.5   # framed by the window manager, a few frames drawn
-}
-
-# Closes the window as its close box does and waits for the game to end.
-close_game() {
-    wmctrl -i -c "$win"
-    for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$gpid" 2>/dev/null && fail "the close box did not end the game"
-    wait "$gpid" || fail "korvane exited with $?"
-    gpid=""
-}
-
-# The frame's rectangle on the screen: x y w h (the client grown by the frame extents).
-frame_rect() {
-    local x y w h l r t b
-    x=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print $4}')
-    y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ {print $4}')
-    w=$(xwininfo -id "$win" | awk '/Width:/ {print $2}')
-    h=$(xwininfo -id "$win" | awk '/Height:/ {print $2}')
-    read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
+. "$(dirname "$0")/lib/openbox.sh"
+setup_game "$BIN"
 
 # Mean brightness (0..1) of a crop of the screen: mean W H X Y FILE
 mean() { convert "$5" -crop "$1x$2+$3+$4" +repage -colorspace gray -format '%[fx:mean]' info:; }
@@ -158,7 +90,19 @@ done
 # Remembered, and --windowed overrides it.
 start_game
 [ "$(xwininfo -id "$win" | awk '/Width:/ {print $2}')" = 1920 ] || fail "fullscreen not taken up again"
+# The way out with the mouse: pushed against the top edge, the menus open;
+# 表示 → 全画面表示 by their access keys leaves fullscreen.
+xdotool windowfocus --sync "$win"
+xdotool mousemove 600 400
+sleep 0.5
+xdotool mousemove 600 0
+sleep 0.8
+xdotool key --delay 300 v u
+sleep 1
+[ "$(xwininfo -id "$win" | awk '/Width:/ {print $2}')" = 333 ] || fail "the menus at the top edge did not end fullscreen"
 close_game
+grep -q '^fullscreen=0' "$view" || fail "left by the top edge's menus, fullscreen stayed on"
+sed -i 's/^fullscreen=0/fullscreen=1/' "$view"   # for --windowed to override
 start_game --windowed
 [ "$(xwininfo -id "$win" | awk '/Width:/ {print $2}')" = 333 ] || fail "--windowed did not start windowed"
 close_game

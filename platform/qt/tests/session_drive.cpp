@@ -1,14 +1,17 @@
 // One whole session on a real display server (Wayland or X11), driven from
-// inside: start-up, F2, a few seconds of play, zoom 2x, fullscreen and back,
-// then Exit through the Game menu. Prints what it finds; exits 1 on a fault.
-// Usage: session_drive PROGRAM_FOLDER
+// inside: start-up, F2, a few seconds of play, zoom 2x (used when the
+// screen's free area holds it), fullscreen and back, then Exit through the
+// Game menu. Prints what it finds; exits 1 on a fault.
+// Usage: session_drive PROGRAM_FOLDER [LARGEST_ZOOM_THE_SCREEN_HOLDS (2)]
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -49,6 +52,9 @@ void RunSteps(QWidget& w, std::vector<Step> steps) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
+    const int limit = argc > 2 ? std::atoi(argv[2]) : 2;
+    const int zoom = std::min(2, limit);
+    const QSize client = QSize(333, 482) * zoom;
     QApplication app(argc, argv);
     kv::SetUpApplication(app);
     kv::QtPlatform plat(argv[1]);
@@ -70,7 +76,9 @@ int main(int argc, char** argv) {
              w.Action(kv::Mnu::Zoom2)->trigger();
          }},
         {800, [&] {
-             Check(w.Zoom() == 2 && w.centralWidget()->size() == QSize(666, 964), "zoom 2x");
+             std::printf("largest zoom %d, frame %dx%d\n", w.MaxZoom(), w.frameGeometry().width(), w.frameGeometry().height());
+             Check(w.MaxZoom() == limit, "the largest zoom the screen's free area holds");
+             Check(w.Zoom() == zoom && w.centralWidget()->size() == client, "zoom 2x, or the largest that fits");
              QTest::keyClick(&w, Qt::Key_Return, Qt::AltModifier);
          }},
         {1500, [&] {
@@ -91,7 +99,7 @@ int main(int argc, char** argv) {
          }},
         {1500, [&] {
              Check(!w.FullScreen() && !w.isFullScreen(), "Alt+Enter again: windowed");
-             Check(w.centralWidget()->size() == QSize(666, 964) && w.menuBar()->isVisible(), "back at 2x with its menu bar");
+             Check(w.centralWidget()->size() == client && w.menuBar()->isVisible(), "back at its zoom with its menu bar");
              // Exit through the Game menu, as a player would: Alt+G, then X.
              QTest::keyClick(&w, Qt::Key_G, Qt::AltModifier);
          }},

@@ -336,6 +336,8 @@ TEST_F(MainWindowTest, WindowPlaceInTwips) {
         {1741, 1807, {116, 120}, 1741, 1807},      // not whole pixels: written back unchanged
         {1740, 30000, {116, 2000}, 1740, 30000},   // bars on screen, the rest below it: left as it is
         {55500, 0, {3700, 0}, 55500, 0},           // across both screens
+        {73800, 1800, {4920, 120}, 73800, 1800},   // partly off the right edge, 200 pixels of the bars on it
+        {75900, 1800, usual, usual.x() * 15, usual.y() * 15},     // 60 pixels: out of reach
         {-150, -45, usual, usual.x() * 15, usual.y() * 15},       // title bar off the top-left corner
         {76500, 9000, usual, usual.x() * 15, usual.y() * 15},     // off the right of the second screen
         {57600, 15300, usual, usual.x() * 15, usual.y() * 15},    // below the second screen's foot
