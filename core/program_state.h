@@ -43,6 +43,9 @@ struct ProgramState {
         static constexpr int kMaxFiles = 8;
         std::unique_ptr<HostFile> open[kMaxFiles + 1] = {};
         std::string userStageFolder;
+        bool sharedFolderSaid = false;   // the notice of a shared program folder, once a run
+        bool replayFailureSaid = false;  // a replay that could not be written, said once a run
+        bool settingsFailureSaid = false;
         bool operator==(const Files&) const = default;
     } files;
 

@@ -145,6 +145,9 @@ bool ParseReplay(std::string_view text, Replay& out, std::string& error) {
         ++rd.line;
         // A file cut while a line was being written: that line is left out.
         if (!finished && at == Body) break;
+        // departs: replay-crlf
+        // A file that went through a tool writing CR LF reads the same.
+        if (finished && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find('\0') != std::string_view::npos || line.find('\r') != std::string_view::npos)
             return rd.Fail("not a text line");
         if (at == Done) return rd.Fail("text after the footer");

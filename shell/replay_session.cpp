@@ -120,6 +120,7 @@ bool ReplayRecorder::FrameStart() {
         e.frame = next_;
         e.sum = WorldChecksum();
         Put(e);
+        sink_->Progress(world.Score, CheckedDifficulty());
     }
     current_ = next_++;
     // One write a frame at most: a crash keeps every frame before it.

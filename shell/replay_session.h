@@ -18,6 +18,8 @@ class ReplaySink {
 public:
     virtual ~ReplaySink() = default;
     virtual void Write(const char* data, size_t size) = 0;
+    // Every checksum frame: the score so far (a file named for it follows).
+    virtual void Progress(int32_t score, int16_t difficulty) { (void)score; (void)difficulty; }
     // frames played, the final score and the difficulty (for the file's name)
     virtual void Finish(int32_t frames, int32_t score, int16_t difficulty) { (void)frames; (void)score; (void)difficulty; }
 };
@@ -75,6 +77,9 @@ public:
     Outcome outcome() const { return outcome_; }
     int32_t framesPlayed() const { return next_; }
     int32_t desyncFrame() const { return desyncFrame_; }
+    // What was found to differ from the recording before it was played
+    // ("stage1.scb differs from the one recorded"); "" when nothing did.
+    const std::string& mismatch() const { return mismatch_; }
     // Ends the playback now (the player's Reset, the program's end).
     void Stop() { End(Outcome::Stopped); }
 
@@ -97,6 +102,7 @@ private:
     size_t cursor_ = 0, boxCursor_ = 0, menuCursor_ = 0;
     ReplayEvent in_;
     bool applying_ = false;
+    std::string mismatch_;
     struct Saved {
         int16_t dsflgStar, scrStars, dsflgDots, flgDigest, DigestStage;
         int32_t hiEasy, hiNormal, hiHard;

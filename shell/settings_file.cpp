@@ -1,6 +1,7 @@
 // Reading and writing "kavrin.ini" and the view file beside it.
 #include "shell/settings_file.h"
 #include "core/files.h"
+#include "core/program_state.h"
 #include "platform/host.h"
 
 #include <cerrno>
@@ -81,10 +82,12 @@ bool ReadWhole(const std::string& path, std::string& out) {
     return TheHost().ReadFile(path, out, 4096);
 }
 
-// Into the settings folder, made first if missing.
+// Into the settings folder, made first if missing; a failure is said once a run.
 bool WriteSettingsFolderFile(const std::string& programFolder, const char* file, std::string_view text) {
     std::string folder = SettingsFolderFor(programFolder);
-    return TheHost().MakeFolders(folder) && WriteFileAtomic(folder + file, text);
+    if (TheHost().MakeFolders(folder) && WriteFileAtomic(folder + file, text)) return true;
+    SaySettingsNotSaved(programFolder, TheHost().LastError());
+    return false;
 }
 
 } // namespace
@@ -119,17 +122,89 @@ std::string FormatSettingsLine(const SettingsRecord& r) {
     return s + "\r\n";
 }
 
+#ifndef KORVANE_INSTALL_PREFIX
+#define KORVANE_INSTALL_PREFIX ""
+#endif
+
+const char* InstallPrefix() { return KORVANE_INSTALL_PREFIX; }
+
+namespace {
+
+// The path with "." and ".." taken out and its trailing '/' (the program
+// folder is found as bin/../share/korvane).
+std::string Lexical(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t p = 0;
+    while (p < path.size()) {
+        size_t end = path.find('/', p);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(p, end - p);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        p = end + 1;
+    }
+    std::string out = "/";
+    for (const std::string& part : parts) out += part + "/";
+    return out;
+}
+
+bool UnderInstallPrefix(const std::string& folder) {
+    std::string prefix = InstallPrefix();
+    // A prefix of "/" would hold every folder, build trees too.
+    if (prefix.empty() || prefix[0] != '/' || Lexical(prefix) == "/") return false;
+    std::string f = Lexical(folder), p = Lexical(prefix);
+    return f.compare(0, p.size(), p) == 0;
+}
+
+} // namespace
+
+ProgramFolderUse ProgramFolderUseOf(const std::string& programFolder) {
+    Host& host = TheHost();
+    std::string pf = WithSlash(programFolder);
+    if (pf[0] == '/' && UnderInstallPrefix(pf)) return ProgramFolderUse::Installed;
+    if (!host.IsWritable(pf)) return ProgramFolderUse::ReadOnly;
+    PathFacts f = host.Facts(pf, true);
+    // departs: shared-program-folder
+    if (f.uid != host.UserId() || (f.mode & 022) != 0) return ProgramFolderUse::Shared;
+    return ProgramFolderUse::Own;
+}
+
 std::string SettingsFolderFor(const std::string& programFolder) {
     std::string pf = WithSlash(programFolder);
-    if (TheHost().IsWritable(pf)) return pf;
-    return ConfigHome() + "korvane/";
+    ProgramFolderUse use = ProgramFolderUseOf(pf);
+    if (use == ProgramFolderUse::Own) return pf;
+    std::string config = ConfigHome() + "korvane/";
+    bool& said = programState.files.sharedFolderSaid;
+    if (use == ProgramFolderUse::Shared && !said) {
+        said = true;
+        TheHost().Say("korvane: the program folder " + pf + " can be written by other users; the settings are kept in " +
+                      config + " instead");
+    }
+    return config;
+}
+
+void RemoveStaleTemporaries(const std::string& programFolder) {
+    Host& host = TheHost();
+    std::string folder = SettingsFolderFor(programFolder);
+    for (const std::string& name : host.ListFolder(folder)) {
+        std::string path = folder + name;
+        PathFacts f = host.Facts(path, false);
+        if (f.type != PathFacts::File || f.mtime >= host.StartedAt()) continue;
+        for (const char* ours : {kSettingsFileName, kViewFileName, kUserScoresFileName, kKeysFileName})
+            if (Host::IsTemporaryOf(name, ours)) host.Remove(path);
+    }
 }
 
 SettingsRecord ReadSettingsFile(const std::string& programFolder) {
     std::string pf = WithSlash(programFolder);
     std::string folder = SettingsFolderFor(pf);
     std::string text;
-    if (ReadWhole(folder + kSettingsFileName, text) || (folder != pf && ReadWhole(pf + kSettingsFileName, text)))
+    // Only a folder nobody can write into may hold a copy to start from.
+    bool shipped = folder != pf && ProgramFolderUseOf(pf) == ProgramFolderUse::ReadOnly;
+    if (ReadWhole(folder + kSettingsFileName, text) || (shipped && ReadWhole(pf + kSettingsFileName, text)))
         return ParseSettingsLine(text);
     return SettingsRecord{};
 }
@@ -212,6 +287,14 @@ bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& 
     std::string text = "easy=" + std::to_string(s.Easy) + "\r\nnormal=" + std::to_string(s.Normal) + "\r\nhard=" +
                        std::to_string(s.Hard) + "\r\n";
     return WriteSettingsFolderFile(programFolder, kUserScoresFileName, text);
+}
+
+void SaySettingsNotSaved(const std::string& programFolder, const std::string& why) {
+    bool& said = programState.files.settingsFailureSaid;
+    if (said) return;
+    said = true;
+    TheHost().Say("korvane: the settings could not be saved in " + SettingsFolderFor(programFolder) + " (" +
+                  (why.empty() ? std::string("the file is read-only") : why) + ")");
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view text) { return TheHost().WriteFileAtomic(path, text); }

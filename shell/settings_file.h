@@ -28,6 +28,8 @@ inline constexpr const char* kSettingsFileName = "kavrin.ini";
 inline constexpr const char* kViewFileName = "kavrin-view.ini";
 // High scores made with an author's own stages, kept apart from kavrin.ini's.
 inline constexpr const char* kUserScoresFileName = "kavrin-user-stages.ini";
+// The desktop's key mapping.
+inline constexpr const char* kKeysFileName = "kavrin-keys.ini";
 
 // Reads the values in order; every value that is missing or cannot be read
 // (not a number, out of its field's range) keeps its designed value.
@@ -35,9 +37,25 @@ SettingsRecord ParseSettingsLine(std::string_view text);
 // The line as the game writes it, CR LF included.
 std::string FormatSettingsLine(const SettingsRecord& r);
 
-// Where the settings live: the program folder when it is writable, else
-// $XDG_CONFIG_HOME/korvane/ (or ~/.config/korvane/). Ends in '/'.
+// What the program folder is to the player's settings.
+enum class ProgramFolderUse {
+    Own,           // writable, the player's own and no one else's: settings live there
+    ReadOnly,      // not writable: a copy shipped there is read, nothing written
+    Installed,     // under the install prefix: neither read nor written, root or not
+    Shared,        // writable by others than the player, or owned by another user
+};
+ProgramFolderUse ProgramFolderUseOf(const std::string& programFolder);
+// The prefix the program was built to be installed under ("" when none).
+const char* InstallPrefix();
+// Where the settings live: the program folder when it is the player's own
+// (ProgramFolderUse::Own), else $XDG_CONFIG_HOME/korvane/ (or
+// ~/.config/korvane/); a shared program folder is said once on stderr.
+// Ends in '/'.
 std::string SettingsFolderFor(const std::string& programFolder);
+// Removes what saves killed half-way left in the settings folder: our
+// temporaries (the settings files' names + ".tmp" and digits) older than
+// this copy of the program. Links and other names are left alone.
+void RemoveStaleTemporaries(const std::string& programFolder);
 // Reads kavrin.ini from the settings folder (falling back to a copy shipped
 // in a read-only program folder); designed values when there is none.
 SettingsRecord ReadSettingsFile(const std::string& programFolder);
@@ -63,6 +81,10 @@ bool WriteViewZoom(const std::string& programFolder, int zoom);
 // kavrin.ini; 0 for each one missing or unreadable.
 HighScoreSet ReadUserStageScores(const std::string& programFolder);
 bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& s);
+
+// Says once a run, on stderr, that the settings could not be saved in the
+// settings folder, and why.
+void SaySettingsNotSaved(const std::string& programFolder, const std::string& why);
 
 // The host's atomic replace (Host::WriteFileAtomic), for the desktop's own files.
 bool WriteFileAtomic(const std::string& path, std::string_view text);

@@ -101,6 +101,7 @@ SettingsRecord CurrentSettings() {
 bool SaveSettings() {
     Platform& p = Plat();
     if (!p.KeepsSettingsFile()) return false;
+    // A failure is said by the writes themselves, once a run.
     bool ok = WriteSettingsFile(p.AppPath(), CurrentSettings());
     WriteViewZoom(p.AppPath(), ZoomChecked());
     if (UserStageScoresUsed()) WriteUserStageScores(p.AppPath(), HighScoresOf(StageSource::UserStages));
@@ -112,6 +113,7 @@ void StartUp(unsigned long long seed) {
     Platform& p = Plat();
     programState.startUp = {};
     SetJoystickThresholds();
+    if (p.KeepsSettingsFile()) RemoveStaleTemporaries(p.AppPath());
     SettingsRecord r = p.KeepsSettingsFile() ? ReadSettingsFile(p.AppPath()) : SettingsRecord{};
     ResetHighScoreSets();
     ApplySettings(r);

@@ -198,14 +198,25 @@ TEST_F(BadIni, AFolderInItsPlaceIsNeitherReadNorHarmed) {
     EXPECT_EQ(TempFilesLeft(), 0);
 }
 
-TEST_F(BadIni, TemporaryFileThatCannotBeMadeLeavesTheOldFile) {
-    // Nothing can be written beside it (a folder holds the temporary's name,
-    // as a full disk would refuse it): the old line stays whole.
+TEST_F(BadIni, TemporaryNamesAlreadyTakenAreNeverWrittenInto) {
+    // Names a save could pick, taken first: a folder, and a link to another
+    // file of the player's. The save goes to a name of its own, the link's
+    // file is untouched, and what was planted stays as it was.
     const std::string old = "100,200,1,1,1,1,1,1,19,0,0,5,6,7,3,2,1,0\r\n";
     WriteFile(ini, old);
-    fs::create_directory(folder / (std::string(kSettingsFileName) + ".tmp" + std::to_string(getpid())));
-    StartAndExit();
-    EXPECT_EQ(Slurp(ini), old);
+    const std::string tmp = std::string(kSettingsFileName) + ".tmp" + std::to_string(getpid());
+    fs::create_directory(folder / tmp);
+    const fs::path secret = folder / "secret";
+    WriteFile(secret, "private\n");
+    fs::create_symlink(secret, folder / (tmp + "-1"));
+    SettingsRecord r = StartAndExit();
+    EXPECT_EQ(r.HiScoreNormal, 6);
+    EXPECT_EQ(Slurp(secret), "private\n");
+    EXPECT_TRUE(fs::is_directory(folder / tmp));
+    EXPECT_TRUE(fs::is_symlink(folder / (tmp + "-1")));
+    EXPECT_NE(Slurp(ini), old);
+    EXPECT_EQ(ParseSettingsLine(Slurp(ini)).HiScoreNormal, 777);
+    EXPECT_EQ(TempFilesLeft(), 2);
 }
 
 // A read-only kavrin.ini, seen by a user other than root (root writes
@@ -214,7 +225,8 @@ TEST_F(BadIni, ReadOnlyFileIsReadAndLeftAsItIs) {
     const std::string old = "100,200,0,0,0,0,0,0,0,0,0,5,6,7,3,2,1,0\r\n";
     WriteFile(ini, old);
     chmod(ini.c_str(), 0444);
-    chmod(folder.c_str(), 0777);
+    // The folder is the player's own (a shared one would not be used).
+    if (geteuid() == 0 && chown(folder.c_str(), 65534, 65534) != 0) FAIL() << "chown";
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -230,6 +242,7 @@ TEST_F(BadIni, ReadOnlyFileIsReadAndLeftAsItIs) {
     EXPECT_EQ(Slurp(ini), old);
     EXPECT_EQ(TempFilesLeft(), 0);
     // Once writable again it is replaced as usual.
+    if (geteuid() == 0 && chown(folder.c_str(), 0, 0) != 0) FAIL() << "chown";
     chmod(ini.c_str(), 0644);
     StartAndExit();
     EXPECT_NE(Slurp(ini).find(",777,"), std::string::npos) << Slurp(ini);

@@ -113,12 +113,13 @@ TEST_F(HostTest, AFailedAtomicWriteLeavesTheOldFileAndNoTemporary) {
         void (*arrange)(FakeHost&, const std::string& ini);
         bool ok;
         int filesWritten;
+        int temporariesLeft = 0;   // what was planted stays as it was
     };
     const Case cases[] = {
         {"a fresh file", [](FakeHost& h, const std::string& p) { h.Remove(p); }, true, 1},
         {"replacing the old one", [](FakeHost&, const std::string&) {}, true, 1},
-        {"a temporary of a crashed run is in the way",
-         [](FakeHost& h, const std::string& p) { h.AddFile(p + ".tmp4242", "1,2,3"); }, true, 1},
+        {"a temporary's name is taken",
+         [](FakeHost& h, const std::string& p) { h.AddFile(p + ".tmp4242", "1,2,3"); }, true, 1, 1},
         {"the disk fills up", [](FakeHost& h, const std::string&) { h.diskRoom = 5; }, false, 1},
         {"the rename fails", [](FakeHost& h, const std::string&) { h.renameFails = true; }, false, 1},
         {"the file is read-only", [](FakeHost& h, const std::string& p) { h.AddFile(p, "old line\r\n", false); }, false, 0},
@@ -135,7 +136,7 @@ TEST_F(HostTest, AFailedAtomicWriteLeavesTheOldFileAndNoTemporary) {
         if (c.ok) EXPECT_EQ(host.Text(ini), text);
         else if (existed) EXPECT_EQ(host.Text(ini), old);
         else EXPECT_FALSE(host.Exists(ini));
-        EXPECT_EQ(host.Temporaries(), 0);
+        EXPECT_EQ(host.Temporaries(), c.temporariesLeft);
     }
 }
 

@@ -86,6 +86,24 @@ TEST(ReplayReader, AFileCutShortIsReadUpToItsLastWholeLine) {
     EXPECT_EQ(r.events.back().frame, 4);
 }
 
+// A replay that went through a tool writing CR LF (a mail, an editor on
+// another system) reads as the file it was.
+TEST(ReplayReader, CrLfLineEndsReadAsTheFileItWas) {
+    std::string lf = std::string(kHeader) + "3 in -1 1 0 1\n9 box 6\nend 20 1234 0123456789abcdef\n", crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    Replay a, b;
+    std::string err;
+    ASSERT_TRUE(ParseReplay(lf, a, err)) << err;
+    ASSERT_TRUE(ParseReplay(crlf, b, err)) << err;
+    EXPECT_EQ(FormatReplayHeader(a.header), FormatReplayHeader(b.header));
+    ASSERT_EQ(b.events.size(), a.events.size());
+    EXPECT_EQ(b.score, a.score);
+    EXPECT_EQ(b.finalSum, a.finalSum);
+    // Cut short in the middle of its CR LF, too.
+    ASSERT_TRUE(ParseReplay(std::string(kHeader) + "3 in -1 1 0 1\r\n4 in 0 0 0 0\r", b, err)) << err;
+    EXPECT_EQ(b.events.size(), 1u);
+}
+
 TEST(ReplayReader, RefusesDamagedFilesNamingTheLine) {
     const std::string h = kHeader;
     struct Case { std::string text; int line; const char* says; };
@@ -116,7 +134,8 @@ TEST(ReplayReader, RefusesDamagedFilesNamingTheLine) {
         {h + "-1 in 0 0 0 0\n", 15, "frame number"},
         {h + "x in 0 0 0 0\n", 15, "frame number"},
         {h + "5  in 0 0 0 0\n", 15, "one space"},
-        {h + "5 in 0 0 0 0\r\n", 15, "not a text line"},
+        {h + "5 in 0\r0 0 0\n", 15, "not a text line"},
+        {h + "5 in 0 0 0 0\r\r\n", 15, "not a text line"},
         {h + std::string("5 in 0\0 0 0 0\n", 14), 15, "not a text line"},
         {h + "\n", 15, "empty"},
         {h + "end 3 0 0000000000000000\n4 in 0 0 0 0\n", 16, "after the footer"},

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/host.h"
 #include "shell/settings_file.h"
 
 namespace kv {
@@ -154,18 +155,17 @@ bool GameKeyOf(KeyAction a, int slot, Key& out) {
 }
 
 KeyMap ReadKeyMap(const std::string& programFolder) {
-    std::ifstream in(SettingsFolderFor(programFolder) + kKeyMapFileName, std::ios::binary);
-    if (!in) return KeyMap::Defaults();
-    std::string text(4096, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(size_t(in.gcount()));
+    // Through the host: a pipe or a device by that name is refused, never waited on.
+    std::string text;
+    if (!TheHost().ReadFile(SettingsFolderFor(programFolder) + kKeyMapFileName, text, 4096)) return KeyMap::Defaults();
     return KeyMap::Parse(text);
 }
 
 bool WriteKeyMap(const std::string& programFolder, const KeyMap& map) {
     std::string folder = SettingsFolderFor(programFolder);
-    if (!QDir().mkpath(QString::fromStdString(folder))) return false;
-    return WriteFileAtomic(folder + kKeyMapFileName, map.Format());
+    if (TheHost().MakeFolders(folder) && WriteFileAtomic(folder + kKeyMapFileName, map.Format())) return true;
+    SaySettingsNotSaved(programFolder, TheHost().LastError());
+    return false;
 }
 
 } // namespace kv

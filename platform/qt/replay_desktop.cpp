@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -60,16 +59,10 @@ void DesktopReplays::ChooseFile() {
 }
 
 void DesktopReplays::PlayFile(const QString& path) {
-    QFile f(path);
     Replay r;
     std::string error;
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = tr("読み込めません。").toStdString();
-    } else {
-        QByteArray bytes = f.read(64 * 1024 * 1024);
-        ParseReplay(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), r, error);
-    }
-    if (!error.empty()) {
+    // Through the host: bounded, and a pipe or a device is refused, not waited on.
+    if (!ReadReplayFile(path.toStdString(), r, error)) {
         // The line's fault (from the replay reader, shared with korvane-sim) stays as it reads.
         QString text = tr("リプレイファイル \"%1\" を再生できません。").arg(QFileInfo(path).fileName());
         Plat().MsgBox(text.toStdString() + "\r" + error, vbOKOnly | vbExclamation, kCaption);

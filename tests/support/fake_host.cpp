@@ -125,6 +125,17 @@ bool FakeHost::IsWritable(const std::string& path) {
     return n && n->writable;
 }
 
+PathFacts FakeHost::Facts(const std::string& path, bool) {
+    PathFacts f;
+    const Node* n = Find(path);
+    if (!n) return f;
+    f.type = n->folder ? PathFacts::Folder : PathFacts::File;
+    f.uid = n->owner;
+    f.mode = n->perm;
+    f.mtime = n->mtime;
+    return f;
+}
+
 bool FakeHost::ReadFile(const std::string& path, std::string& out, size_t limit) {
     if (!IsFile(path)) return false;
     out = Find(path)->text.substr(0, limit);
@@ -164,9 +175,10 @@ bool FakeHost::WriteNewFile(const std::string& path, std::string_view text) {
     return fits;
 }
 
-std::unique_ptr<HostWriteFile> FakeHost::OpenWrite(const std::string& path) {
+std::unique_ptr<HostWriteFile> FakeHost::OpenWrite(const std::string& path, Create how) {
     std::string key = Key(path);
     const Node* n = Find(key);
+    if (n && how == Create::Fresh) return nullptr;
     if (n ? n->folder || !n->writable : !CanCreateIn(key)) return nullptr;
     ++filesOpened;
     nodes[key] = {false, true, ""};
@@ -180,6 +192,10 @@ bool FakeHost::Rename(const std::string& from, const std::string& to) {
     nodes.erase(it);
     nodes[Key(to)] = moved;
     return true;
+}
+
+bool FakeHost::RenameNoReplace(const std::string& from, const std::string& to) {
+    return !Find(to) && Rename(from, to);
 }
 
 void FakeHost::Remove(const std::string& path) { nodes.erase(Key(path)); }

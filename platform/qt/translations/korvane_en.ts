@@ -16,10 +16,6 @@
         <translation>Replays (*.kvr);;All files (*)</translation>
     </message>
     <message>
-        <source>読み込めません。</source>
-        <translation>The file cannot be read.</translation>
-    </message>
-    <message>
         <source>リプレイファイル &quot;%1&quot; を再生できません。</source>
         <translation>The replay file &quot;%1&quot; cannot be played.</translation>
     </message>
