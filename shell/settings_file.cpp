@@ -215,23 +215,51 @@ bool WriteSettingsFile(const std::string& programFolder, const SettingsRecord& r
 
 namespace {
 
-// A key=value file's lines as (key, value) pairs, in file order.
-std::vector<std::pair<std::string, std::string>> KeyLines(const std::string& programFolder, const char* file) {
-    std::vector<std::pair<std::string, std::string>> lines;
-    std::string text;
-    if (!ReadWhole(SettingsFolderFor(programFolder) + file, text)) return lines;
+// A key=value file as it stands: every line in file order, with its key and
+// value split when it has them; comments, blank and unknown lines are kept as
+// they were, so a save rewrites only the line of its own key.
+struct KeyLine {
+    std::string key, value, text;   // key "" for a line that is not key=value
+};
+
+// The small files are a few lines; far more is not one of ours.
+constexpr size_t kKeyFileLimit = 256 * 1024;
+
+bool ReadKeyFile(const std::string& programFolder, const char* file, std::vector<KeyLine>& lines) {
+    lines.clear();
+    std::string path = SettingsFolderFor(programFolder) + file, text;
+    Host& host = TheHost();
+    if (!host.ReadFile(path, text, kKeyFileLimit + 1)) return !host.Exists(path);
+    if (text.size() > kKeyFileLimit) {
+        host.Say("korvane: " + path + " is larger than 256 KB and is not read");
+        return false;
+    }
     size_t p = 0;
     while (p < text.size()) {
-        size_t end = p;
-        while (end < text.size() && !IsBreak(text[end])) ++end;
-        std::string_view line(text.data() + p, end - p);
+        size_t end = text.find('\n', p);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(p, end - p);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        KeyLine k;
         size_t eq = line.find('=');
-        if (eq != std::string_view::npos && eq > 0)
-            lines.emplace_back(std::string(line.substr(0, eq)), std::string(line.substr(eq + 1)));
-        p = end;
-        while (p < text.size() && IsBreak(text[p])) ++p;
+        if (eq != std::string::npos && eq > 0 && line[0] != '#' && line[0] != ';') {
+            k.key = line.substr(0, eq);
+            k.value = line.substr(eq + 1);
+        }
+        k.text = std::move(line);
+        lines.push_back(std::move(k));
+        p = end + 1;
     }
-    return lines;
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> KeyLines(const std::string& programFolder, const char* file) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::vector<KeyLine> lines;
+    ReadKeyFile(programFolder, file, lines);
+    for (KeyLine& k : lines)
+        if (!k.key.empty()) pairs.emplace_back(std::move(k.key), std::move(k.value));
+    return pairs;
 }
 
 std::string ReadKeyValue(const std::string& programFolder, const char* file, std::string_view key) {
@@ -241,13 +269,22 @@ std::string ReadKeyValue(const std::string& programFolder, const char* file, std
 }
 
 bool WriteKeyValue(const std::string& programFolder, const char* file, std::string_view key, std::string_view value) {
-    auto lines = KeyLines(programFolder, file);
+    std::vector<KeyLine> lines;
+    // A file that cannot be read whole is not rewritten from the part that could.
+    if (!ReadKeyFile(programFolder, file, lines)) {
+        SaySettingsNotSaved(programFolder, TheHost().LastError());
+        return false;
+    }
     bool found = false;
-    for (auto& [k, v] : lines)
-        if (k == key) { v = value; found = true; }
-    if (!found) lines.emplace_back(std::string(key), std::string(value));
+    for (KeyLine& k : lines)
+        if (k.key == key) {
+            k.value = value;
+            k.text = k.key + "=" + k.value;
+            found = true;
+        }
+    if (!found) lines.push_back({std::string(key), std::string(value), std::string(key) + "=" + std::string(value)});
     std::string text;
-    for (auto& [k, v] : lines) text += k + "=" + v + "\r\n";
+    for (const KeyLine& k : lines) text += k.text + "\r\n";
     return WriteSettingsFolderFile(programFolder, file, text);
 }
 
