@@ -19,6 +19,18 @@ public:
     virtual int Get() = 0;
     // The next byte without taking it, or -1 at the end.
     virtual int Peek() = 0;
+    // Takes bytes up to and with the next LF, at most `most` of them, and
+    // adds how many to taken: 1 when the LF was taken, 0 when `most` ran out
+    // first, -1 at the end.
+    virtual int SkipLine(size_t most, size_t& taken) {
+        for (size_t i = 0; i < most; ++i) {
+            int c = Get();
+            if (c < 0) return -1;
+            ++taken;
+            if (c == '\n') return 1;
+        }
+        return 0;
+    }
 };
 
 // A file opened for writing from its start (a replay being recorded).

@@ -100,6 +100,22 @@ public:
         if (at_ == end_ && !Fill()) return -1;
         return static_cast<unsigned char>(buf_[at_]);
     }
+    int SkipLine(size_t most, size_t& taken) override {
+        while (most > 0) {
+            if (at_ == end_ && !Fill()) return -1;
+            size_t n = end_ - at_ < most ? end_ - at_ : most;
+            if (const void* lf = std::memchr(buf_ + at_, '\n', n)) {
+                size_t upTo = static_cast<size_t>(static_cast<const char*>(lf) - buf_) + 1;
+                taken += upTo - at_;
+                at_ = upTo;
+                return 1;
+            }
+            at_ += n;
+            taken += n;
+            most -= n;
+        }
+        return 0;
+    }
 
 private:
     bool Fill() {
@@ -111,7 +127,7 @@ private:
         return end_ > 0;
     }
     int fd_;
-    char buf_[4096];
+    char buf_[65536];
     size_t at_ = 0, end_ = 0;
 };
 

@@ -102,6 +102,21 @@ TEST_F(BadScript, EmptyBinaryAndHugeScriptsPlayOn) {
     }
 }
 
+// A line with no end in sight is cut and its rest skipped by bytes, a few
+// megabytes a frame, so no frame waits for the whole of it.
+TEST_F(BadScript, AnEnormousLineIsSkippedAFewMegabytesAFrame) {
+    Script(1, std::string(20 << 20, 'x') + "\nset 41, 1, 1\n");
+    StartAndPlay(0);
+    int playFrames = 0;
+    while (world.SpawnCount == 0 && playFrames < 100) {
+        Frames(1);
+        if (world.GameMode == Play) ++playFrames;
+    }
+    // 4 MiB a frame: the set line is read in the sixth frame of play.
+    EXPECT_EQ(world.SpawnCount, 1);
+    EXPECT_EQ(playFrames, 6);
+}
+
 TEST_F(BadScript, MissingMusicIsSilenceAndTheGameGoesOn) {
     ASSERT_TRUE(Checked(Mnu::Music));
     Script(1, "warning\r\nwait 5\r\n");
