@@ -24,6 +24,8 @@ enum class Text : int {
     NoJoystick,
     UserStagesNote,     // %1: the user stage folder
     QuickPlayNote,      // %1: the script played
+    StageFileNotRegular,   // %1: the stage script's file name (a folder, a pipe, a device)
+    StageFileUnreadable,   // %1: the stage script's file name (there, but not to be read)
     Count
 };
 

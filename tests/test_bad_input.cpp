@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/game_texts.h"
 #include "core/menu.h"
 #include "core/world.h"
 #include "shell/settings_file.h"
@@ -57,10 +58,14 @@ TEST_F(BadScript, MissingOrUnopenableScriptSaysSoAndStaysAtTheTitle) {
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
+        Text says;
     } cases[] = {
-        {"no file", [](const fs::path&) {}},
-        {"a folder of that name", [](const fs::path& p) { fs::create_directory(p); }},
-        {"a dangling link", [](const fs::path& p) { fs::create_symlink("nowhere.scb", p); }},
+        {"no file", [](const fs::path&) {}, Text::StageFileMissing},
+        {"a folder of that name", [](const fs::path& p) { fs::create_directory(p); }, Text::StageFileNotRegular},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink("nowhere.scb", p); }, Text::StageFileMissing},
+        // A pipe nobody writes into: refused at once, never waited on.
+        {"a FIFO", [](const fs::path& p) { mkfifo(p.c_str(), 0600); }, Text::StageFileNotRegular},
+        {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, Text::StageFileNotRegular},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,7 +74,7 @@ TEST_F(BadScript, MissingOrUnopenableScriptSaysSoAndStaysAtTheTitle) {
         c.make(p);
         StartAndPlay(5);
         ASSERT_EQ(plat->boxes.size(), 1u);
-        EXPECT_NE(plat->boxes[0].text.find("\"stage1.scb\""), std::string::npos) << plat->boxes[0].text;
+        EXPECT_EQ(plat->boxes[0].text, FillText(c.says, "stage1.scb"));
         EXPECT_EQ(world.GameMode, Title);
         EXPECT_TRUE(Enabled(Mnu::Start));
         EXPECT_TRUE(Enabled(Mnu::Easy));

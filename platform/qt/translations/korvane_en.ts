@@ -39,6 +39,14 @@
         <translation>The stage file &quot;%1&quot; cannot be found.</translation>
     </message>
     <message>
+        <source>ステージファイル &quot;%1&quot; は通常のファイルではありません。</source>
+        <translation>The stage file &quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>ステージファイル &quot;%1&quot; を読み込めません。</source>
+        <translation>The stage file &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
         <source>このプログラムは 256色モードで<byte value="xd"/>ベストパフォーマンスを発揮します。<byte value="xd"/>現在の%1bit colorモードでは満足できる<byte value="xd"/>スピードが得られないかもしれません。</source>
         <translation>This program performs best in 256-colour mode.<byte value="xd"/>In the current %1-bit colour mode it may not<byte value="xd"/>run at a satisfying speed.</translation>
     </message>
