@@ -178,8 +178,10 @@ ReplayPlayer::~ReplayPlayer() {
 void ReplayPlayer::Begin() {
     if (world.GameMode != Title) ResetCommand();
     saved_ = {settings.dsflgStar, settings.scrStars, settings.dsflgDots, settings.flgDigest, settings.DigestStage,
-              settings.HiScoreEasy, settings.HiScoreNormal, settings.HiScoreHard,
-              Checked(Mnu::Easy) ? Mnu::Easy : Checked(Mnu::Hard) ? Mnu::Hard : Mnu::Normal, Checked(Mnu::Manual)};
+              Checked(Mnu::Easy) ? Mnu::Easy : Checked(Mnu::Hard) ? Mnu::Hard : Mnu::Normal, Checked(Mnu::Manual),
+              LiveHighScores(), {}};
+    for (StageSource s : {StageSource::Game, StageSource::UserStages, StageSource::QuickPlay})
+        saved_.scores[static_cast<int>(s)] = HighScoresOf(s);
     const ReplaySettings& p = r_.header.play;
     ChooseDifficulty(p.difficulty == 0 ? Mnu::Easy : p.difficulty == 2 ? Mnu::Hard : Mnu::Normal);
     ChooseShotMode(!p.manualShot);
@@ -309,9 +311,10 @@ void ReplayPlayer::Restore() {
     settings.dsflgDots = saved_.dsflgDots;
     settings.flgDigest = saved_.flgDigest;
     settings.DigestStage = saved_.DigestStage;
-    settings.HiScoreEasy = saved_.hiEasy;
-    settings.HiScoreNormal = saved_.hiNormal;
-    settings.HiScoreHard = saved_.hiHard;
+    // The Start of the replayed game may have made another source live.
+    UseHighScoresOf(saved_.live);
+    for (StageSource s : {StageSource::Game, StageSource::UserStages, StageSource::QuickPlay})
+        SetHighScoresOf(s, saved_.scores[static_cast<int>(s)]);
     ChooseDifficulty(saved_.difficulty);
     ChooseShotMode(!saved_.manual);
 }
@@ -323,11 +326,14 @@ void ReplayPlayer::SavingSettings(SettingsRecord& r) {
     r.dsflgDots = saved_.dsflgDots;
     r.flgDigest = saved_.flgDigest;
     r.DigestStage = saved_.DigestStage;
-    r.HiScoreEasy = saved_.hiEasy;
-    r.HiScoreNormal = saved_.hiNormal;
-    r.HiScoreHard = saved_.hiHard;
     r.Difficulty = saved_.difficulty == Mnu::Easy ? 1 : saved_.difficulty == Mnu::Hard ? 4 : 2;
     r.ShotMode = saved_.manual ? 2 : 1;
+}
+
+bool ReplayPlayer::SavingHighScores(StageSource source, HighScoreSet& out) {
+    if (outcome_ != Outcome::Playing) return false;
+    out = saved_.scores[static_cast<int>(source)];
+    return true;
 }
 
 void ReplayPlayer::End(Outcome o) {

@@ -91,6 +91,7 @@ public:
     bool AnswerFor(int& answer) override;
     void Closing() override { Stop(); }
     void SavingSettings(SettingsRecord& r) override;
+    bool SavingHighScores(StageSource source, HighScoreSet& out) override;
 
 private:
     void End(Outcome o);
@@ -105,9 +106,10 @@ private:
     std::string mismatch_;
     struct Saved {
         int16_t dsflgStar, scrStars, dsflgDots, flgDigest, DigestStage;
-        int32_t hiEasy, hiNormal, hiHard;
         Mnu difficulty;
         bool manual;
+        StageSource live;            // whose high scores were live
+        HighScoreSet scores[3];      // every source's, by StageSource
     } saved_{};
 };
 

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "core/files.h"
 #include "core/replay_format.h"
 #include "core/replay_world.h"
 #include "core/rnd.h"
@@ -402,6 +403,49 @@ TEST_F(ReplayGame, PlaybackLeavesThePlayersSettingsAndHighScoresAsTheyWere) {
     EXPECT_EQ(settings.scrStars, 9);
     EXPECT_TRUE(Checked(Mnu::Normal));
     EXPECT_TRUE(Checked(Mnu::Auto));
+}
+
+// The desktop session asks for a save while a replay plays, with the
+// player's own stages in use: neither score file takes the replayed game's
+// high scores, and both sets are live as they were once it ends.
+TEST_F(ReplayGame, ASaveDuringAReplayKeepsTheReplayedHighScoresOutOfBothFiles) {
+    namespace fs = std::filesystem;
+    std::string text = Record({Menu(1, Mnu::Start)}, 300);
+    Replay r;
+    std::string err;
+    ASSERT_TRUE(ParseReplay(text, r, err)) << err;
+    const fs::path stages = folder / "mine";
+    fs::create_directories(stages);
+    fs::copy_file(folder / "stage1.scb", stages / "stage1.scb");
+    auto slurp = [](const fs::path& p) {
+        std::string t;
+        TheHost().ReadFile(p.string(), t, 4096);
+        return t;
+    };
+    kv::test::WriteFile(folder / kSettingsFileName, "1740,1800,1,1,1,1,1,1,19,0,0,1,2,3,3,2,1,0\r\n");
+    kv::test::WriteFile(folder / kUserScoresFileName, "easy=10\r\nnormal=20\r\nhard=30\r\n");
+    ResetProgramState();
+    SetUserStageFolder(stages.string());
+    plat = std::make_unique<HeadlessPlatform>(folder.string());
+    plat->keepSettings = true;
+    SetPlatform(plat.get());
+    StartUp(5);
+    world.GameMode = Title;
+    ASSERT_EQ(LiveHighScores(), StageSource::UserStages);
+    ReplayPlayer p(std::move(r));
+    SetTap(&p);
+    p.Begin();
+    for (int i = 0; i < 50; ++i) Frames(1);
+    ASSERT_EQ(p.outcome(), ReplayPlayer::Outcome::Playing);
+    settings.HiScoreNormal = 999999;   // the replayed game beating the live high score
+    SaveSettings();
+    EXPECT_EQ(ParseSettingsLine(slurp(folder / kSettingsFileName)).HiScoreNormal, 2);
+    EXPECT_EQ(ReadUserStageScores(folder.string()), (HighScoreSet{10, 20, 30}));
+    p.Stop();
+    EXPECT_EQ(HighScoresOf(StageSource::Game), (HighScoreSet{1, 2, 3}));
+    EXPECT_EQ(HighScoresOf(StageSource::UserStages), (HighScoreSet{10, 20, 30}));
+    SetTap(nullptr);
+    SetUserStageFolder("");
 }
 
 TEST_F(ReplayGame, ThePlayersResetEndsThePlayback) {
