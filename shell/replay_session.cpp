@@ -3,11 +3,14 @@
 
 #include <cstring>
 
+#include "core/files.h"
 #include "core/frame_loop.h"
 #include "core/replay_world.h"
 #include "core/rnd.h"
 #include "core/score.h"
 #include "core/world.h"
+#include "core/stage_source.h"
+#include "platform/host.h"
 #include "platform/platform.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
@@ -23,6 +26,40 @@ namespace {
 void HoldShield() {
     world.Shield = 100;
     if (world.MyHit < 0) world.MyHit = 0;
+}
+
+// A stage script is small; a file far larger is hashed as far as this.
+constexpr size_t kScriptHashLimit = 64u << 20;
+
+// FNV-1a over the file's bytes; false when it cannot be read.
+bool HashFile(const std::string& path, uint64_t& hash) {
+    std::string bytes;
+    if (!TheHost().ReadFile(path, bytes, kScriptHashLimit)) return false;
+    hash = 0xcbf29ce484222325ULL;
+    for (unsigned char c : bytes) hash = (hash ^ c) * 0x100000001b3ULL;
+    return true;
+}
+
+std::string BareName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Where a recorded script is read from now.
+std::string ScriptPathNow(const ReplayHeader& h, const std::string& name) {
+    if (h.stages == "quick" && QuickPlaying() && BareName(QuickPlayScript()) == name) return QuickPlayScript();
+    return StageFilePath(name);
+}
+
+// The stage scripts a game starting now can read: the six stages (from the
+// player's folder or the game's), or the one script played at once.
+void NoteScripts(ReplayHeader& h) {
+    StageSource s = CurrentStageSource();
+    h.stages = s == StageSource::Game ? "game" : s == StageSource::UserStages ? "user" : "quick";
+    auto note = [&](const std::string& path) {
+        ReplayScript sc{BareName(path), 0};
+        if (HashFile(path, sc.hash)) h.scripts.push_back(std::move(sc));
+    };
+    if (s == StageSource::QuickPlay) note(QuickPlayScript());
+    else
+        for (int n = 1; n <= 6; ++n) note(StageFilePath("stage" + std::to_string(n) + ".scb"));
 }
 
 bool SameInput(const ReplayEvent& a, const ReplayEvent& b) {
@@ -54,6 +91,7 @@ void ReplayRecorder::Begin() {
     p.scrStars = settings.scrStars < 0 ? 0 : settings.scrStars > 19 ? 19 : settings.scrStars;
     p.dsflgDots = settings.dsflgDots != 0;
     p.god = god;
+    NoteScripts(h);
     std::string fields = WorldFieldLines();
     for (size_t pos = 0; pos < fields.size();) {
         size_t nl = fields.find('\n', pos), sp = fields.find(' ', pos);
@@ -199,6 +237,11 @@ void ReplayPlayer::Begin() {
     SeedRnd(r_.header.seed);
     SkipRnd(r_.header.draws);
     lastLineFrame_ = r_.events.empty() ? 0 : r_.events.back().frame;
+    differing_.clear();
+    for (const ReplayScript& sc : r_.header.scripts) {
+        uint64_t now = 0;
+        if (!HashFile(ScriptPathNow(r_.header, sc.name), now) || now != sc.hash) differing_.push_back(sc.name);
+    }
     StartCommand();
     delivered_ = 0;
     Deliver(0);   // commands given in the Start command's own event step

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game_tap.h"
 #include "core/replay_format.h"
@@ -77,9 +78,10 @@ public:
     Outcome outcome() const { return outcome_; }
     int32_t framesPlayed() const { return next_; }
     int32_t desyncFrame() const { return desyncFrame_; }
-    // What was found to differ from the recording before it was played
-    // ("stage1.scb differs from the one recorded"); "" when nothing did.
-    const std::string& mismatch() const { return mismatch_; }
+    // The stage scripts that differ from the ones recorded (or are gone),
+    // by name, found when the playback began; a desync is then said to
+    // come from them. Empty for a version 1 file, which names none.
+    const std::vector<std::string>& differingScripts() const { return differing_; }
     // Ends the playback now (the player's Reset, the program's end).
     void Stop() { End(Outcome::Stopped); }
 
@@ -103,7 +105,7 @@ private:
     size_t cursor_ = 0, boxCursor_ = 0, menuCursor_ = 0;
     ReplayEvent in_;
     bool applying_ = false;
-    std::string mismatch_;
+    std::vector<std::string> differing_;
     struct Saved {
         int16_t dsflgStar, scrStars, dsflgDots, flgDigest, DigestStage;
         Mnu difficulty;

@@ -87,6 +87,32 @@ TEST(ReplayReader, AFileCutShortIsReadUpToItsLastWholeLine) {
     EXPECT_EQ(r.events.back().frame, 4);
 }
 
+// Version 2 names the stage scripts of the game; version 1 has none and
+// reads as ever.
+TEST(ReplayReader, TheStageScriptsOfTheGameComeBackAsWritten) {
+    ReplayHeader h;
+    h.game = "1.1";
+    h.stages = "quick";
+    h.scripts = {{"stage1.scb", 0x0123456789abcdefULL}, {"my 100% boss.scb", 42}};
+    std::string text = FormatReplayHeader(h);
+    EXPECT_NE(text.find("\nstages quick\nscript stage1.scb 0123456789abcdef\nscript my%20100%25%20boss.scb 000000000000002a\n"),
+              std::string::npos) << text;
+    Replay r;
+    std::string err;
+    ASSERT_TRUE(ParseReplay(text, r, err)) << err;
+    EXPECT_EQ(r.header.version, 2);
+    EXPECT_EQ(r.header.stages, "quick");
+    ASSERT_EQ(r.header.scripts.size(), 2u);
+    EXPECT_EQ(r.header.scripts[1].name, "my 100% boss.scb");
+    EXPECT_EQ(r.header.scripts[1].hash, 42u);
+    EXPECT_EQ(FormatReplayHeader(r.header), text);
+    // A version 1 file is written back as version 1.
+    ASSERT_TRUE(ParseReplay(std::string(kHeader) + "end 0 0 0000000000000000\n", r, err)) << err;
+    EXPECT_EQ(r.header.version, 1);
+    EXPECT_TRUE(r.header.scripts.empty());
+    EXPECT_EQ(FormatReplayHeader(r.header), kHeader);
+}
+
 // A replay that went through a tool writing CR LF (a mail, an editor on
 // another system) reads as the file it was.
 TEST(ReplayReader, CrLfLineEndsReadAsTheFileItWas) {
@@ -110,7 +136,13 @@ TEST(ReplayReader, RefusesDamagedFilesNamingTheLine) {
     struct Case { std::string text; int line; const char* says; };
     const Case cases[] = {
         {"", 1, "empty"},
-        {"korvane-replay 2\n", 1, "version 2 is not known"},
+        {"korvane-replay 3\n", 1, "version 3 is not known"},
+        {"korvane-replay 0\n", 1, "version 0 is not known"},
+        {"korvane-replay 1\nscript stage1.scb 0000000000000000\n", 2, "unknown header line"},
+        {"korvane-replay 2\nscript stage1.scb 00\n", 2, "script NAME HASH"},
+        {"korvane-replay 2\nscript stage%2.scb 0000000000000000\n", 2, "script NAME HASH"},
+        {"korvane-replay 2\nstages mine\n", 2, "stages game|user|quick"},
+        {"korvane-replay 2\nstages game\nstages user\n", 3, "once"},
         {"korvane-replay x\n", 1, "not a Korvane replay"},
         {"P6\n333 461\n", 1, "not a Korvane replay"},
         {"korvane-replay 1\ngame 1.1\nplay\n", 3, "lacks a line"},

@@ -50,9 +50,12 @@ int SimReplay::Report() {
         std::printf("replay=capped frames=%d\n", player->framesPlayed());
         return 0;
     }
-    if (!player->mismatch().empty()) std::fprintf(stderr, "korvane-sim: %s\n", player->mismatch().c_str());
+
     if (player->outcome() == ReplayPlayer::Outcome::Desync || player->outcome() == ReplayPlayer::Outcome::Playing) {
         std::printf("replay=desync frame=%d\n", player->desyncFrame() >= 0 ? player->desyncFrame() : player->framesPlayed());
+        // The likely cause, when the stages are not the ones the game was played with.
+        for (const std::string& name : player->differingScripts())
+            std::fprintf(stderr, "korvane-sim: %s differs from the one recorded\n", name.c_str());
         return 1;
     }
     std::printf("replay=ok frames=%d score=%d\n", player->framesPlayed(), world.Score);

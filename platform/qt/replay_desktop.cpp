@@ -84,9 +84,12 @@ void DesktopReplays::Ended(ReplayPlayer& p) {
     finished_ = std::move(player_);
     SetTap(&recorder_);
     Plat().SetCaption(kCaption);
-    if (p.outcome() == ReplayPlayer::Outcome::Desync)
-        Plat().MsgBox(tr("リプレイが記録と食い違いました (フレーム %1)。\r再生を終わります。").arg(p.desyncFrame()).toStdString(),
-                      vbOKOnly | vbExclamation, kCaption);
+    if (p.outcome() == ReplayPlayer::Outcome::Desync) {
+        QString text = tr("リプレイが記録と食い違いました (フレーム %1)。\r再生を終わります。").arg(p.desyncFrame());
+        for (const std::string& name : p.differingScripts())
+            text += "\r" + tr("%1 は記録されたものと異なります。").arg(QString::fromStdString(name));
+        Plat().MsgBox(text.toStdString(), vbOKOnly | vbExclamation, kCaption);
+    }
     if (world.GameMode != Title) ResetCommand();
     QTimer::singleShot(0, this, [this] { finished_.reset(); });
 }

@@ -88,7 +88,7 @@ TEST_F(ReplayDesktop, AGameIsRecordedIntoTheDataFolderNamedForItsScore) {
     std::string name = kvr.filename().string();
     EXPECT_EQ(name.substr(15), "-NORMAL-" + std::to_string(world.Score) + ".kvr") << name;
     std::string text = kv::test::Slurp(kvr);
-    EXPECT_EQ(text.rfind("korvane-replay 1\n", 0), 0u);
+    EXPECT_EQ(text.rfind("korvane-replay 2\n", 0), 0u);
     EXPECT_NE(text.find(" menu mnuBreak\nend 30"), std::string::npos);
     // The menu item sits in the Game menu before its separator.
     QList<QAction*> items = win().MenuOf(Mnu::Game)->actions();

@@ -23,6 +23,10 @@
         <source>リプレイが記録と食い違いました (フレーム %1)。<byte value="xd"/>再生を終わります。</source>
         <translation>The replay no longer matches its recording (frame %1).<byte value="xd"/>Playback ends here.</translation>
     </message>
+    <message>
+        <source>%1 は記録されたものと異なります。</source>
+        <translation>%1 differs from the one recorded.</translation>
+    </message>
 </context>
 <context>
     <name>kv::GameText</name>
