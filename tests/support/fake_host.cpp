@@ -50,7 +50,14 @@ private:
 // open takes its later writes with it, as on a real disk.
 class FakeHost::WriteFile : public HostWriteFile {
 public:
-    WriteFile(FakeHost& host, std::string key) : host_(host), key_(std::move(key)) {}
+    WriteFile(FakeHost& host, std::string key) : host_(host), key_(std::move(key)) { host_.open_.push_back(this); }
+    ~WriteFile() override { std::erase(host_.open_, this); }
+    WriteFile(const WriteFile&) = delete;
+    WriteFile& operator=(const WriteFile&) = delete;
+    // An open file follows its renames, as a descriptor does.
+    void Renamed(const std::string& from, const std::string& to) {
+        if (key_ == from) key_ = to;
+    }
     bool Write(const char* data, size_t size) override {
         ++host_.writes;
         auto it = host_.nodes.find(key_);
@@ -191,6 +198,7 @@ bool FakeHost::Rename(const std::string& from, const std::string& to) {
     Node moved = it->second;
     nodes.erase(it);
     nodes[Key(to)] = moved;
+    for (WriteFile* f : open_) f->Renamed(Key(from), Key(to));
     return true;
 }
 

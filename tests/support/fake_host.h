@@ -79,6 +79,7 @@ public:
 
 private:
     class WriteFile;
+    std::vector<WriteFile*> open_;
     // A new entry goes into a writable folder.
     bool CanCreateIn(const std::string& path) const;
 };
