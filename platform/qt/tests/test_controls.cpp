@@ -348,6 +348,27 @@ TEST_F(ControlsTest, ScreenshotHoldsThePlayfieldAtTheZoomAndWorksWhilePaused) {
     EXPECT_TRUE(SaveScreenshot(shot, QString::fromStdString((folder / "file" / "sub").string()), QDateTime::currentDateTime()).isEmpty());
 }
 
+// A name already taken in the pictures folder, even by a link to another of
+// the player's files, is passed over: the picture goes to a name of its own.
+TEST_F(ControlsTest, AScreenshotNeverWritesIntoANameAlreadyThere) {
+    namespace fs = std::filesystem;
+    const fs::path shots = folder / "shots";
+    fs::create_directories(shots);
+    const QDateTime when = QDateTime::fromString("20240102-030405", "yyyyMMdd-HHmmss");
+    Spit(folder / "secret", "private");
+    fs::create_symlink(folder / "secret", shots / "korvane-20240102-030405.png");
+    Spit(shots / "korvane-20240102-030405-2.png", "an older one");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QString path = SaveScreenshot(image, QString::fromStdString(shots.string()), when);
+    EXPECT_EQ(QFileInfo(path).fileName(), "korvane-20240102-030405-3.png");
+    EXPECT_EQ(QImage(path).size(), QSize(8, 8));
+    EXPECT_EQ(Slurp(folder / "secret"), "private");
+    EXPECT_EQ(Slurp(shots / "korvane-20240102-030405-2.png"), "an older one");
+    // A full disk: nothing is kept, and the caller is told.
+    EXPECT_TRUE(SaveScreenshot(image, "/dev/full/x", when).isEmpty());
+}
+
 TEST(SingleInstance, ASecondCopyHandsOffToTheFirst) {
     QString name = QDir::tempPath() + "/korvane-test-" + QString::number(QCoreApplication::applicationPid()) + ".sock";
     SingleInstance first(name);
