@@ -36,6 +36,7 @@ bool StatIs(const std::string& path, mode_t type) {
 // Opens for reading without waiting on a pipe or a device, and keeps the
 // descriptor only for a regular file (a FIFO, a device or a folder is said so).
 int OpenRegular(const std::string& path) {
+    // departs: odd-files-refused
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Failed(), -1;
     struct stat st {};

@@ -268,24 +268,37 @@ std::string ReadKeyValue(const std::string& programFolder, const char* file, std
     return {};
 }
 
-bool WriteKeyValue(const std::string& programFolder, const char* file, std::string_view key, std::string_view value) {
+struct KeyValue {
+    std::string_view key, value;
+};
+
+// Sets each key, keeping every other line of the file as it was.
+bool WriteKeyValues(const std::string& programFolder, const char* file, std::initializer_list<KeyValue> set) {
     std::vector<KeyLine> lines;
+    // departs: view-file-kept-whole
     // A file that cannot be read whole is not rewritten from the part that could.
     if (!ReadKeyFile(programFolder, file, lines)) {
         SaySettingsNotSaved(programFolder, TheHost().LastError());
         return false;
     }
-    bool found = false;
-    for (KeyLine& k : lines)
-        if (k.key == key) {
-            k.value = value;
-            k.text = k.key + "=" + k.value;
-            found = true;
-        }
-    if (!found) lines.push_back({std::string(key), std::string(value), std::string(key) + "=" + std::string(value)});
+    for (const auto& [key, value] : set) {
+        bool found = false;
+        for (KeyLine& k : lines)
+            if (k.key == key) {
+                k.value = value;
+                k.text = k.key + "=" + k.value;
+                found = true;
+            }
+        if (!found) lines.push_back({std::string(key), std::string(value), std::string(key) + "=" + std::string(value)});
+    }
     std::string text;
     for (const KeyLine& k : lines) text += k.text + "\r\n";
     return WriteSettingsFolderFile(programFolder, file, text);
+}
+
+
+bool WriteKeyValue(const std::string& programFolder, const char* file, std::string_view key, std::string_view value) {
+    return WriteKeyValues(programFolder, file, {{key, value}});
 }
 
 } // namespace
@@ -321,9 +334,8 @@ HighScoreSet ReadUserStageScores(const std::string& programFolder) {
 }
 
 bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& s) {
-    std::string text = "easy=" + std::to_string(s.Easy) + "\r\nnormal=" + std::to_string(s.Normal) + "\r\nhard=" +
-                       std::to_string(s.Hard) + "\r\n";
-    return WriteSettingsFolderFile(programFolder, kUserScoresFileName, text);
+    std::string e = std::to_string(s.Easy), n = std::to_string(s.Normal), h = std::to_string(s.Hard);
+    return WriteKeyValues(programFolder, kUserScoresFileName, {{"easy", e}, {"normal", n}, {"hard", h}});
 }
 
 void SaySettingsNotSaved(const std::string& programFolder, const std::string& why) {

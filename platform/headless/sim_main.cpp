@@ -53,6 +53,7 @@ int Fail(const std::string& msg) {
 // An output the run was asked for could not be written: said with the path
 // and the reason, and the run fails.
 int WriteFailed(const std::string& path, const std::string& why) {
+    // departs: runner-write-failures
     std::fprintf(stderr, "korvane-sim: cannot write %s: %s\n", path.c_str(), why.c_str());
     return 1;
 }

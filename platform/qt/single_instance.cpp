@@ -46,6 +46,7 @@ QString SingleInstance::DefaultName() {
         return app + "/korvane.sock";
     }
     if (!runtime.isEmpty()) return runtime + "/korvane.sock";
+    // departs: one-copy-private-folder
     // No runtime folder: a folder of our own, so no other user can take the
     // name first or answer in our place.
     QString folder = QDir::tempPath() + "/korvane-" + QString::number(getuid());
