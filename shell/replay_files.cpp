@@ -50,7 +50,10 @@ void FileReplaySink::Write(const char* data, size_t size) {
     bool ok = file_->Write(data, size);
     // The header first of all: without it nothing after it can be played.
     if (ok && !synced_) ok = synced_ = file_->Sync();
-    if (ok) return;
+    if (ok) {
+        written_ = true;
+        return;
+    }
     failed_ = true;
     if (onFailed) onFailed(path_, TheHost().LastError());
 }
@@ -80,7 +83,8 @@ void FileReplaySink::Finish(int32_t frames, int32_t score, int16_t difficulty) {
     if (!file_) return;
     file_.reset();
     if (keepFolder.empty()) return;
-    if (frames == 0) {
+    // A game with no frame, or a file that never got its header: nothing to keep.
+    if (frames == 0 || !written_) {
         TheHost().Remove(path_);
         return;
     }

@@ -20,7 +20,8 @@ class HostWriteFile;
 // With keepFolder set, the file carries the score in its name as the game
 // goes on, Finish gives it its final name (date, difficulty, score, and -2,
 // -3... when that is taken) in that folder and keeps only the newest `keep`
-// replays there; a game with no frame is removed.
+// replays there; a game with no frame, or whose header could not be
+// written, is removed.
 class FileReplaySink : public ReplaySink {
 public:
     // fresh: the file must not exist yet (the replay folder's own files);
@@ -43,7 +44,7 @@ private:
     bool MoveTo(int32_t score, int16_t difficulty);
     std::unique_ptr<HostWriteFile> file_;   // null once finished
     std::string path_;
-    bool failed_ = false, synced_ = false;
+    bool failed_ = false, synced_ = false, written_ = false;
     int32_t namedScore_ = 0;
 };
 

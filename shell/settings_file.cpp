@@ -225,13 +225,18 @@ struct KeyLine {
 // The small files are a few lines; far more is not one of ours.
 constexpr size_t kKeyFileLimit = 256 * 1024;
 
-bool ReadKeyFile(const std::string& programFolder, const char* file, std::vector<KeyLine>& lines) {
+// False, with why, when the file is there but cannot be read whole; a
+// missing file reads as no lines.
+bool ReadKeyFile(const std::string& programFolder, const char* file, std::vector<KeyLine>& lines, std::string* why = nullptr) {
     lines.clear();
     std::string path = SettingsFolderFor(programFolder) + file, text;
     Host& host = TheHost();
-    if (!host.ReadFile(path, text, kKeyFileLimit + 1)) return !host.Exists(path);
+    if (!host.ReadFile(path, text, kKeyFileLimit + 1)) {
+        if (why) *why = path + " " + host.LastError();
+        return !host.Exists(path);
+    }
     if (text.size() > kKeyFileLimit) {
-        host.Say("korvane: " + path + " is larger than 256 KB and is not read");
+        if (why) *why = path + " is larger than 256 KB";
         return false;
     }
     size_t p = 0;
@@ -277,8 +282,9 @@ bool WriteKeyValues(const std::string& programFolder, const char* file, std::ini
     std::vector<KeyLine> lines;
     // departs: view-file-kept-whole
     // A file that cannot be read whole is not rewritten from the part that could.
-    if (!ReadKeyFile(programFolder, file, lines)) {
-        SaySettingsNotSaved(programFolder, TheHost().LastError());
+    std::string why;
+    if (!ReadKeyFile(programFolder, file, lines, &why)) {
+        SaySettingsNotSaved(programFolder, why);
         return false;
     }
     for (const auto& [key, value] : set) {

@@ -484,11 +484,14 @@ TEST_F(HostTest, AReplayThatCannotBeWrittenIsSaidOnceAndKeptAsFarAsItWent) {
     ASSERT_EQ(host.said.size(), 1u);
     EXPECT_NE(host.said[0].find("No space left on device"), std::string::npos) << host.said[0];
     EXPECT_NE(host.said[0].find("/r/"), std::string::npos) << host.said[0];
-    // The next game that cannot be written is not said again.
+    // The next game that cannot be written is not said again, and a file
+    // that never got its header is not left behind empty.
     std::unique_ptr<ReplaySink> next = OpenReplayInFolder("/r");
     host.diskRoom = 0;
     next->Write("header\n", 7);
+    next->Finish(10, 0, 1);
     EXPECT_EQ(host.said.size(), 1u);
+    EXPECT_EQ(SortedNames(host, "/r"), names);
 }
 
 } // namespace
