@@ -360,7 +360,9 @@ TEST_F(HostTest, OnlyAProgramFolderOfThePlayersOwnKeepsTheSettings) {
         r.HiScoreEasy = 5;
         ASSERT_TRUE(WriteSettingsFile(c.folder, r));
         EXPECT_EQ(host.Text(where + "kavrin.ini"), FormatSettingsLine(r));
-        if (c.use != ProgramFolderUse::Own) EXPECT_EQ(host.Text(c.folder + "kavrin.ini"), "15,30\r\n");
+        if (c.use != ProgramFolderUse::Own) {
+            EXPECT_EQ(host.Text(c.folder + "kavrin.ini"), "15,30\r\n");
+        }
     }
 }
 
