@@ -98,7 +98,7 @@ TEST_F(SafeFiles, WhatCannotBeReplacedIsLeftAndSaid) {
 TEST_F(SafeFiles, PipesDevicesAndFoldersAreRefusedAtOnce) {
     const fs::path fifo = dir / "kavrin-keys.ini";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string path : {fifo.string(), std::string("/dev/zero"), dir.string()}) {
+    for (const std::string& path : std::vector<std::string>{fifo.string(), "/dev/zero", dir.string()}) {
         SCOPED_TRACE(path);
         auto done = std::async(std::launch::async, [path] {
             std::string out;
