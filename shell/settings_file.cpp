@@ -222,9 +222,6 @@ struct KeyLine {
     std::string key, value, text;   // key "" for a line that is not key=value
 };
 
-// The small files are a few lines; far more is not one of ours.
-constexpr size_t kKeyFileLimit = 256 * 1024;
-
 // False, with why, when the file is there but cannot be read whole; a
 // missing file reads as no lines.
 bool ReadKeyFile(const std::string& programFolder, const char* file, std::vector<KeyLine>& lines, std::string* why = nullptr) {
@@ -278,7 +275,8 @@ struct KeyValue {
 };
 
 // Sets each key, keeping every other line of the file as it was.
-bool WriteKeyValues(const std::string& programFolder, const char* file, std::initializer_list<KeyValue> set) {
+bool WriteKeyValues(const std::string& programFolder, const char* file, const std::vector<KeyValue>& set,
+                    const char* eol = "\r\n") {
     std::vector<KeyLine> lines;
     // departs: view-file-kept-whole
     // A file that cannot be read whole is not rewritten from the part that could.
@@ -298,7 +296,7 @@ bool WriteKeyValues(const std::string& programFolder, const char* file, std::ini
         if (!found) lines.push_back({std::string(key), std::string(value), std::string(key) + "=" + std::string(value)});
     }
     std::string text;
-    for (const KeyLine& k : lines) text += k.text + "\r\n";
+    for (const KeyLine& k : lines) text += k.text + eol;
     return WriteSettingsFolderFile(programFolder, file, text);
 }
 
@@ -308,6 +306,20 @@ bool WriteKeyValue(const std::string& programFolder, const char* file, std::stri
 }
 
 } // namespace
+
+bool MergeKeyLines(const std::string& programFolder, const char* file, std::string_view lines, const char* eol) {
+    std::vector<KeyValue> set;
+    for (size_t p = 0; p < lines.size();) {
+        size_t end = lines.find('\n', p);
+        if (end == std::string_view::npos) end = lines.size();
+        std::string_view line = lines.substr(p, end - p);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        size_t eq = line.find('=');
+        if (eq != std::string_view::npos && eq > 0) set.push_back({line.substr(0, eq), line.substr(eq + 1)});
+        p = end + 1;
+    }
+    return WriteKeyValues(programFolder, file, set, eol);
+}
 
 std::string ReadViewValue(const std::string& programFolder, std::string_view key) {
     return ReadKeyValue(programFolder, kViewFileName, key);

@@ -1,6 +1,7 @@
 // "kavrin.ini": one line of eighteen comma-separated values, read at start-up
 // and written at exit, and the small view file that sits beside it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -81,6 +82,13 @@ bool WriteViewZoom(const std::string& programFolder, int zoom);
 // kavrin.ini; 0 for each one missing or unreadable.
 HighScoreSet ReadUserStageScores(const std::string& programFolder);
 bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& s);
+
+// Sets the key=value lines of `lines` in a small file of the settings folder
+// (made if missing), keeping every other line of the file as it was; the
+// file's lines are then ended with eol.
+bool MergeKeyLines(const std::string& programFolder, const char* file, std::string_view lines, const char* eol);
+// The most a small key=value file of the settings folder may hold.
+inline constexpr size_t kKeyFileLimit = 256 * 1024;
 
 // Says once a run, on stderr, that the settings could not be saved in the
 // settings folder, and why.

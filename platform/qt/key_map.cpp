@@ -157,15 +157,14 @@ bool GameKeyOf(KeyAction a, int slot, Key& out) {
 KeyMap ReadKeyMap(const std::string& programFolder) {
     // Through the host: a pipe or a device by that name is refused, never waited on.
     std::string text;
-    if (!TheHost().ReadFile(SettingsFolderFor(programFolder) + kKeyMapFileName, text, 4096)) return KeyMap::Defaults();
+    if (!TheHost().ReadFile(SettingsFolderFor(programFolder) + kKeyMapFileName, text, kKeyFileLimit))
+        return KeyMap::Defaults();
     return KeyMap::Parse(text);
 }
 
 bool WriteKeyMap(const std::string& programFolder, const KeyMap& map) {
-    std::string folder = SettingsFolderFor(programFolder);
-    if (TheHost().MakeFolders(folder) && WriteFileAtomic(folder + kKeyMapFileName, map.Format())) return true;
-    SaySettingsNotSaved(programFolder, TheHost().LastError());
-    return false;
+    // The player's own comments and lines stay; a failure is said there.
+    return MergeKeyLines(programFolder, kKeyMapFileName, map.Format(), "\n");
 }
 
 } // namespace kv

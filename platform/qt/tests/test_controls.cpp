@@ -348,6 +348,17 @@ TEST_F(ControlsTest, ScreenshotHoldsThePlayfieldAtTheZoomAndWorksWhilePaused) {
     EXPECT_TRUE(SaveScreenshot(shot, QString::fromStdString((folder / "file" / "sub").string()), QDateTime::currentDateTime()).isEmpty());
 }
 
+// The key map's file keeps the player's own comments and lines at a save.
+TEST_F(ControlsTest, TheKeyFileKeepsThePlayersOwnLines) {
+    Spit(folder / "kavrin-keys.ini", "# my keys\nup1=W\nnot a key line\n");
+    KeyMap m = ReadKeyMap(folder.string());
+    EXPECT_EQ(m.At(KeyAction::Up, 0), Qt::Key_W);
+    ASSERT_TRUE(WriteKeyMap(folder.string(), KeyMap::Defaults()));
+    std::string file = Slurp(folder / "kavrin-keys.ini");
+    EXPECT_EQ(file.rfind("# my keys\nup1=Up\nnot a key line\n", 0), 0u) << file;
+    EXPECT_EQ(ReadKeyMap(folder.string()), KeyMap::Defaults());
+}
+
 // A name already taken in the pictures folder, even by a link to another of
 // the player's files, is passed over: the picture goes to a name of its own.
 TEST_F(ControlsTest, AScreenshotNeverWritesIntoANameAlreadyThere) {
