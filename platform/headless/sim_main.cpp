@@ -261,7 +261,6 @@ int main(int argc, char** argv) {
     // departs: runner-replay-cap
     // A replay plays to its own end, up to --frames or the cap.
     plat.SetFrameLimit(static_cast<int>(replay.player && !framesGiven ? kReplayFrameCap : frames));
-    if (replay.player) replay.frameCap = static_cast<int32_t>(framesGiven ? frames : kReplayFrameCap);
     auto wall0 = std::chrono::steady_clock::now();
     StartUp(static_cast<unsigned long long>(seed));
     world.GameMode = Title;
@@ -283,7 +282,8 @@ int main(int argc, char** argv) {
         lastStage = world.StageNo;
     };
     if (replay.player) replay.player->Begin();
-    else if (frames == 0) ShutDown();
+    // No frame at all (a frame limit of 0 would mean none).
+    if (frames == 0 && (framesGiven || !replay.player)) ShutDown();
     while (!plat.Quitting()) {
         plat.BeginFrame();
         if (autopilot && !replay.player) Autopilot(plat);

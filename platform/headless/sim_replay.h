@@ -13,8 +13,6 @@ struct SimReplay {
     std::unique_ptr<ReplayPlayer> player;
     // Why --record's file could not be written ("" while it could).
     std::string recordError;
-    // The frames a playback may run (--frames, or the runner's cap).
-    int32_t frameCap = 0;
     // Sets the tap up; false with error when a file cannot be read or written.
     bool Open(const std::string& recordPath, const std::string& replayPath, bool god, int sumEvery, std::string& error);
     // True once a replay being played has ended.
