@@ -241,10 +241,9 @@ int main(int argc, char** argv) {
                 uint32_t c = kPalette[Ksmap.px[static_cast<size_t>(i)]];
                 rgb[3 * i] = uint8_t(c >> 16); rgb[3 * i + 1] = uint8_t(c >> 8); rgb[3 * i + 2] = uint8_t(c);
             }
-            errno = 0;
             if (!WritePng(s.path, 333, 461, rgb.data()) && shotFailed.empty()) {
                 shotFailed = s.path;
-                shotWhy = errno ? std::strerror(errno) : "cannot be written";
+                shotWhy = TheHost().LastError();
             }
         }
     };
