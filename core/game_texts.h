@@ -26,6 +26,7 @@ enum class Text : int {
     QuickPlayNote,      // %1: the script played
     StageFileNotRegular,   // %1: the stage script's file name (a folder, a pipe, a device)
     StageFileUnreadable,   // %1: the stage script's file name (there, but not to be read)
+    ReplayNotSaved,        // the score line's word for a replay that could not be written
     Count
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/game_texts.h"
 #include "core/program_state.h"
 #include "platform/host.h"
 #include "player/score_line.h"
@@ -152,7 +153,7 @@ void SayReplayNotSaved(const std::string& path, const std::string& why) {
     if (said) return;
     said = true;
     TheHost().Say("korvane: the replay " + path + " could not be written (" + why + "); it is kept as far as it was written");
-    scoreLine.lblPlus = "REPLAY NOT SAVED";
+    scoreLine.lblPlus = TextOf(Text::ReplayNotSaved);
 }
 
 std::unique_ptr<ReplaySink> OpenReplayInFolder(const std::string& folder) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "core/files.h"
+#include "player/score_line.h"
+#include "core/game_texts.h"
 #include "core/stage_source.h"
 #include "core/world.h"
 #include "platform/headless/headless.h"
@@ -486,6 +488,7 @@ TEST_F(HostTest, AReplayThatCannotBeWrittenIsSaidOnceAndKeptAsFarAsItWent) {
     ASSERT_EQ(host.said.size(), 1u);
     EXPECT_NE(host.said[0].find("No space left on device"), std::string::npos) << host.said[0];
     EXPECT_NE(host.said[0].find("/r/"), std::string::npos) << host.said[0];
+    EXPECT_EQ(scoreLine.lblPlus, TextOf(Text::ReplayNotSaved));
     // The next game that cannot be written is not said again, and a file
     // that never got its header is not left behind empty.
     std::unique_ptr<ReplaySink> next = OpenReplayInFolder("/r");

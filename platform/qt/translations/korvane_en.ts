@@ -51,6 +51,10 @@
         <translation>The stage file &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
+        <source>記録失敗</source>
+        <translation>REC FAIL</translation>
+    </message>
+    <message>
         <source>このプログラムは 256色モードで<byte value="xd"/>ベストパフォーマンスを発揮します。<byte value="xd"/>現在の%1bit colorモードでは満足できる<byte value="xd"/>スピードが得られないかもしれません。</source>
         <translation>This program performs best in 256-colour mode.<byte value="xd"/>In the current %1-bit colour mode it may not<byte value="xd"/>run at a satisfying speed.</translation>
     </message>
