@@ -46,6 +46,7 @@ struct ProgramState {
         std::string userStageFolder;
         bool sharedFolderSaid = false;   // the notice of a shared program folder, once a run
         bool replayFailureSaid = false;  // a replay that could not be written, said once a run
+        bool replayFailureShow = false;  // ... and still to be shown once the game's first frame runs
         bool settingsFailureSaid = false;
         bool operator==(const Files&) const = default;
     } files;

@@ -154,6 +154,8 @@ void SayReplayNotSaved(const std::string& path, const std::string& why) {
     said = true;
     TheHost().Say("korvane: the replay " + path + " could not be written (" + why + "); it is kept as far as it was written");
     scoreLine.lblPlus = TextOf(Text::ReplayNotSaved);
+    // Said at a game's Start, it would be blanked by the Start itself.
+    programState.files.replayFailureShow = true;
 }
 
 std::unique_ptr<ReplaySink> OpenReplayInFolder(const std::string& folder) {

@@ -5,13 +5,16 @@
 
 #include "core/files.h"
 #include "core/frame_loop.h"
+#include "core/game_texts.h"
+#include "core/program_state.h"
 #include "core/replay_world.h"
 #include "core/rnd.h"
 #include "core/score.h"
-#include "core/world.h"
 #include "core/stage_source.h"
+#include "core/world.h"
 #include "platform/host.h"
 #include "platform/platform.h"
+#include "player/score_line.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 
@@ -135,6 +138,10 @@ void ReplayRecorder::NoteInput() {
 }
 
 bool ReplayRecorder::FrameStart() {
+    if (bool& show = programState.files.replayFailureShow; show && world.GameMode != Title) {
+        show = false;
+        scoreLine.lblPlus = TextOf(Text::ReplayNotSaved);
+    }
     if (!sink_) return true;
     NoteInput();
     // Back at the title (game over, Reset, the digest prompt's No): the game is over.

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 
 #include "core/files.h"
+#include "player/score_line.h"
+#include "core/game_texts.h"
 #include "core/replay_format.h"
 #include "core/replay_world.h"
 #include "core/rnd.h"
@@ -478,6 +480,19 @@ TEST_F(ReplayGame, ASaveDuringAReplayKeepsTheReplayedHighScoresOutOfBothFiles) {
     EXPECT_EQ(HighScoresOf(StageSource::UserStages), (HighScoreSet{10, 20, 30}));
     SetTap(nullptr);
     SetUserStageFolder("");
+}
+
+// A replay folder that cannot be written: the game is played all the same,
+// and its score line says so once the game has started.
+TEST_F(ReplayGame, AGameThatCannotBeRecordedSaysSoInTheScoreLine) {
+    ReplayRecorder rec([] { return OpenReplayInFolder("/dev/null/replays"); });
+    SetTap(&rec);
+    MenuCommand(Mnu::Start);
+    Frames(1);
+    EXPECT_FALSE(rec.Recording());
+    EXPECT_NE(world.GameMode, Title);
+    EXPECT_EQ(scoreLine.lblPlus, TextOf(Text::ReplayNotSaved));
+    SetTap(nullptr);
 }
 
 TEST_F(ReplayGame, ThePlayersResetEndsThePlayback) {
