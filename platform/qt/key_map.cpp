@@ -1,10 +1,8 @@
 #include "platform/qt/key_map.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <fstream>
 #include <sstream>
 
 #include "platform/host.h"
