@@ -521,7 +521,7 @@ void MainWindow::Present() {
     for (int i = 0; i < 4; ++i) {
         if (shown_[i] == *texts[i]) continue;
         shown_[i] = *texts[i];
-        labels_[i]->setText(QString::fromStdString(shown_[i]));
+        labels_[i]->setText(TranslatedGameText(shown_[i]));   // digits stay as they are
     }
 }
 
