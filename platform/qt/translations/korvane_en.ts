@@ -8,18 +8,6 @@
         <translation>Play rep&amp;lay...</translation>
     </message>
     <message>
-        <source>読み込めません。</source>
-        <translation>The file cannot be read.</translation>
-    </message>
-    <message>
-        <source>リプレイ再生</source>
-        <translation>Play replay</translation>
-    </message>
-    <message>
-        <source>リプレイ (*.kvr);;すべてのファイル (*)</source>
-        <translation>Replays (*.kvr);;All files (*)</translation>
-    </message>
-    <message>
         <source>リプレイファイル &quot;%1&quot; を再生できません。</source>
         <translation>The replay file &quot;%1&quot; cannot be played.</translation>
     </message>
