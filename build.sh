@@ -16,7 +16,8 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick sox
   openbox wmctrl x11-utils weston qt6-wayland
   clang libclang-rt-14-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
+  git xz-utils debhelper dpkg-dev lintian
 )
 
 install_missing() {
