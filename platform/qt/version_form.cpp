@@ -38,7 +38,7 @@ VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
     Label1->setPalette(blue);
 
     // The maker, the year and the licence: free software under the GPL, version 3 or later.
-    Label2 = new QLabel(QString::fromUtf8("© 2025-2026 Korvane · GPLv3+"), this);
+    Label2 = new QLabel(QString::fromUtf8("© 2025 Korvane · GPLv3+"), this);
     Label2->setGeometry(48, 160, 193, 25);
     QFont f2("IPAPGothic");
     f2.setPixelSize(13);   // 9.75 points
