@@ -37,17 +37,17 @@ uint32_t& lastPauseShow = programState.frameLoop.lastPauseShow;
 // One stage, then the results and back: digest play, or a quick-played script.
 bool OneStageGame() { return settings.flgDigest == 1 || QuickPlaying(); }
 
-// The stage-6 boss core keeps turning where the last boss fell.
 // The ship's frame; a ship whose dying countdown ran out ends the game there.
 void MoveShip() {
     UpdatePlayer();
     if (ShipLost()) GameOver();
 }
 
+// The stage-6 boss core keeps turning where the last boss fell.
 void DrawFallenCore() {
     if (world.BossSlot < 0) return;
     world.CurEnemy = world.Enemies[world.BossSlot];
-    DrawBossCore(Wrap16(world.CurEnemy.X + 64), Wrap16(world.CurEnemy.Y + 58));
+    DrawBossCore(world.CurEnemy, Wrap16(world.CurEnemy.X + 64), Wrap16(world.CurEnemy.Y + 58));
     world.Enemies[world.BossSlot] = world.CurEnemy;
 }
 
@@ -168,14 +168,10 @@ void FinalBlastWork() {
     w.ModeTimer += 1;
     int16_t t = w.ModeTimer;
     if (t <= kFinalGlowEnd) {
-        if (w.BossSlot >= 0) {
-            world.CurEnemy = world.Enemies[world.BossSlot];
-            DrawFinalGlow(t);
-            DrawBossCore(Wrap16(w.CurEnemy.X + 64), Wrap16(w.CurEnemy.Y + 58));
-            world.Enemies[world.BossSlot] = world.CurEnemy;
-        } else {
-            DrawFinalGlow(t);
-        }
+        // The glow is centred on the fallen boss, whose record CurEnemy holds.
+        if (w.BossSlot >= 0) w.CurEnemy = w.Enemies[w.BossSlot];
+        DrawFinalGlow(t);
+        DrawFallenCore();
     } else if (t <= kFinalFlashEnd) {
         DrawFinalFlash(t);
     } else if (t == kFinalBlastEnd) {
@@ -219,7 +215,7 @@ void PresentAndPause() {
             // Hold until the next multiple of 50, or until an event comes.
             p.WaitForEvents((now / 50 + 1) * 50);
         }
-        BitBlt(Ksmap, 10, 431, 85, 24, picPaused, 0, 0, SRCCOPY);
+        BitBlt(Ksmap, 10, 431, 85, 24, Pic(PicId::picPaused), 0, 0, SRCCOPY);
     }
 }
 

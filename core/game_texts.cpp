@@ -26,6 +26,8 @@ constexpr const char* kTexts[] = {
     KV_TEXT("kv::GameText", "ジョイスティックが見つかりません"),
     KV_TEXT("kv::GameText", "ユーザーステージ使用中: %1"),
     KV_TEXT("kv::GameText", "ステージ試し遊び: %1"),
+    KV_TEXT("kv::GameText", "ジョイスティックが見つかりません。\r"
+                            "つながるまではキーボードで操作できます。"),
 };
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == static_cast<int>(Text::Count));
 } // namespace

@@ -24,6 +24,7 @@ enum class Text : int {
     NoJoystick,
     UserStagesNote,     // %1: the user stage folder
     QuickPlayNote,      // %1: the script played
+    NoJoystickKeys,     // the joystick chosen with none plugged in
     Count
 };
 

@@ -19,6 +19,8 @@
 
 namespace kv {
 
+struct Enemy;
+
 struct ProgramState {
     // The random generator (PCG32): its words, the draws since seeding, the seed.
     struct Random {
@@ -66,7 +68,7 @@ struct ProgramState {
 
     // Behaviours put in place of a kind's own (tests and tools; none in play).
     struct Enemies {
-        int16_t (*overrides[134])() = {};
+        int16_t (*overrides[134])(Enemy& self) = {};
         bool operator==(const Enemies&) const = default;
     } enemies;
 

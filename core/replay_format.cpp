@@ -88,9 +88,9 @@ struct Reader {
 
     bool BodyLine(const std::vector<std::string_view>& w, int32_t& lastFrame) {
         if (w[0] == "end") {
-            if (w.size() != 4 || !NumIn(w[1], r.lastFrame, 0, 0x7fffffff) || !Num(w[2], r.score) || w[3].size() != 16 ||
-                !Num(w[3], r.finalSum, 16))
-                return Fail("the footer is \"end FRAMES SCORE CHECKSUM\"");
+            if ((w.size() != 4 && w.size() != 5) || !NumIn(w[1], r.lastFrame, 0, 0x7fffffff) || !Num(w[2], r.score) ||
+                w[3].size() != 16 || !Num(w[3], r.finalSum, 16) || (w.size() == 5 && !NumIn(w[4], r.stageReached, 1, 7)))
+                return Fail("the footer is \"end FRAMES SCORE CHECKSUM [STAGE]\"");
             if (r.lastFrame < lastFrame) return Fail("the footer's frame count lies before the last line");
             r.hasFooter = true;
             return true;
@@ -206,8 +206,9 @@ size_t FormatReplayEvent(char* buf, size_t size, const ReplayEvent& e) {
     return n < 0 ? 0 : static_cast<size_t>(n) < size ? static_cast<size_t>(n) : size - 1;
 }
 
-size_t FormatReplayFooter(char* buf, size_t size, int32_t frames, int32_t score, uint64_t sum) {
-    int n = std::snprintf(buf, size, "end %d %d %016" PRIx64 "\n", frames, score, sum);
+size_t FormatReplayFooter(char* buf, size_t size, int32_t frames, int32_t score, uint64_t sum, int16_t stage) {
+    int n = stage > 0 ? std::snprintf(buf, size, "end %d %d %016" PRIx64 " %d\n", frames, score, sum, stage)
+                      : std::snprintf(buf, size, "end %d %d %016" PRIx64 "\n", frames, score, sum);
     return n < 0 ? 0 : static_cast<size_t>(n) < size ? static_cast<size_t>(n) : size - 1;
 }
 

@@ -48,6 +48,7 @@ struct Replay {
     int32_t lastFrame = 0;             // footer: frames played
     int32_t score = 0;                 // footer: final score
     uint64_t finalSum = 0;             // footer: checksum after the last frame
+    int16_t stageReached = 0;          // footer: the stage the game ended in (7 the ending); 0 not recorded
 };
 
 // Reads a whole file. On failure returns false and error names the line:
@@ -60,7 +61,8 @@ std::string FormatReplayHeader(const ReplayHeader& h);
 // One body or footer line, '\n' included, into buf (at least 64 bytes);
 // returns its length. No allocation.
 size_t FormatReplayEvent(char* buf, size_t size, const ReplayEvent& e);
-size_t FormatReplayFooter(char* buf, size_t size, int32_t frames, int32_t score, uint64_t sum);
+// stage: the stage the game ended in, 1..7 (0: left out, as older files have it).
+size_t FormatReplayFooter(char* buf, size_t size, int32_t frames, int32_t score, uint64_t sum, int16_t stage = 0);
 
 const char* DifficultyName(int16_t difficulty);   // "EASY", "NORMAL", "HARD"
 

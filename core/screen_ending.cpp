@@ -37,8 +37,8 @@ constexpr RollLine kStaffRoll[] = {
 const char* const kCreditLine = "Made by Korvane project";
 
 void MaskedSpark(int32_t x, int32_t y, int32_t c) {
-    BitBlt(Ksmap, x, y, 24, 24, chrHibana, c, 24, SRCAND);
-    BitBlt(Ksmap, x, y, 24, 24, chrHibana, c, 0, SRCPAINT);
+    BitBlt(Ksmap, x, y, 24, 24, Pic(PicId::chrHibana), c, 24, SRCAND);
+    BitBlt(Ksmap, x, y, 24, 24, Pic(PicId::chrHibana), c, 0, SRCPAINT);
 }
 
 // A spark somewhere on the closing picture.
@@ -56,12 +56,12 @@ void DrawStory(int16_t t) {
     PrintAt(85, Wrap16(y + 60), "Your activity must");
     PrintAt(60, Wrap16(y + 90), "contribute to the peace");
     PrintAt(85, Wrap16(y + 120), "of whole galaxy...");
-    BitBlt(Ksmap, 71, 50, 190, 32, picCongratu, 0, 0, SRCCOPY);
+    BitBlt(Ksmap, 71, 50, 190, 32, Pic(PicId::picCongratu), 0, 0, SRCCOPY);
     // Drawn over the text: the lines still below y 320 stay hidden behind it.
-    BitBlt(Ksmap, -IDiv(t, 12), 320, 360, 160, picEnd1, 0, 0, SRCCOPY);
+    BitBlt(Ksmap, -IDiv(t, 12), 320, 360, 160, Pic(PicId::picEnd1), 0, 0, SRCCOPY);
     int32_t x2 = IDiv(t, 5) + 50, y2 = 380 - IDiv(t, 15);
-    BitBlt(Ksmap, x2, y2, 150, 72, picEnd2, 0, 72, SRCAND);
-    BitBlt(Ksmap, x2, y2, 150, 72, picEnd2, 0, 0, SRCPAINT);
+    BitBlt(Ksmap, x2, y2, 150, 72, Pic(PicId::picEnd2), 0, 72, SRCAND);
+    BitBlt(Ksmap, x2, y2, 150, 72, Pic(PicId::picEnd2), 0, 0, SRCPAINT);
 }
 
 void DrawStaffRoll(int16_t t) {
@@ -79,7 +79,7 @@ void DrawClosing(int16_t t) {
         }
     }
     double z = t < 681 ? 1.0 : 20.0 / (t - 660);
-    if (t < 800) PaintPicture(Ksmap, picEnd3, 166 - 80 * z, 330 + 30 * z, 160 * z, 72 * z, 0, 0, 160, 72, SRCCOPY);
+    if (t < 800) PaintPicture(Ksmap, Pic(PicId::picEnd3), 166 - 80 * z, 330 + 30 * z, 160 * z, 72 * z, 0, 0, 160, 72, SRCCOPY);
     for (Entama& e : w.Entamas) {
         // Each spark flies 5% further from the point the ship vanishes into.
         e.X += IDiv(e.X - 1660000, 20);

@@ -60,8 +60,8 @@ void MoveDebris() {
         int32_t c = IDiv(e.Frame, 14) * 24 + 24 * Int(u * 3);
         // Past the sheet's eighth frame a piece has burnt out and shows nothing.
         if (c < 8 * 24) {
-            BitBlt(Ksmap, x, y, 24, 24, chrHibana, c, 24, SRCAND);
-            BitBlt(Ksmap, x, y, 24, 24, chrHibana, c, 0, SRCPAINT);
+            BitBlt(Ksmap, x, y, 24, 24, Pic(PicId::chrHibana), c, 24, SRCAND);
+            BitBlt(Ksmap, x, y, 24, 24, Pic(PicId::chrHibana), c, 0, SRCPAINT);
         }
         e.Frame = Sat16(e.Frame + 1);
     }

@@ -29,8 +29,8 @@ int DigitX(int16_t n) {
 
 // The still "STAGE n" caption shared by the intro and the results.
 void DrawStageCaption() {
-    BitBlt(Ksmap, 208, 158, 32, 48, picNumber, DigitX(world.StageNo), 0, SRCCOPY);
-    BitBlt(Ksmap, 93, 174, 115, 32, picStage, 0, 0, SRCCOPY);
+    BitBlt(Ksmap, 208, 158, 32, 48, Pic(PicId::picNumber), DigitX(world.StageNo), 0, SRCCOPY);
+    BitBlt(Ksmap, 93, 174, 115, 32, Pic(PicId::picStage), 0, 0, SRCCOPY);
 }
 
 // Width of the maker's logo in frame t of its zoom: it grows for 18 frames.
@@ -50,12 +50,12 @@ void DrawGameOverScreen() {
         if (y > 286) y = Wrap16(y - 3);
         PrintHighScores(y);
     }
-    BitBlt(Ksmap, 102, 198, 128, 64, picOver, 0, 0, SRCCOPY);
+    BitBlt(Ksmap, 102, 198, 128, 64, Pic(PicId::picOver), 0, 0, SRCCOPY);
 }
 
 void DrawLogoZoom() {
     int16_t wd = LogoWidth(world.ModeTimer);
-    PaintPicture(Ksmap, picOrlen, IDiv(kFieldW - wd, 2), 214, wd, 32, 0, 0, 172, 32, SRCPAINT);
+    PaintPicture(Ksmap, Pic(PicId::picOrlen), IDiv(kFieldW - wd, 2), 214, wd, 32, 0, 0, 172, 32, SRCPAINT);
 }
 
 void DrawTitleScreen() {
@@ -64,7 +64,7 @@ void DrawTitleScreen() {
     int16_t a = Wrap16(w.ModeTimer - 1);
     int16_t& y = w.FrameStatics.TitleY;
     if (a >= 70 && a <= 78) y = Wrap16(y - 5);
-    BitBlt(Ksmap, 38, y, 256, 128, picTitle, 0, 0, SRCPAINT);
+    BitBlt(Ksmap, 38, y, 256, 128, Pic(PicId::picTitle), 0, 0, SRCPAINT);
     if (a >= 70) PrintHighScores(Wrap16(y * 4 - 224));
 }
 
@@ -75,21 +75,21 @@ void DrawStageIntro() {
     if (t <= 7) {
         // Each caption grows about its final centre.
         int32_t h = IDiv(t * t, 2);
-        PaintPicture(Ksmap, picStage, 93, 190 - IDiv(h, 2), 115, h, 0, 0, 115, 32, SRCCOPY);
+        PaintPicture(Ksmap, Pic(PicId::picStage), 93, 190 - IDiv(h, 2), 115, h, 0, 0, 115, 32, SRCCOPY);
         h = IDiv(3 * t * t, 4);
-        PaintPicture(Ksmap, picNumber, 208, 182 - IDiv(h, 2), 32, h, DigitX(n), 0, 32, 48, SRCCOPY);
+        PaintPicture(Ksmap, Pic(PicId::picNumber), 208, 182 - IDiv(h, 2), 32, h, DigitX(n), 0, 32, 48, SRCCOPY);
         int32_t wd = IDiv(3 * t * t, 2);
-        PaintPicture(Ksmap, picReady, 166 - IDiv(wd, 2), 214, wd, 32, 0, 0, 96, 32, SRCCOPY);
+        PaintPicture(Ksmap, Pic(PicId::picReady), 166 - IDiv(wd, 2), 214, wd, 32, 0, 0, 96, 32, SRCCOPY);
         return;
     }
     DrawStageCaption();
-    BitBlt(Ksmap, 118, 214, 96, 32, picReady, 0, 0, SRCCOPY);
+    BitBlt(Ksmap, 118, 214, 96, 32, Pic(PicId::picReady), 0, 0, SRCCOPY);
 }
 
 void DrawResultsScreen() {
     const FrameStaticsBlock& f = world.FrameStatics;
     DrawStageCaption();
-    BitBlt(Ksmap, 72, 220, 188, 48, picClear, 0, 0, SRCCOPY);
+    BitBlt(Ksmap, 72, 220, 188, 48, Pic(PicId::picClear), 0, 0, SRCCOPY);
     // Plain decimal: a ratio above 100 (kills of uncounted kinds) shows as it is.
     // Formatted on the stack: the screen is drawn anew every frame.
     char line[48];

@@ -1,6 +1,7 @@
 // Every field of the World, one call each, in declaration order: the one list
 // that the replay checksum and the replay's saved world both walk, so that
 // neither can miss a field (and padding between fields never counts).
+// What each field means, its unit and its free value stand beside it in core/world.h.
 #pragma once
 #include "core/world.h"
 

@@ -17,10 +17,11 @@ namespace kv {
 
 namespace {
 
-struct SheetSize { int16_t w, h; };
-constexpr SheetSize kSheets[5] = {{8, 8}, {12, 12}, {16, 48}, {16, 16}, {24, 24}};
+// The five bullet sheets, chrEntama(0..4).
+constexpr int16_t kBulletSheets = 5;
+static_assert(static_cast<int>(PicId::chrHibana) - static_cast<int>(PicId::chrEntama0) == kBulletSheets);
 
-bool KnownSheet(int16_t sheet) { return sheet >= 0 && sheet < 5; }
+bool KnownSheet(int16_t sheet) { return sheet >= 0 && sheet < kBulletSheets; }
 
 // Velocity component: the product is held in single precision before it is
 // scaled, which is why a bullet fired straight up drifts left by 1/10000 px.
@@ -54,8 +55,8 @@ void FireEntama(int16_t x, int16_t y, int16_t angle, float speed, int16_t sheet)
     e->Frame = Wrap16(Int(rFrame * 4));
     e->Sheet = sheet;
     // departs: unknown-bullet-sheet
-    e->W = KnownSheet(sheet) ? kSheets[sheet].w : 0;
-    e->H = KnownSheet(sheet) ? kSheets[sheet].h : 0;
+    e->W = KnownSheet(sheet) ? PictureRow(EntamaSheet(sheet)).frameW : int16_t{0};
+    e->H = KnownSheet(sheet) ? PictureRow(EntamaSheet(sheet)).frameH : int16_t{0};
     e->X = (x - e->W / 2) * 10000;
     e->Y = (y - e->H / 2) * 10000;
 }
@@ -101,7 +102,7 @@ void UpdateEntamas() {
         int32_t x = IDiv(e.X, 10000);
         int32_t y = IDiv(e.Y, 10000);
         if (KnownSheet(e.Sheet)) {
-            const Picture& sheet = chrEntama[e.Sheet];
+            const Picture& sheet = Pic(EntamaSheet(e.Sheet));
             if (settings.spflgEt) BitBlt(Ksmap, x, y, e.W, e.H, sheet, e.Frame * e.W, e.H, SRCAND);
             BitBlt(Ksmap, x, y, e.W, e.H, sheet, e.Frame * e.W, 0, SRCPAINT);
         }

@@ -1,21 +1,18 @@
-// The one list of every kind's catalogue row.
+// A kind's catalogue row, from the lists of rows beside the kinds.
 #include "enemy/catalogue.h"
 
+#include "enemy/bosses/bosses.h"
+#include "enemy/kinds/kinds.h"
+
 namespace kv {
-namespace {
 
-constexpr const KindDef* kOrdinary[30] = {
-    &kKind0,  &kKind1,  &kKind2,  &kKind3,  &kKind4,  &kKind5,  &kKind6,  &kKind7,  &kKind8,  &kKind9,
-    &kKind10, &kKind11, &kKind12, &kKind13, &kKind14, &kKind15, &kKind16, &kKind17, &kKind18, &kKind19,
-    &kKind20, &kKind21, &kKind22, &kKind23, &kKind24, &kKind25, &kKind26, &kKind27, &kKind28, &kKind29,
-};
-constexpr const KindDef* kBosses[6] = {&kBoss128, &kBoss129, &kBoss130, &kBoss131, &kBoss132, &kBoss133};
-
-} // namespace
+// The picture table keeps one sheet for each kind, in kind order.
+static_assert(static_cast<int>(PicId::chrBoss0) - static_cast<int>(PicId::chrEnemy0) == kKindCount);
+static_assert(static_cast<int>(PicId::chrMychr) - static_cast<int>(PicId::chrBoss0) == kBossCount);
 
 const KindDef* KindOf(int kind) {
-    if (kind >= 0 && kind < 30) return kOrdinary[kind];
-    if (kind >= 128 && kind < 134) return kBosses[kind - 128];
+    if (kind >= 0 && kind < kKindCount) return kOrdinaryRows[kind];
+    if (kind >= kFirstBoss && kind < kKindLimit) return kBossRows[kind - kFirstBoss];
     return nullptr;
 }
 

@@ -5,32 +5,44 @@
 
 #include "core/arith.h"
 #include "core/rnd.h"
-#include "render/surface.h"
+#include "render/picture_table.h"
 
 namespace kv {
 
-using Behaviour = int16_t (*)();
+struct Enemy;
+
+// The kinds there are: ordinary kinds 0 .. kKindCount - 1, then the bosses
+// kFirstBoss .. kFirstBoss + kBossCount - 1.
+inline constexpr int kKindCount = 30;
+inline constexpr int kFirstBoss = 128;
+inline constexpr int kBossCount = 6;
+inline constexpr int kKindLimit = kFirstBoss + kBossCount;   // above every kind
+
+// A kind's behaviour: runs the enemy self (the table's working copy of its
+// slot) for one frame and returns its BehaviourFrame.
+using Behaviour = int16_t (*)(Enemy& self);
 // Writes a kind's start words, Work(0) first, each draw in its own statement,
 // from the requested point; words it does not name keep what the slot held.
 using StartWords = void (*)(int16_t x, int16_t y, int16_t* work);
 
 struct KindDef {
-    int16_t Kind;
-    int16_t W, H, Life;       // the slot's size and life at spawn (Hard: life x 1.5)
-    int16_t FrameW, FrameH;   // one frame of its sheet as it is drawn
+    int16_t Kind;             // the kind of this row, its index in the catalogue
+    // The slot's size (its hit box; W 0 is immune to shots) and life at spawn
+    // (Hard: life x 1.5). A boss or a kind that draws itself may start smaller
+    // than its frame (boss 128 grows from 11 x 10) or change W and H later.
+    int16_t W, H, Life;
+    // One frame of its sheet as the kind draws it, the size the picture table
+    // gives the sheet's frames (a boss's whole sprite).
+    int16_t FrameW, FrameH;
     StartWords Start;
     Behaviour Run;
-    // An ordinary kind's sheet, drawn by the table unless it draws itself; bosses have none.
-    const Picture* Sheet = nullptr;
+    // The kind's sheet: an ordinary kind's is drawn by the table unless the
+    // kind draws itself; a boss draws its own.
+    PicId Sheet;
     // Bosses ignore the requested point and come in from their own.
     bool OwnEntry = false;
     int16_t EntryX = 0, EntryY = 0;
 };
-
-extern const KindDef kKind0, kKind1, kKind2, kKind3, kKind4, kKind5, kKind6, kKind7, kKind8, kKind9,
-    kKind10, kKind11, kKind12, kKind13, kKind14, kKind15, kKind16, kKind17, kKind18, kKind19,
-    kKind20, kKind21, kKind22, kKind23, kKind24, kKind25, kKind26, kKind27, kKind28, kKind29,
-    kBoss128, kBoss129, kBoss130, kBoss131, kBoss132, kBoss133;
 
 // The row of a kind (0..29, 128..133); nullptr for any other kind.
 const KindDef* KindOf(int kind);

@@ -10,6 +10,14 @@
 #include "render/surface.h"
 
 namespace kv {
+namespace {
+
+// One frame of the explosion sheet (square), and the big one, three times as large.
+constexpr int16_t kBombSize = PictureRow(PicId::chrBomb).frameW;
+constexpr int16_t kBigBombSize = 3 * kBombSize;
+static_assert(PictureRow(PicId::chrBomb).frameH == kBombSize, "explosion frames are square");
+
+} // namespace
 
 void AddBomb(int16_t x, int16_t y, int16_t frame) {
     Bomb& b = world.Bombs[world.BombNext];
@@ -25,21 +33,26 @@ void UpdateBombs() {
             // Big explosion: each small frame enlarged threefold, two ticks each;
             // its mask pass is never dropped.
             int k = IDiv(b.Frame - 128, 2);
-            PaintPicture(Ksmap, chrBomb, b.X, b.Y, 144, 144, k * 48, 48, 48, 48, SRCAND);
-            PaintPicture(Ksmap, chrBomb, b.X, b.Y, 144, 144, k * 48, 0, 48, 48, SRCPAINT);
+            const Picture& sheet = Pic(PicId::chrBomb);
+            PaintPicture(Ksmap, sheet, b.X, b.Y, kBigBombSize, kBigBombSize, k * kBombSize, kBombSize, kBombSize,
+                         kBombSize, SRCAND);
+            PaintPicture(Ksmap, sheet, b.X, b.Y, kBigBombSize, kBigBombSize, k * kBombSize, 0, kBombSize, kBombSize,
+                         SRCPAINT);
             b.Y = Wrap16(b.Y + world.ScrollSpeed + 2);
             b.Frame = Wrap16(b.Frame + 1);
         } else if (b.Frame > 7) {
             b.Frame = 9;
         } else {
             if (b.Frame >= 0) {
-                if (settings.spflgBm) BitBlt(Ksmap, b.X, b.Y, 48, 48, chrBomb, b.Frame * 48, 48, SRCAND);
-                BitBlt(Ksmap, b.X, b.Y, 48, 48, chrBomb, b.Frame * 48, 0, SRCPAINT);
+                const Picture& sheet = Pic(PicId::chrBomb);
+                const int fx = b.Frame * kBombSize;
+                if (settings.spflgBm) BitBlt(Ksmap, b.X, b.Y, kBombSize, kBombSize, sheet, fx, kBombSize, SRCAND);
+                BitBlt(Ksmap, b.X, b.Y, kBombSize, kBombSize, sheet, fx, 0, SRCPAINT);
             }
             // From the second pass through the game on, a fresh explosion well
             // above the ship fires back at it.
             if (b.Frame == 0 && world.MyY - b.Y > 128 && world.LoopCount > 0) {
-                int16_t cx = Wrap16(b.X + 24), cy = Wrap16(b.Y + 24);
+                int16_t cx = Wrap16(b.X + kBombSize / 2), cy = Wrap16(b.Y + kBombSize / 2);
                 int16_t a = AngleToPlayer(cx, cy);
                 FireAimed(cx, cy, a, 12, 10, Wrap16(world.LoopCount - 1));
             }

@@ -8,6 +8,7 @@
 #include "core/trace.h"
 #include "core/world.h"
 #include "enemy/catalogue.h"
+#include "enemy/table.h"
 
 namespace kv {
 
@@ -16,8 +17,8 @@ void SpawnEnemy(int16_t kind, int16_t x, int16_t y) {
     int n = 0;
     // A slot is free when its Life is not above 0 (the table runs only those above).
     // departs: spawn-life-free
-    while (n < 32 && w.Enemies[n].Life > 0) ++n;
-    if (n == 32) return;   // table full: dropped, not counted
+    while (n < kEnemySlots && w.Enemies[n].Life > 0) ++n;
+    if (n == kEnemySlots) return;   // table full: dropped, not counted
     Enemy& e = w.Enemies[n];
 
     // Outside the catalogue: no words, no size, no life.

@@ -2,6 +2,8 @@
 // culled or drawn, and stored back.
 #include "enemy/table.h"
 
+#include <type_traits>
+
 #include "core/arith.h"
 #include "core/program_state.h"
 #include "core/world.h"
@@ -13,29 +15,30 @@ namespace kv {
 namespace {
 
 auto& overrides = programState.enemies.overrides;
+static_assert(std::extent_v<decltype(ProgramState::Enemies::overrides)> == kKindLimit, "one override for each kind");
 
 void DrawBossMeter() {
     World& w = world;
-    if (w.BossSlot < 0 || w.BossSlot > 31) return;
-    BitBlt(Ksmap, 200, 8, 128, 20, picMeterWaku, 0, 0, SRCCOPY);
+    if (w.BossSlot < 0 || w.BossSlot >= kEnemySlots) return;
+    BitBlt(Ksmap, 200, 8, 128, 20, Pic(PicId::picMeterWaku), 0, 0, SRCCOPY);
     int16_t a = w.Enemies[w.BossSlot].Life;
     // A boss always has its BossLife; only a slot revived by other code could lack one.
     // departs: boss-meter-no-life
     if (a <= 0 || w.BossLife <= 0) return;
     int32_t b = CInt(120 - Int(static_cast<double>(a) / w.BossLife * 120));
-    BitBlt(Ksmap, 204 + b, 12, 120 - b, 12, picMeterBar, b, 0, SRCCOPY);
+    BitBlt(Ksmap, 204 + b, 12, 120 - b, 12, Pic(PicId::picMeterBar), b, 0, SRCCOPY);
 }
 
 } // namespace
 
 Behaviour BehaviourOf(int kind) {
-    if (kind >= 0 && kind < 134 && overrides[kind]) return overrides[kind];
+    if (kind >= 0 && kind < kKindLimit && overrides[kind]) return overrides[kind];
     const KindDef* def = KindOf(kind);
     return def ? def->Run : nullptr;
 }
 
 void OverrideBehaviour(int kind, Behaviour b) {
-    if (kind >= 0 && kind < 134) overrides[kind] = b;
+    if (kind >= 0 && kind < kKindLimit) overrides[kind] = b;
 }
 
 void UpdateEnemies() {
@@ -51,13 +54,13 @@ void UpdateEnemies() {
             // Only other code can give a live slot a kind without a behaviour;
             // such a slot is left alone, neither drawn nor culled.
             // departs: no-behaviour-slot
-            int16_t f = run ? run() : -1;
+            int16_t f = run ? run(w.CurEnemy) : -1;
             if (f >= 0) {
                 const int32_t x = w.CurEnemy.X, y = w.CurEnemy.Y;
                 if (x > 365 || x + ew < -32 || y + eh < -32 || y > 493) {
                     w.CurEnemy.Life = 0;   // gone off the field: no score, no explosion
-                } else if (const KindDef* def = KindOf(k); def && def->Sheet) {
-                    const Picture& sheet = *def->Sheet;
+                } else if (const KindDef* def = KindOf(k)) {
+                    const Picture& sheet = Pic(def->Sheet);
                     if (settings.spflgEn != 0) BitBlt(Ksmap, x, y, ew, eh, sheet, f, eh, SRCAND);
                     BitBlt(Ksmap, x, y, ew, eh, sheet, f, 0, SRCPAINT);
                 }

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 namespace kv {
-namespace { Platform* current = nullptr; }
+namespace { Platform* currentPlatform = nullptr; }
 
 Platform& Plat() {
-    if (!current) TheHost().Fatal("korvane: no platform set");
-    return *current;
+    if (!currentPlatform) TheHost().Fatal("korvane: no platform set");
+    return *currentPlatform;
 }
 
-void SetPlatform(Platform* p) { current = p; }
+void SetPlatform(Platform* p) { currentPlatform = p; }
 
 #ifndef KORVANE_DATA_FROM_BIN
 #define KORVANE_DATA_FROM_BIN "../share/korvane"

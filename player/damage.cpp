@@ -16,7 +16,7 @@ void DrawShieldMeter() {
     if (shield <= 0) return;
     int32_t x = (600 - 6 * shield) / 5;
     // The bar empties from its left end.
-    BitBlt(MeterWindow, x, 0, 120 - x, 12, picMeterBar, x, 0, SRCCOPY);
+    BitBlt(MeterWindow, x, 0, 120 - x, 12, Pic(PicId::picMeterBar), x, 0, SRCCOPY);
 }
 
 void DamageShip(const ShipHit& hit) {

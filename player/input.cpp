@@ -19,12 +19,18 @@ bool Held(Key a, Key b) { return Plat().KeyDown(a) || Plat().KeyDown(b); }
 
 std::string CornerPrompt(Text corner) { return FillText(Text::CalibrationPrompt, TextOf(corner)); }
 
+// The joystick is read when it is chosen and one answers; else the
+// keyboard, so that choosing it with none plugged in never leaves the ship
+// without controls.
+bool ReadsJoystick(JoyInfo& j) {
+    // departs: joystick-absent-keyboard
+    return settings.flgJoystick != 0 && Plat().JoyGetPos(j);
+}
+
 // The devices' state, mapped: joystick when chosen, else the keyboard.
 Direction DeviceDirection() {
     Direction d;
-    if (settings.flgJoystick != 0) {
-        JoyInfo j;
-        if (!Plat().JoyGetPos(j)) return d;
+    if (JoyInfo j; ReadsJoystick(j)) {
         // Compared as wide signed values: the thresholds may lie in either order
         // after a calibration, and the formula is the rule in both cases.
         int64_t x = j.wXpos, y = j.wYpos;
@@ -41,9 +47,7 @@ Direction DeviceDirection() {
 
 Buttons DeviceButtons() {
     Buttons b;
-    if (settings.flgJoystick != 0) {
-        JoyInfo j;
-        if (!Plat().JoyGetPos(j)) return b;
+    if (JoyInfo j; ReadsJoystick(j)) {
         b.Button1 = T((j.wButtons & kJoyButton1) != 0);
         b.Button2 = T((j.wButtons & kJoyButton2) != 0);
         return b;

@@ -127,8 +127,8 @@ void UpdatePlayer() {
     w.MyX = Clamp16(x, 0, 301);
     w.MyY = Clamp16(y, 0, 429);
     int16_t sx = BankColumn(w.MyBank);
-    BitBlt(Ksmap, w.MyX, w.MyY, 32, 32, chrMychr, sx, 32, SRCAND);
-    BitBlt(Ksmap, w.MyX, w.MyY, 32, 32, chrMychr, sx, 0, SRCPAINT);
+    BitBlt(Ksmap, w.MyX, w.MyY, 32, 32, Pic(PicId::chrMychr), sx, 32, SRCAND);
+    BitBlt(Ksmap, w.MyX, w.MyY, 32, 32, Pic(PicId::chrMychr), sx, 0, SRCPAINT);
     if (Checked(Mnu::Auto)) AutoVolley();
     else ManualVolley();
     if (w.MyHit > 0) HitFlash();
@@ -172,8 +172,8 @@ void UpdateMytamas() {
             m.Y = -16;
             continue;
         }
-        if (settings.spflgMt != 0) BitBlt(Ksmap, m.X, m.Y, 8, 16, chrMytama, 0, 16, SRCAND);
-        BitBlt(Ksmap, m.X, m.Y, 8, 16, chrMytama, 0, 0, SRCPAINT);
+        if (settings.spflgMt != 0) BitBlt(Ksmap, m.X, m.Y, 8, 16, Pic(PicId::chrMytama), 0, 16, SRCAND);
+        BitBlt(Ksmap, m.X, m.Y, 8, 16, Pic(PicId::chrMytama), 0, 0, SRCPAINT);
     }
 }
 

@@ -7,17 +7,14 @@
 #include <vector>
 
 #include "render/surface.h"
+#include "render/whole_pixels.h"
 
 namespace kv {
 namespace {
 
-// Whole pixels from a drawing coordinate: nearest, halves to even, and far
-// enough from the int range that no later sum can overflow.
-int Px(double v) {
-    if (!(v > -1e7)) return -10000000;   // also NaN
-    if (v > 1e7) return 10000000;
-    return static_cast<int>(std::nearbyint(v));
-}
+// A block's corner or size in whole pixels, far enough from the int range
+// that no later sum can overflow.
+int BlockPx(double v) { return WholePixels(v, 10000000); }
 
 // Eight pixels at a time as one 64-bit word (AND, OR and XOR work bytewise
 // on words too), then the rest one by one.
@@ -106,8 +103,8 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Picture& src, int sx
 // or the one just after it).
 void PaintPicture(Surface& dst, const Picture& src, double x, double y, double w, double h,
                   double sx, double sy, double sw, double sh, uint32_t rop) {
-    int dx = Px(x), dy = Px(y), dw = Px(w), dh = Px(h);
-    int qx = Px(sx), qy = Px(sy), qw = Px(sw), qh = Px(sh);
+    int dx = BlockPx(x), dy = BlockPx(y), dw = BlockPx(w), dh = BlockPx(h);
+    int qx = BlockPx(sx), qy = BlockPx(sy), qw = BlockPx(sw), qh = BlockPx(sh);
     if (dw <= 0 || dh <= 0 || qw <= 0 || qh <= 0) return;
     if (dw == qw && dh == qh) return BitBlt(dst, dx, dy, dw, dh, src, qx, qy, rop);
     if (!UsesSource(rop)) return BitBlt(dst, dx, dy, dw, dh, src, 0, 0, rop);

@@ -5,17 +5,15 @@
 #include <cstring>
 
 #include "render/surface.h"
+#include "render/whole_pixels.h"
 
 namespace kv {
 namespace {
 
-// Whole pixels from a drawing coordinate: nearest, halves to even, kept far
-// inside the int range.
+// A drawing coordinate in whole pixels, kept far inside the int range.
 int Px(double v) {
     // departs: coordinates-half-even
-    if (!(v > -1e6)) return -1000000;   // also NaN
-    if (v > 1e6) return 1000000;
-    return static_cast<int>(std::nearbyint(v));
+    return WholePixels(v, 1000000);
 }
 
 uint8_t Ink(const Surface& s, int64_t color) {

@@ -29,7 +29,7 @@ void UpdateStars() {
             double r = Rnd();
             s.X = Wrap16(Int(r * kFieldW));
         }
-        BitBlt(Ksmap, s.X, s.Y, 1, 8, chrStar, 0, 0, SRCCOPY);
+        BitBlt(Ksmap, s.X, s.Y, 1, 8, Pic(PicId::chrStar), 0, 0, SRCCOPY);
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 struct Rgb { int r, g, b; };
 
-struct Table {
+struct Ramps {
     uint32_t v[256];
     int n = 1;
 
@@ -41,7 +41,7 @@ struct Table {
         }
     }
 
-    constexpr Table() : v{} {
+    constexpr Ramps() : v{} {
         v[0] = 0x000000;
         // neutral greys 8..248 in steps of 8 (0x808080 and 0xC0C0C0 exactly)
         for (int k = 1; k <= 31; ++k) Put(8 * k, 8 * k, 8 * k);
@@ -72,13 +72,13 @@ struct Table {
     }
 };
 
-constexpr Table kTable;
-static_assert(kTable.n == 255, "the ramps must fill indices 1 to 254 exactly");
+constexpr Ramps kRamps;
+static_assert(kRamps.n == 255, "the ramps must fill indices 1 to 254 exactly");
 
 } // namespace
 
 const uint32_t kPalette[256] = {
-#define P(n) kTable.v[n]
+#define P(n) kRamps.v[n]
 #define P8(n) P(n), P(n + 1), P(n + 2), P(n + 3), P(n + 4), P(n + 5), P(n + 6), P(n + 7)
 #define P64(n) P8(n), P8(n + 8), P8(n + 16), P8(n + 24), P8(n + 32), P8(n + 40), P8(n + 48), P8(n + 56)
     P64(0), P64(64), P64(128), P64(192)

@@ -1,22 +1,21 @@
-// The picture table: every sheet and screen picture, by its window name.
+// The game's pictures: every sheet and screen picture of the picture table,
+// one Picture for each row, reached by its PicId.
 #pragma once
 #include "render/picture_table.h"
 #include "render/surface.h"
 
 namespace kv {
 
-extern Picture chrMychr, chrBomb, picMeterBar, picMeterWaku, chrMytama, chrStar;
-extern Picture chrEnemy[30];
-extern Picture chrBoss[6];
-extern Picture chrEntama[5];
-extern Picture chrHibana, picTitle, picOrlen, picStage, picNumber, picReady, picClear,
-    picPaused, picWarn, picOver, picCongratu, picEnd1, picEnd2, picEnd3, picSplash;
+// The picture of a row of the picture table.
+Picture& Pic(PicId id);
 
 // One row of the picture table (render/picture_table.h) with the picture it fills.
 struct PictureEntry : PictureSpec {
     Picture* pic;
 };
+// The rows, kPictureCount of them, in PicId order.
 const PictureEntry* PictureTable(int& count);
+// The row of that window name; nullptr when there is none.
 const PictureEntry* FindPictureEntry(const char* name);
 
 // Loads every picture from the pictures built into the program; a picture

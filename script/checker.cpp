@@ -75,6 +75,7 @@ struct ScriptState {
     int64_t setnFree[4] = {};      // frame from which each repeat slot is free
     bool slot0Filled = false;      // something has been put into enemy slot 0
     bool bossSeen = false;
+    bool bossLine = false;         // a 'boss' line, whatever its number (its own finding names a wrong one)
 };
 
 class LineChecker {
@@ -228,6 +229,7 @@ void CheckLine(ScriptLineParts parts, ScriptState& s, LineChecker& c) {
         c.Rest(p, "the boss");
         if (n.lo < 0 || n.hi > 5) c.Find("boss " + RangeText(n) + " is outside 0 to 5: no boss comes and the stage never ends");
         else s.bossSeen = true;
+        s.bossLine = true;
         s.slot0Filled = true;
         return;
     }
@@ -259,7 +261,7 @@ bool CheckScriptFile(const std::string& path, std::vector<ScriptFinding>& findin
         CheckLine(parts, state, c);
     }
     CloseFile(file);
-    if (!state.bossSeen)
+    if (!state.bossSeen && !state.bossLine)
         findings.push_back({std::max(line, 1), false, "no 'boss' line (nor a kind-27 gate, which brings one): the stage never ends"});
     return true;
 }

@@ -67,7 +67,7 @@ void RunWarning() {
     if (w.WarnTimer <= 0) return;
     if (w.WarnTimer == 40 && Checked(Mnu::Music)) PlayMusic(StageFilePath("boss.mid"));
     if (Mod(w.WarnTimer, 8) != 0) {
-        BitBlt(Ksmap, (333 - 160) / 2, (461 - 45) / 2, 160, 45, picWarn, 0, 0, SRCCOPY);
+        BitBlt(Ksmap, (333 - 160) / 2, (461 - 45) / 2, 160, 45, Pic(PicId::picWarn), 0, 0, SRCCOPY);
     } else if (w.SoundOn) {
         PlayEffect(1006);
     }

@@ -162,7 +162,9 @@ void ReplayRecorder::Stop() {
     if (!sink_) return;
     NoteInput();
     char line[96];
-    Append(line, FormatReplayFooter(line, sizeof line, next_, world.Score, WorldChecksum()));
+    // The stage is held to the footer's range (an ending leaves StageNo at 7).
+    const int16_t stage = world.StageNo < 1 ? 1 : world.StageNo > 7 ? 7 : world.StageNo;
+    Append(line, FormatReplayFooter(line, sizeof line, next_, world.Score, WorldChecksum(), stage));
     Flush();
     sink_->Finish(next_, world.Score, CheckedDifficulty());
     sink_.reset();

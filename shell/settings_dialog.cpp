@@ -1,7 +1,9 @@
 // The settings dialog's rules, kept free of any window toolkit.
 #include "shell/settings_dialog.h"
 
+#include "core/game_texts.h"
 #include "core/world.h"
+#include "platform/platform.h"
 #include "player/input.h"
 
 namespace kv {
@@ -39,6 +41,13 @@ void SettingsDialog::ClickDigest(int16_t value) {
 void SettingsDialog::ClickStar(int16_t value) {
     dsflgStar = Box(value);
     starsEnabled = dsflgStar != 0;
+}
+
+void SettingsDialog::ClickJoystick(int16_t value) {
+    flgJoystick = Box(value);
+    JoyInfo j;
+    if (flgJoystick != 0 && !Plat().JoyGetPos(j))
+        Plat().MsgBox(TextOf(Text::NoJoystickKeys), vbOKOnly | vbExclamation, TextOf(Text::Title));
 }
 
 void SettingsDialog::ChangeStars(int16_t value) {

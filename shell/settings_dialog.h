@@ -25,6 +25,9 @@ struct SettingsDialog {
     // Events of the controls.
     void ClickDigest(int16_t value);
     void ClickStar(int16_t value);
+    // "ジョイスティックを使う": checked with no joystick answering, a box says
+    // that the keyboard steers until one is plugged in.
+    void ClickJoystick(int16_t value);
     void ChangeStars(int16_t value);
     void SelectStage(int16_t index);
     void ResetHighScores();    // Command3: the zeros stay even after Cancel

@@ -17,8 +17,8 @@
 namespace kv::test {
 namespace {
 
-using BossFn = int16_t (*)();
-BossFn BossBehaviour(int16_t kind) { return kind == 128 ? Boss128 : (kind == 129 ? Boss129 : Boss130); }
+using BossFn = Behaviour;
+BossFn BossBehaviour(int16_t kind) { return kind == 128 ? boss128::Run : (kind == 129 ? boss129::Run : boss130::Run); }
 
 class Bosses : public EnemyTest {
 protected:
@@ -39,7 +39,7 @@ protected:
 
     // Runs the current boss one frame and returns what it fired.
     std::vector<Shot> Step() {
-        return Fired([] { EXPECT_EQ(BossBehaviour(world.CurEnemy.Kind)(), -1); });
+        return Fired([] { EXPECT_EQ(BossBehaviour(world.CurEnemy.Kind)(world.CurEnemy), -1); });
     }
 
     // Frames run until pred holds (at most limit); returns how many ran.
@@ -77,19 +77,19 @@ TEST_F(Bosses, Boss128GrowsIn37FramesCentredWithoutFiring) {
     EXPECT_EQ(frames, 37);
     EXPECT_EQ(boxes.front(), (std::vector<int>{160, 89, 12, 11}));
     EXPECT_EQ(boxes.back(), (std::vector<int>{78, 15, 176, 160}));
-    EXPECT_EQ(e.Work[0], 0) << "no cycle count while growing";
-    EXPECT_EQ(e.Work[2], 0);
+    EXPECT_EQ(e.Work[boss128::AttackCycle], 0) << "no cycle count while growing";
+    EXPECT_EQ(e.Work[boss128::FallSpeed], 0);
 }
 
 TEST_F(Bosses, Boss128FirstFullSizeFrameStartsTheCycleAndTheSwing) {
     Spawn(128);
     Enemy& e = world.CurEnemy;
     StepUntil([&] { return e.W >= 176; }, 100);
-    const int16_t d = e.Work[1];
+    const int16_t d = e.Work[boss128::DirX];
     EXPECT_TRUE(Step().empty());
-    EXPECT_EQ(e.Work[0], 1);
+    EXPECT_EQ(e.Work[boss128::AttackCycle], 1);
     EXPECT_EQ(e.Y, 16) << "from y 15 at speed 0 the swing starts downward";
-    EXPECT_EQ(e.Work[2], 1);
+    EXPECT_EQ(e.Work[boss128::FallSpeed], 1);
     EXPECT_EQ(e.X, 78 + 4 * d);
     EXPECT_EQ(e.W, 176);
     EXPECT_EQ(e.H, 160);
@@ -132,7 +132,7 @@ TEST_F(Bosses, Boss128TurnsAtRandomAboutOnceIn20Frames) {
                 ++turns;
             }
             ASSERT_EQ(world.CurEnemy.X, x) << "seed " << seed << " frame " << i;
-            ASSERT_EQ(world.CurEnemy.Work[1], d) << "seed " << seed << " frame " << i;
+            ASSERT_EQ(world.CurEnemy.Work[boss128::DirX], d) << "seed " << seed << " frame " << i;
         }
     }
     EXPECT_GT(turns, 0);
@@ -154,7 +154,7 @@ TEST_F(Bosses, Boss128TurnsInwardOncePastAnEdge) {
             int want = c.wantD;
             if (!c.forced && r < 0.05) want = -want;
             ASSERT_EQ(world.CurEnemy.X, c.newX);
-            ASSERT_EQ(world.CurEnemy.Work[1], want) << "x " << c.x << " seed " << seed;
+            ASSERT_EQ(world.CurEnemy.Work[boss128::DirX], want) << "x " << c.x << " seed " << seed;
         }
     }
 }
@@ -167,9 +167,9 @@ TEST_F(Bosses, Boss128AttackCycle) {
     for (int i = 0; i < 256; ++i) {
         world.CurEnemy.X = 78;
         world.CurEnemy.Y = 30;
-        world.CurEnemy.Work[2] = 0;
+        world.CurEnemy.Work[boss128::FallSpeed] = 0;
         auto shots = Step();
-        run.push_back({world.CurEnemy.Work[0], world.CurEnemy.X, shots});
+        run.push_back({world.CurEnemy.Work[boss128::AttackCycle], world.CurEnemy.X, shots});
     }
     for (const Seen& s : run) {
         const int c = s.c;
@@ -219,20 +219,20 @@ TEST_F(Bosses, Boss129DropsClimbsAndOpensAtE216) {
     Spawn(129);
     Enemy& e = world.CurEnemy;
     ASSERT_EQ(e.Y, -232);
-    const int entry = StepUntil([&] { return e.Work[0] < 0; }, 50);
+    const int entry = StepUntil([&] { return e.Work[boss129::EntrySpeed] < 0; }, 50);
     EXPECT_EQ(entry, 13);
     EXPECT_EQ(e.Y, 106);
-    EXPECT_EQ(e.Work[0], -2);
+    EXPECT_EQ(e.Work[boss129::EntrySpeed], -2);
     const int climb = StepUntil([&] { return e.Y <= 19; }, 50);
     EXPECT_EQ(climb, 13);
     EXPECT_EQ(e.Y, 15);
     EXPECT_EQ(e.X, 86);
-    EXPECT_EQ(e.Work[3], 215) << "no cycle before the main phase";
+    EXPECT_EQ(e.Work[boss129::AttackCycle], 215) << "no cycle before the main phase";
     EXPECT_EQ(plat->sounds.size(), 0u);
     Step();
-    EXPECT_EQ(e.Work[3], 216);
+    EXPECT_EQ(e.Work[boss129::AttackCycle], 216);
     EXPECT_EQ(e.Y, 16);
-    EXPECT_EQ(e.Work[1], 1);
+    EXPECT_EQ(e.Work[boss129::WalkCounter], 1);
 }
 
 TEST_F(Bosses, Boss129ChargeBeamRecoilAndRecovery) {
@@ -369,7 +369,7 @@ TEST_F(Bosses, Boss129SideCannonsWithTheAimedShot) {
 TEST_F(Bosses, Boss129AttackCounts) {
     Place(129, 86, 17, 160, 200, {-2, 0, 1, 279});   // e 0 next
     for (int e = 0; e < 280; ++e) {
-        world.CurEnemy.Work[1] = 0;   // hold it in its pause
+        world.CurEnemy.Work[boss129::WalkCounter] = 0;   // hold it in its pause
         world.MyHit = 1;
         auto shots = Step();
         size_t want = 0;
@@ -395,22 +395,22 @@ TEST_F(Bosses, Boss129WalksAfterItsPauseAndTurnsAtTheEdges) {
         Place(129, c.x, 17, 160, 200, {-2, c.counter, c.dir, 90});   // e 91: nothing fired
         Step();
         EXPECT_EQ(world.CurEnemy.X, c.wantX) << "x " << c.x;
-        EXPECT_EQ(world.CurEnemy.Work[2], c.wantDir) << "x " << c.x;
-        EXPECT_EQ(world.CurEnemy.Work[1], c.wantCounter) << "x " << c.x;
+        EXPECT_EQ(world.CurEnemy.Work[boss129::WalkDir], c.wantDir) << "x " << c.x;
+        EXPECT_EQ(world.CurEnemy.Work[boss129::WalkCounter], c.wantCounter) << "x " << c.x;
     }
     // After 100 frames it walks once more and draws a new direction.
     Place(129, 86, 17, 160, 200, {-2, 100, 1, 90});
     Step();
     EXPECT_EQ(world.CurEnemy.X, 87);
-    EXPECT_EQ(world.CurEnemy.Work[1], 0);
-    EXPECT_EQ(std::abs(world.CurEnemy.Work[2]), 1);
+    EXPECT_EQ(world.CurEnemy.Work[boss129::WalkCounter], 0);
+    EXPECT_EQ(std::abs(world.CurEnemy.Work[boss129::WalkDir]), 1);
 }
 
 // --- kind 130 ----------------------------------------------------------------
 
 TEST_F(Bosses, Boss130DescendsIn78FramesAndStartsItsCycleAt0) {
     // The slot held an old cycle value; the descent starts the cycle afresh.
-    world.Enemies[0].Work[2] = 77;
+    world.Enemies[0].Work[boss130::AttackCycle] = 77;
     Spawn(130);
     Enemy& e = world.CurEnemy;
     ASSERT_EQ(e.Y, -220);
@@ -422,9 +422,9 @@ TEST_F(Bosses, Boss130DescendsIn78FramesAndStartsItsCycleAt0) {
     EXPECT_EQ(frames, 78);
     EXPECT_EQ(e.Y, 14);
     EXPECT_EQ(e.X, 66);
-    EXPECT_EQ(e.Work[2], 0);
+    EXPECT_EQ(e.Work[boss130::AttackCycle], 0);
     auto shots = Step();   // e 1: nothing
-    EXPECT_EQ(e.Work[2], 1);
+    EXPECT_EQ(e.Work[boss130::AttackCycle], 1);
     EXPECT_TRUE(shots.empty());
     EXPECT_EQ(e.Y, 15) << "bobs downward from 14";
 }
@@ -487,8 +487,8 @@ TEST_F(Bosses, BossesDrawTheirMasksWhateverSpflgEnSays) {
     settings.spflgEn = 0;
     // A sprite sheet with a white mask row would leave the background; a black
     // mask row cuts a hole: fill the mask black and the background white.
-    Picture saved[3] = {chrBoss[0], chrBoss[1], chrBoss[2]};
-    for (int k : {0, 1, 2}) std::fill(chrBoss[k].px.begin(), chrBoss[k].px.end(), uint8_t{0});
+    Picture saved[3] = {Pic(BossSheet(0)), Pic(BossSheet(1)), Pic(BossSheet(2))};
+    for (int k : {0, 1, 2}) std::fill(Pic(BossSheet(k)).px.begin(), Pic(BossSheet(k)).px.end(), uint8_t{0});
     struct Case { int16_t kind, x, y, w, h; std::initializer_list<int16_t> work; } cases[] = {
         {128, 78, 30, 176, 160, {127, 1, 0}},
         {129, 86, 17, 160, 200, {-2, 0, 1, 90}},
@@ -501,7 +501,7 @@ TEST_F(Bosses, BossesDrawTheirMasksWhateverSpflgEnSays) {
         Step();
         EXPECT_EQ(Ksmap.Row(world.CurEnemy.Y + 5)[world.CurEnemy.X + 100], 0) << "kind " << c.kind;
     }
-    for (int k : {0, 1, 2}) chrBoss[k] = saved[k];
+    for (int k : {0, 1, 2}) Pic(BossSheet(k)) = saved[k];
 }
 
 } // namespace

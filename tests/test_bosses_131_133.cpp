@@ -22,12 +22,12 @@ class LateBossTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        savedBoss3 = chrBoss[3];
-        savedCore = chrEnemy[28];
+        savedBoss3 = Pic(BossSheet(3));
+        savedCore = Pic(EnemySheet(28));
     }
     void TearDown() override {
-        chrBoss[3] = savedBoss3;
-        chrEnemy[28] = savedCore;
+        Pic(BossSheet(3)) = savedBoss3;
+        Pic(EnemySheet(28)) = savedCore;
         GameTest::TearDown();
     }
 
@@ -55,7 +55,7 @@ protected:
 // A 256 x 171 sheet whose left half is opaque (image index 7) and right half
 // transparent, to see what the mask trick keeps.
 void HalfOpaqueBoss3() {
-    Picture& p = chrBoss[3];
+    Picture& p = Pic(BossSheet(3));
     p.Resize(256, 342, 0);
     for (int y = 0; y < 171; ++y)
         for (int x = 0; x < 256; ++x) {
@@ -79,12 +79,12 @@ TEST_F(LateBossTest, Boss131EntranceIsImmuneAndLasts85Frames) {
         ASSERT_EQ(e.W, 0) << "frame " << frame;
         ASSERT_EQ(e.X, 38);
         ASSERT_EQ(e.Y, 30);
-        ASSERT_EQ(e.Work[0], 2 * frame) << "frame " << frame;
+        ASSERT_EQ(e.Work[boss131::EntranceCount], 2 * frame) << "frame " << frame;
         const std::vector<int> ids = SoundIds();
         ASSERT_EQ(std::count(ids.begin(), ids.end(), 1009), frame >= 11 ? 1 : 0) << "frame " << frame;
         world.Mytamas[0].Y = -16;
     }
-    EXPECT_EQ(world.Enemies[0].Work[0], 170);
+    EXPECT_EQ(world.Enemies[0].Work[boss131::EntranceCount], 170);
     const std::vector<int> ids = SoundIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 1008), 0);
     EXPECT_EQ(LiveLasers(), 0);
@@ -95,15 +95,15 @@ TEST_F(LateBossTest, Boss131FirstActiveFrameMovesTheHitBoxNotThePicture) {
     HalfOpaqueBoss3();
     SeedRnd(3);
     SpawnBoss(131);
-    world.CurEnemy.Work[0] = 170;
+    world.CurEnemy.Work[boss131::EntranceCount] = 170;
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0);
-    EXPECT_EQ(Boss131(), -1);
+    EXPECT_EQ(boss131::Run(world.CurEnemy), -1);
     const Enemy& e = world.CurEnemy;
     EXPECT_EQ(e.W, 128);
-    EXPECT_EQ(e.Work[0], 171);
+    EXPECT_EQ(e.Work[boss131::EntranceCount], 171);
     // From 102 toward the target (102 unless a new one was drawn).
-    EXPECT_EQ(e.X, 102 + Fix((e.Work[1] - 102) * 0.1));
-    EXPECT_EQ(e.Y, 30 + Fix((e.Work[2] - 30) * 0.1));
+    EXPECT_EQ(e.X, 102 + Fix((e.Work[boss131::TargetX] - 102) * 0.1));
+    EXPECT_EQ(e.Y, 30 + Fix((e.Work[boss131::TargetY] - 30) * 0.1));
     // The picture is still drawn 64 pixels left of the box.
     EXPECT_EQ(Ksmap.Row(e.Y + 10)[e.X - 64 + 5], 7);
     EXPECT_EQ(Ksmap.Row(e.Y + 10)[e.X - 64 - 1], 0);
@@ -111,17 +111,17 @@ TEST_F(LateBossTest, Boss131FirstActiveFrameMovesTheHitBoxNotThePicture) {
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 1008), 1);
 
     // A second active frame plays no sound and keeps the box.
-    Boss131();
+    boss131::Run(world.CurEnemy);
     ids = SoundIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 1008), 1);
     EXPECT_EQ(world.CurEnemy.W, 128);
-    EXPECT_EQ(world.CurEnemy.Work[0], 171);
+    EXPECT_EQ(world.CurEnemy.Work[boss131::EntranceCount], 171);
 }
 
 TEST_F(LateBossTest, Boss131SilentWithSoundOff) {
     world.SoundOn = 0;
     SpawnBoss(131);
-    for (int i = 0; i < 90; ++i) Boss131();
+    for (int i = 0; i < 90; ++i) boss131::Run(world.CurEnemy);
     EXPECT_TRUE(plat->sounds.empty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(LateBossTest, Boss131MaskTrickBlackensOutsideTheOutline) {
     SpawnBoss(131);
     // Frame 1: b = 2, only rows 83..87 may carry lines; no picture yet.
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 100);
-    Boss131();
+    boss131::Run(world.CurEnemy);
     EXPECT_EQ(Ksmap.Row(30 + 10)[38 + 10], 100);    // inside the outline: background kept
     EXPECT_EQ(Ksmap.Row(30 + 10)[38 + 200], 0);     // outside: black
     EXPECT_EQ(Ksmap.Row(30 + 85)[38 + 200], 0);
@@ -138,10 +138,10 @@ TEST_F(LateBossTest, Boss131MaskTrickBlackensOutsideTheOutline) {
     EXPECT_EQ(Ksmap.Row(29)[38 + 10], 100);
 
     // Frame 43: b = 86 > 85, the picture is copied and the band is 84 wide.
-    for (int i = 2; i <= 42; ++i) Boss131();
+    for (int i = 2; i <= 42; ++i) boss131::Run(world.CurEnemy);
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 100);
-    Boss131();
-    EXPECT_EQ(world.CurEnemy.Work[0], 86);
+    boss131::Run(world.CurEnemy);
+    EXPECT_EQ(world.CurEnemy.Work[boss131::EntranceCount], 86);
     EXPECT_EQ(Ksmap.Row(30 + 0)[38 + 10], 7);       // row 0 lies outside the band
     EXPECT_EQ(Ksmap.Row(30 + 170)[38 + 10], 7);
     EXPECT_EQ(Ksmap.Row(30 + 0)[38 + 200], 0);
@@ -155,15 +155,15 @@ TEST_F(LateBossTest, Boss131GlideStopsShortOfItsTarget) {
     for (uint64_t s = 1; s <= 200 && !seen; ++s) {
         SeedRnd(s);
         SpawnBoss(131);
-        world.CurEnemy.Work[0] = 171;
+        world.CurEnemy.Work[boss131::EntranceCount] = 171;
         world.CurEnemy.W = 128;
         world.CurEnemy.X = 102;
-        world.CurEnemy.Work[3] = 89;   // quiet stretch of the long cycle first
+        world.CurEnemy.Work[boss131::AttackCycle] = 89;   // quiet stretch of the long cycle first
         std::vector<int> ys;
         bool kept = true;
         for (int i = 0; i < 30 && kept; ++i) {
-            Boss131();
-            kept = world.CurEnemy.Work[1] == 102 && world.CurEnemy.Work[2] == 0;
+            boss131::Run(world.CurEnemy);
+            kept = world.CurEnemy.Work[boss131::TargetX] == 102 && world.CurEnemy.Work[boss131::TargetY] == 0;
             ys.push_back(world.CurEnemy.Y);
         }
         if (!kept) continue;
@@ -185,15 +185,15 @@ TEST_F(LateBossTest, Boss131ShortCycleByPartsAlive) {
     };
     for (const Case& c : cases) {
         SpawnBoss(131);
-        world.CurEnemy.Work[0] = 171;
+        world.CurEnemy.Work[boss131::EntranceCount] = 171;
         world.CurEnemy.W = 128;
         world.Enemies[1].Life = c.p1 ? 10 : 0;
         world.Enemies[2].Life = c.p2 ? 10 : 0;
-        world.CurEnemy.Work[3] = 18;
-        EXPECT_TRUE(Fired([] { Boss131(); }).empty());
-        EXPECT_EQ(world.CurEnemy.Work[3], 19);
-        const std::vector<Shot> shots = Fired([] { Boss131(); });
-        EXPECT_EQ(world.CurEnemy.Work[3], 0);
+        world.CurEnemy.Work[boss131::AttackCycle] = 18;
+        EXPECT_TRUE(Fired([] { boss131::Run(world.CurEnemy); }).empty());
+        EXPECT_EQ(world.CurEnemy.Work[boss131::AttackCycle], 19);
+        const std::vector<Shot> shots = Fired([] { boss131::Run(world.CurEnemy); });
+        EXPECT_EQ(world.CurEnemy.Work[boss131::AttackCycle], 0);
         ASSERT_EQ(shots.size(), c.bullets);
         const int x = world.CurEnemy.X, y = world.CurEnemy.Y;
         for (const Shot& s : shots) {
@@ -210,15 +210,15 @@ TEST_F(LateBossTest, Boss131ShortCycleByPartsAlive) {
 
 TEST_F(LateBossTest, Boss131LongCycleOnceBothPartsAreGone) {
     SpawnBoss(131);
-    world.CurEnemy.Work[0] = 171;
+    world.CurEnemy.Work[boss131::EntranceCount] = 171;
     world.CurEnemy.W = 128;
-    world.CurEnemy.Work[3] = 19;   // where the short cycle left it: goes on at 20
+    world.CurEnemy.Work[boss131::AttackCycle] = 19;   // where the short cycle left it: goes on at 20
     std::vector<size_t> perFrame;
     std::vector<int> lasersAt;
     for (int i = 0; i < 169; ++i) {
         for (Laser& l : world.Lasers) l.State = 0;
-        perFrame.push_back(Fired([] { Boss131(); }).size());
-        if (LiveLasers() > 0) lasersAt.push_back(world.CurEnemy.Work[3]);
+        perFrame.push_back(Fired([] { boss131::Run(world.CurEnemy); }).size());
+        if (LiveLasers() > 0) lasersAt.push_back(world.CurEnemy.Work[boss131::AttackCycle]);
     }
     // g runs 20..169 then 0..18: two aimed streams while g <= 30.
     EXPECT_EQ(perFrame[0], 2u);            // g 20
@@ -246,12 +246,12 @@ TEST_F(LateBossTest, Boss132SlidesInAndHoldsItsLifeInTheFirstPhase) {
         int arrived = 0;
         for (int frame = 1; frame <= 80; ++frame) {
             if (frame > 1) world.CurEnemy.Life = static_cast<int16_t>(900 - 3 * frame);   // as if shot
-            EXPECT_EQ(Boss132(), -1);
+            EXPECT_EQ(boss132::Run(world.CurEnemy), -1);
             const Enemy& e = world.CurEnemy;
             ASSERT_EQ(e.Life, 900) << "frame " << frame;
             ASSERT_EQ(e.X, 38);
             if (arrived == 0 && e.Y >= 0) arrived = frame;
-            ASSERT_EQ(e.Work[0], 0);
+            ASSERT_EQ(e.Work[boss132::Phase], 0);
         }
         EXPECT_EQ(arrived, 63);
         EXPECT_EQ(world.CurEnemy.Y, 2);
@@ -265,42 +265,42 @@ TEST_F(LateBossTest, Boss132CountsANeverFilledSlotAsDestroyed) {
     world.Enemies[4] = Enemy{};
     world.Enemies[4].X = 200;
     world.Enemies[4].Y = 100;
-    std::vector<Shot> shots = Fired([] { Boss132(); });
+    std::vector<Shot> shots = Fired([] { boss132::Run(world.CurEnemy); });
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].x, 220);
     EXPECT_EQ(shots[0].y, 130);
     EXPECT_EQ(shots[0].sheet, 1);
-    const int16_t reload = world.Enemies[4].Work[0];
+    const int16_t reload = world.Enemies[4].Work[boss132::PartCountdown];
     EXPECT_GE(reload, 20);
     EXPECT_LE(reload, 29);
-    EXPECT_EQ(world.CurEnemy.Work[0], 0);
+    EXPECT_EQ(world.CurEnemy.Work[boss132::Phase], 0);
     // The wreck fires again after reload + 1 frames.
-    for (int i = 0; i < reload; ++i) ASSERT_TRUE(Fired([] { Boss132(); }).empty()) << i;
-    EXPECT_EQ(Fired([] { Boss132(); }).size(), 1u);
+    for (int i = 0; i < reload; ++i) ASSERT_TRUE(Fired([] { boss132::Run(world.CurEnemy); }).empty()) << i;
+    EXPECT_EQ(Fired([] { boss132::Run(world.CurEnemy); }).size(), 1u);
 
     // The three real parts fall: the second phase starts next frame, from 900.
     for (int i = 1; i <= 3; ++i) world.Enemies[i].Life = 0;
     world.CurEnemy.Life = 17;
-    Boss132();
-    EXPECT_EQ(world.CurEnemy.Work[0], 1);
+    boss132::Run(world.CurEnemy);
+    EXPECT_EQ(world.CurEnemy.Work[boss132::Phase], 1);
     EXPECT_EQ(world.CurEnemy.Life, 900);
     world.CurEnemy.Life = 17;
-    Boss132();
+    boss132::Run(world.CurEnemy);
     EXPECT_EQ(world.CurEnemy.Life, 17);   // no longer held
-    EXPECT_EQ(world.CurEnemy.Work[1], 1);
+    EXPECT_EQ(world.CurEnemy.Work[boss132::AttackCycle], 1);
 }
 
 TEST_F(LateBossTest, Boss132SecondPhaseAttacks) {
     SpawnBoss(132);
     world.CurEnemy.Y = 2;
-    world.CurEnemy.Work[0] = 1;
+    world.CurEnemy.Work[boss132::Phase] = 1;
     for (int i = 1; i <= 4; ++i) {
         world.Enemies[i].X = static_cast<int16_t>(40 * i);
         world.Enemies[i].Y = 60;
     }
     world.MyX = 38 + 60 - 15;   // ship centre straight below the left gun
     std::vector<std::vector<Shot>> byD(180);
-    for (int d = 1; d < 180; ++d) byD[d] = Fired([] { Boss132(); });
+    for (int d = 1; d < 180; ++d) byD[d] = Fired([] { boss132::Run(world.CurEnemy); });
     // Fans of d / 4 from each gun, centred on the ship: the left gun's middle
     // bullet of the 3-way fan heads straight down.
     ASSERT_EQ(byD[12].size(), 6u);
@@ -343,23 +343,23 @@ TEST_F(LateBossTest, Boss133IsHeldOnItsBounds) {
         Enemy& e = world.CurEnemy;
         e.X = c.x;
         e.Y = c.y;
-        e.Work[1] = c.vx;
-        e.Work[2] = c.vy;
-        Boss133();
+        e.Work[boss133::SpeedX] = c.vx;
+        e.Work[boss133::SpeedY] = c.vy;
+        boss133::Run(world.CurEnemy);
         // Put back on the bound with that axis stopped; the other axis steps on.
         if (c.stopX) {
-            EXPECT_EQ(e.Work[1], 0) << c.x;
+            EXPECT_EQ(e.Work[boss133::SpeedX], 0) << c.x;
             EXPECT_EQ(e.X, c.wantX);
         }
         if (c.stopY) {
-            EXPECT_EQ(e.Work[2], 0) << c.y;
+            EXPECT_EQ(e.Work[boss133::SpeedY], 0) << c.y;
             EXPECT_EQ(e.Y, c.wantY);
         }
         if (!c.stopX) {
-            EXPECT_EQ(e.X, c.x + e.Work[1] / 10);
+            EXPECT_EQ(e.X, c.x + e.Work[boss133::SpeedX] / 10);
         }
         if (!c.stopY) {
-            EXPECT_EQ(e.Y, c.y + e.Work[2] / 10);
+            EXPECT_EQ(e.Y, c.y + e.Work[boss133::SpeedY] / 10);
         }
     }
 }
@@ -368,23 +368,23 @@ TEST_F(LateBossTest, Boss133StepsPastABoundForOneFrame) {
     SpawnBoss(133);
     Enemy& e = world.CurEnemy;
     e.X = 170;
-    e.Work[1] = 50;   // plus at most 10 from the wander: a step of 4 to 6
-    Boss133();
+    e.Work[boss133::SpeedX] = 50;   // plus at most 10 from the wander: a step of 4 to 6
+    boss133::Run(world.CurEnemy);
     EXPECT_GT(e.X, 173);
-    Boss133();
+    boss133::Run(world.CurEnemy);
     EXPECT_EQ(e.X, 173);
-    EXPECT_EQ(e.Work[1], 0);
+    EXPECT_EQ(e.Work[boss133::SpeedX], 0);
     // Over a long wander, a frame that starts outside the box ends on its bound.
     for (int i = 0; i < 3000; ++i) {
         const int16_t x0 = e.X, y0 = e.Y;
-        Boss133();
+        boss133::Run(world.CurEnemy);
         if (x0 > 173 || x0 < 0) {
             ASSERT_EQ(e.X, x0 > 173 ? 173 : 0) << i;
-            ASSERT_EQ(e.Work[1], 0);
+            ASSERT_EQ(e.Work[boss133::SpeedX], 0);
         }
         if (y0 > 100 || y0 < 0) {
             ASSERT_EQ(e.Y, y0 > 100 ? 100 : 0) << i;
-            ASSERT_EQ(e.Work[2], 0);
+            ASSERT_EQ(e.Work[boss133::SpeedY], 0);
         }
         for (Entama& t : world.Entamas) t.Frame = -1;
     }
@@ -398,25 +398,25 @@ TEST_F(LateBossTest, Boss133CycleLasersRingsAndTheStar) {
         return std::count_if(std::begin(world.Lasers), std::end(world.Lasers),
                              [](const Laser& l) { return l.State == 2; });
     };
-    e.Work[3] = 249;
+    e.Work[boss133::AttackCycle] = 249;
     std::vector<int> newAt;
     for (int i = 0; i <= 45; ++i) {
-        Boss133();
-        if (fresh() > 0) newAt.push_back(e.Work[3]);
+        boss133::Run(world.CurEnemy);
+        if (fresh() > 0) newAt.push_back(e.Work[boss133::AttackCycle]);
         for (Laser& l : world.Lasers) l.State = 0;
     }
     EXPECT_EQ(newAt, (std::vector<int>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40}));
 
     // 60..100 even: rings of eight large bullets.
-    e.Work[3] = 59;
-    std::vector<Shot> ring = Fired([] { Boss133(); });
+    e.Work[boss133::AttackCycle] = 59;
+    std::vector<Shot> ring = Fired([] { boss133::Run(world.CurEnemy); });
     ASSERT_EQ(ring.size(), 8u);
     for (const Shot& s : ring) EXPECT_EQ(s.sheet, 4);
-    EXPECT_TRUE(Fired([] { Boss133(); }).empty());   // e 61
+    EXPECT_TRUE(Fired([] { boss133::Run(world.CurEnemy); }).empty());   // e 61
 
     // 164: the star of eight lasers at 8 pixels per frame, from the centre.
-    e.Work[3] = 163;
-    Boss133();
+    e.Work[boss133::AttackCycle] = 163;
+    boss133::Run(world.CurEnemy);
     for (int k = 0; k < 8; ++k) {
         const Laser& l = world.Lasers[k];
         ASSERT_EQ(l.State, 2);   // started and updated once by the aim-once rule
@@ -425,12 +425,12 @@ TEST_F(LateBossTest, Boss133CycleLasersRingsAndTheStar) {
     }
 
     // 185..240: fans of seven (sheet 0) and aimed shots (sheet 1) in turn.
-    e.Work[3] = 184;
-    const std::vector<Shot> fan = Fired([] { Boss133(); });
+    e.Work[boss133::AttackCycle] = 184;
+    const std::vector<Shot> fan = Fired([] { boss133::Run(world.CurEnemy); });
     ASSERT_EQ(fan.size(), 7u);
     EXPECT_EQ(fan[0].sheet, 0);
-    EXPECT_TRUE(Fired([] { Boss133(); }).empty());
-    const std::vector<Shot> aimed = Fired([] { Boss133(); });
+    EXPECT_TRUE(Fired([] { boss133::Run(world.CurEnemy); }).empty());
+    const std::vector<Shot> aimed = Fired([] { boss133::Run(world.CurEnemy); });
     ASSERT_EQ(aimed.size(), 1u);
     EXPECT_EQ(aimed[0].sheet, 1);
 }
@@ -439,7 +439,7 @@ TEST_F(LateBossTest, Boss133CycleLasersRingsAndTheStar) {
 
 // Frame f of the core sheet shows index f + 1; masks are black.
 void NumberedCoreSheet() {
-    Picture& p = chrEnemy[28];
+    Picture& p = Pic(EnemySheet(28));
     p.Resize(256, 88, 0);
     for (int y = 0; y < 44; ++y)
         for (int x = 0; x < 256; ++x) p.Row(y)[x] = static_cast<uint8_t>(x / 32 + 1);
@@ -451,7 +451,7 @@ TEST_F(LateBossTest, CoreFramesRunInPairs) {
     std::vector<int> frames;
     for (int i = 0; i < 20; ++i) {
         std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0xFF);
-        DrawBossCore(50, 60);
+        DrawBossCore(world.CurEnemy, 50, 60);
         frames.push_back(Ksmap.Row(60)[50] - 1);
         EXPECT_EQ(Ksmap.Row(60 + 43)[50 + 31], Ksmap.Row(60)[50]);
         EXPECT_EQ(Ksmap.Row(60 + 44)[50], 0xFF);
@@ -459,19 +459,19 @@ TEST_F(LateBossTest, CoreFramesRunInPairs) {
     }
     const std::vector<int> want = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 0, 0, 1, 1, 2};
     EXPECT_EQ(frames, want);
-    EXPECT_EQ(world.CurEnemy.Work[0], 4);
+    EXPECT_EQ(world.CurEnemy.Work[CoreClock], 4);
 }
 
 TEST_F(LateBossTest, Boss133DrawsItsCoreOnTop) {
     NumberedCoreSheet();
     SpawnBoss(133);
-    world.CurEnemy.Work[3] = 41;   // a quiet stretch of the cycle
-    Boss133();
+    world.CurEnemy.Work[boss133::AttackCycle] = 41;   // a quiet stretch of the cycle
+    boss133::Run(world.CurEnemy);
     const Enemy& e = world.CurEnemy;
-    EXPECT_EQ(e.Work[0], 1);
+    EXPECT_EQ(e.Work[CoreClock], 1);
     EXPECT_EQ(Ksmap.Row(e.Y + 58)[e.X + 64], 1);
-    Boss133();
-    EXPECT_EQ(world.CurEnemy.Work[0], 2);
+    boss133::Run(world.CurEnemy);
+    EXPECT_EQ(world.CurEnemy.Work[CoreClock], 2);
 }
 
 TEST_F(LateBossTest, FallenCoreKeepsTurningThroughTheCountdown) {
@@ -481,11 +481,26 @@ TEST_F(LateBossTest, FallenCoreKeepsTurningThroughTheCountdown) {
     world.Enemies[0].Life = 0;   // fallen
     world.Enemies[0].X = 90;
     world.Enemies[0].Y = 30;
-    world.Enemies[0].Work[0] = 5;
+    world.Enemies[0].Work[CoreClock] = 5;
     world.WarnTimer = -1;
     Frames(3);
-    EXPECT_EQ(world.Enemies[0].Work[0], 8);
+    EXPECT_EQ(world.Enemies[0].Work[CoreClock], 8);
     EXPECT_EQ(world.Enemies[0].X, 90);
+}
+
+TEST_F(LateBossTest, FallenCoreKeepsTurningThroughTheFinalGlow) {
+    NumberedCoreSheet();
+    SpawnBoss(133);
+    world.Enemies[0].Life = 0;   // fallen
+    world.Enemies[0].X = 90;
+    world.Enemies[0].Y = 30;
+    world.Enemies[0].Work[CoreClock] = 5;
+    world.GameMode = FinalBlast;
+    world.ModeTimer = 0;
+    Frames(3);
+    EXPECT_EQ(world.Enemies[0].Work[CoreClock], 8);
+    EXPECT_EQ(world.CurEnemy.X, 90);   // the glow's centre is the boss's
+    EXPECT_EQ(Ksmap.Row(30 + 58)[90 + 64], 5);   // frame 4 of the core, where the boss fell
 }
 
 // ---- Each boss drives its own laser rule, every frame ----
@@ -508,14 +523,14 @@ TEST_F(LateBossTest, EachBossRunsItsLaserRule) {
         SpawnBoss(c.kind);
         world.CurEnemy.Work[0] = c.entrance;
         if (c.kind == 131 && c.entrance > 170) world.CurEnemy.W = 128;
-        if (c.kind == 133) world.CurEnemy.Work[3] = 45;   // quiet: no lasers of its own
+        if (c.kind == 133) world.CurEnemy.Work[boss133::AttackCycle] = 45;   // quiet: no lasers of its own
         for (Laser& l : world.Lasers) l.State = 0;
         world.Lasers[7].State = 1;
         world.Lasers[7].X = 120;
         world.Lasers[7].Y = 440;
         world.Lasers[7].VX = 0;
         world.Lasers[7].VY = 0;
-        BehaviourOf(c.kind)();
+        BehaviourOf(c.kind)(world.CurEnemy);
         const Laser& l = world.Lasers[7];
         EXPECT_EQ(l.State, c.state) << c.kind;
         if (std::isnan(c.vx)) {

@@ -248,7 +248,7 @@ TEST_F(Bullets, StraightUpBulletSlipsOnePixelLeft) {
 
 TEST_F(Bullets, MaskPassOnlyWithTheSetting) {
     // Sheet 0: frame 1 image is 0x0F, its mask 0x00 (clear the box before the OR).
-    Picture& sheet = chrEntama[0];
+    Picture& sheet = Pic(EntamaSheet(0));
     sheet.Resize(32, 16, 0xFF);
     for (int y = 0; y < 8; ++y)
         for (int x = 8; x < 16; ++x) {

@@ -44,7 +44,7 @@ TEST_F(Effects, StarsStandStillAndHideWhenSwitchedOff) {
 }
 
 TEST_F(Effects, ScrStarsZeroMovesAndDrawsOnlyStarZero) {
-    chrStar.Resize(1, 8, 200);
+    Pic(PicId::chrStar).Resize(1, 8, 200);
     settings.dsflgStar = 1;
     settings.scrStars = 0;
     world.ScrollSpeed = 3;
@@ -225,11 +225,11 @@ TEST_F(Effects, ExplosionsShowAgeAndDriftThenGoIdle) {
 
 TEST_F(Effects, SmallExplosionDrawsItsFrameAndMaskOnlyWithTheSetting) {
     // Frame 2 of the sheet: image 0x0F, mask 0x00; every other cell 0xFF.
-    chrBomb.Resize(384, 96, 0xFF);
+    Pic(PicId::chrBomb).Resize(384, 96, 0xFF);
     for (int y = 0; y < 48; ++y)
         for (int x = 96; x < 144; ++x) {
-            chrBomb.Row(y)[x] = 0x0F;
-            chrBomb.Row(y + 48)[x] = 0x00;
+            Pic(PicId::chrBomb).Row(y)[x] = 0x0F;
+            Pic(PicId::chrBomb).Row(y + 48)[x] = 0x00;
         }
     for (int16_t flag : {0, 1}) {
         SCOPED_TRACE(flag);
@@ -286,11 +286,11 @@ TEST_F(Effects, ReturnFireOnlyOnLaterLoopsFromFreshExplosionsWellAboveTheShip) {
 
 TEST_F(Effects, BigExplosionIsEnlargedAndAlwaysMasked) {
     // Frame 2 of the sheet: image 0x0F, mask 0x00; every other cell 0xFF.
-    chrBomb.Resize(384, 96, 0xFF);
+    Pic(PicId::chrBomb).Resize(384, 96, 0xFF);
     for (int y = 0; y < 48; ++y)
         for (int x = 96; x < 144; ++x) {
-            chrBomb.Row(y)[x] = 0x0F;
-            chrBomb.Row(y + 48)[x] = 0x00;
+            Pic(PicId::chrBomb).Row(y)[x] = 0x0F;
+            Pic(PicId::chrBomb).Row(y + 48)[x] = 0x00;
         }
     settings.spflgBm = 0;
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0xF0);

@@ -25,8 +25,7 @@ struct Act {
     std::vector<int> ranSlots; // X of every enemy it ran for, in order
 } act;
 
-int16_t TestBehaviour() {
-    Enemy& e = world.CurEnemy;
+int16_t TestBehaviour(Enemy& e) {
     act.ranSlots.push_back(e.Work[7]);
     e.X = act.x;
     e.Y = act.y;
@@ -52,29 +51,29 @@ protected:
         OverrideBehaviour(5, TestBehaviour);
         OverrideBehaviour(6, TestBehaviour);
         for (int k : {5, 6}) {
-            saved[k == 5 ? 0 : 1] = chrEnemy[k];
-            Picture& p = chrEnemy[k];
+            saved[k == 5 ? 0 : 1] = Pic(EnemySheet(k));
+            Picture& p = Pic(EnemySheet(k));
             p.Resize(64, 64, 0);
             for (int y = 0; y < 64; ++y)
                 for (int x = 0; x < 64; ++x)
                     p.Row(y)[x] = y < 32 ? (x < 32 ? 0x03 : 0x40) : (x < 32 ? 0x30 : 0x0C);
         }
-        savedBar = picMeterBar;
-        savedWaku = picMeterWaku;
-        picMeterWaku.Resize(128, 20, 0xEE);
-        picMeterBar.Resize(120, 12, 0);
+        savedBar = Pic(PicId::picMeterBar);
+        savedWaku = Pic(PicId::picMeterWaku);
+        Pic(PicId::picMeterWaku).Resize(128, 20, 0xEE);
+        Pic(PicId::picMeterBar).Resize(120, 12, 0);
         for (int x = 0; x < 120; ++x)
-            for (int y = 0; y < 12; ++y) picMeterBar.Row(y)[x] = static_cast<uint8_t>(x + 1);
+            for (int y = 0; y < 12; ++y) Pic(PicId::picMeterBar).Row(y)[x] = static_cast<uint8_t>(x + 1);
         ResetWorld();
         std::fill(Ksmap.px.begin(), Ksmap.px.end(), 0xFF);
     }
     void TearDown() override {
         OverrideBehaviour(5, nullptr);
         OverrideBehaviour(6, nullptr);
-        chrEnemy[5] = saved[0];
-        chrEnemy[6] = saved[1];
-        picMeterBar = savedBar;
-        picMeterWaku = savedWaku;
+        Pic(EnemySheet(5)) = saved[0];
+        Pic(EnemySheet(6)) = saved[1];
+        Pic(PicId::picMeterBar) = savedBar;
+        Pic(PicId::picMeterWaku) = savedWaku;
         GameTest::TearDown();
     }
     static Enemy& Put(int slot, int16_t kind, int16_t w, int16_t h) {
@@ -133,7 +132,7 @@ TEST_F(EnemyTable, SizeAndSheetFromBeforeTheBehaviourPositionFromAfter) {
 
 TEST_F(EnemyTable, SheetOfTheKindBeforeTheBehaviour) {
     settings.spflgEn = 0;
-    chrEnemy[5].Resize(64, 64, 0x01);
+    Pic(EnemySheet(5)).Resize(64, 64, 0x01);
     Put(0, 6, 32, 32);
     act.x = 10;
     act.y = 20;
@@ -228,7 +227,7 @@ TEST_F(EnemyTable, SlotsRunInOrderAndSpawnsLaterInThePassRunAtOnce) {
 }
 
 TEST_F(EnemyTable, CurEnemyGoesBackOverDirectWritesToItsOwnSlot) {
-    OverrideBehaviour(6, [] {
+    OverrideBehaviour(6, [](Enemy&) {
         world.Enemies[0].X = 999;      // the slot itself: overwritten by the copy back
         world.Enemies[4].Work[3] = 77; // a later free slot: copied through unchanged
         world.CurEnemy.Y = 123;

@@ -69,18 +69,20 @@ TEST_F(InputTest, KeyboardButtons) {
     }
 }
 
-TEST_F(InputTest, JoystickSelectedIgnoresKeyboardAndAFailedReadGivesNothing) {
+TEST_F(InputTest, JoystickSelectedIgnoresKeyboardUnlessNoneAnswers) {
     settings.flgJoystick = 1;
+    // None plugged in: the keyboard steers and fires all the same.
     plat->SetJoystick(false);
-    Hold({Key::Left, Key::Up, Key::Ctrl, Key::Shift, Key::Z, Key::X});
+    Hold({Key::Left, Key::Up, Key::Ctrl, Key::Shift});
     Direction d = ReadDirection();
     Buttons b = ReadButtons();
-    EXPECT_EQ(d.dx, 0);
-    EXPECT_EQ(d.dy, 0);
-    EXPECT_EQ(b.Button1, 0);
-    EXPECT_EQ(b.Button2, 0);
+    EXPECT_EQ(d.dx, -1);
+    EXPECT_EQ(d.dy, -1);
+    EXPECT_EQ(b.Button1, 1);
+    EXPECT_EQ(b.Button2, 1);
 
-    // A centred stick with no buttons: still nothing from the held keys.
+    // A centred stick with no buttons: nothing from the held keys.
+    Hold({Key::Left, Key::Up, Key::Ctrl, Key::Shift, Key::Z, Key::X});
     SetJoystickThresholds();
     plat->SetJoystick(true, {32768, 32768, 0, 0});
     d = ReadDirection();

@@ -16,8 +16,8 @@
 namespace kv::test {
 namespace {
 
-using KindFn = int16_t (*)();
-const KindFn kKinds[10] = {Kind0, Kind1, Kind2, Kind3, Kind4, Kind5, Kind6, Kind7, Kind8, Kind9};
+using KindFn = Behaviour;
+const KindFn kKinds[10] = {kind00::Run, kind01::Run, kind02::Run, kind03::Run, kind04::Run, kind05::Run, kind06::Run, kind07::Run, kind08::Run, kind09::Run};
 
 class KindsTest : public EnemyTest {
 protected:
@@ -62,8 +62,8 @@ TEST_F(KindsTest, Kind0PhaseWrapsAndKeeps360ForOneStep) {
     for (auto& c : cases) {
         Place(0, 100, 0, {c.step, 0, c.phase});
         for (int want : c.want) {
-            Kind0();
-            EXPECT_EQ(world.CurEnemy.Work[2], want) << "step " << c.step;
+            kind00::Run(world.CurEnemy);
+            EXPECT_EQ(world.CurEnemy.Work[kind00::WeavePhase], want) << "step " << c.step;
         }
     }
 }
@@ -73,7 +73,7 @@ TEST_F(KindsTest, Kind0WeavesFromTheOldPhaseAndFallsFive) {
     struct Case { int16_t phase; int dx; } cases[] = {{90, 5}, {270, -5}, {360, 0}, {0, 0}, {30, 2}};  // sin 30 x 5 is a hair below 2.5
     for (auto c : cases) {
         Place(0, 100, 40, {1, 0, c.phase});
-        Kind0();
+        kind00::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, 100 + c.dx) << "phase " << c.phase;
         EXPECT_EQ(world.CurEnemy.Y, 45);
     }
@@ -92,7 +92,7 @@ TEST_F(KindsTest, Kind0FiresAimedAtRandomAboutOnceInAHundredFrames) {
     for (int i = 0; i < 3000; ++i) {
         world.CurEnemy.Y = 0;  // held high and still, so every shot starts in the field
         world.CurEnemy.X = 150;
-        world.CurEnemy.Work[2] = 0;
+        world.CurEnemy.Work[kind00::WeavePhase] = 0;
         auto run = Fly(1);
         for (auto& s : run[0].shots) {
             ++shots;
@@ -112,8 +112,8 @@ TEST_F(KindsTest, Kind0FiresAimedAtRandomAboutOnceInAHundredFrames) {
 TEST_F(KindsTest, Kind1DivesBrakesClimbsAndFiresExactlyTwice) {
     for (uint64_t seed : kSeeds) {
         Spawn(1, 150, -60, seed);
-        const int dive = world.CurEnemy.Work[2];
-        const int dx = world.CurEnemy.Work[0];
+        const int dive = world.CurEnemy.Work[kind01::DiveLeft];
+        const int dx = world.CurEnemy.Work[kind01::SideSpeed];
         ASSERT_GE(dive, 18);
         ASSERT_LE(dive, 27);
         auto run = Fly(dive + 12);
@@ -142,9 +142,9 @@ TEST_F(KindsTest, Kind1DivesBrakesClimbsAndFiresExactlyTwice) {
 TEST_F(KindsTest, Kind2FiresWhenItsTimerRunsOutAndAgainAfterTheReload) {
     for (uint64_t seed : kSeeds) {
         Spawn(2, 150, -48, seed);
-        const int first = world.CurEnemy.Work[1];
+        const int first = world.CurEnemy.Work[kind02::ShotTimer];
         auto run = Fly(first + 1);
-        const int reload = world.CurEnemy.Work[1];
+        const int reload = world.CurEnemy.Work[kind02::ShotTimer];
         EXPECT_GE(reload, 14);
         EXPECT_LE(reload, 25);
         auto more = Fly(reload + 1);
@@ -162,8 +162,8 @@ TEST_F(KindsTest, Kind2FiresWhenItsTimerRunsOutAndAgainAfterTheReload) {
 
 TEST_F(KindsTest, Kind3FiresAFiveWayFanCentredOnTheShip) {
     Spawn(3, 60, -70, 5);
-    const int first = world.CurEnemy.Work[1];
-    const int dx = world.CurEnemy.Work[2];
+    const int first = world.CurEnemy.Work[kind03::ShotTimer];
+    const int dx = world.CurEnemy.Work[kind03::SideSpeed];
     auto run = Fly(first + 1);
     EXPECT_EQ(ShotFrames(run, Count::Bullets).size(), 5u);
     const Step& s = run[first];
@@ -177,8 +177,8 @@ TEST_F(KindsTest, Kind3FiresAFiveWayFanCentredOnTheShip) {
         EXPECT_EQ(s.shots[i].y, s.y + 32);
         EXPECT_EQ(s.shots[i].sheet, 1);
     }
-    EXPECT_GE(world.CurEnemy.Work[1], 40);
-    EXPECT_LE(world.CurEnemy.Work[1], 49);
+    EXPECT_GE(world.CurEnemy.Work[kind03::ShotTimer], 40);
+    EXPECT_LE(world.CurEnemy.Work[kind03::ShotTimer], 49);
 }
 
 TEST_F(KindsTest, ReloadsCoverTheirWholeRange) {
@@ -190,7 +190,7 @@ TEST_F(KindsTest, ReloadsCoverTheirWholeRange) {
         for (int i = 0; i < 400; ++i) {
             Place(c.kind, 100, 0, {});
             world.CurEnemy.Work[c.word] = c.due;
-            kKinds[c.kind]();
+            kKinds[c.kind](world.CurEnemy);
             lo = std::min<int>(lo, world.CurEnemy.Work[c.word]);
             hi = std::max<int>(hi, world.CurEnemy.Work[c.word]);
             for (auto& t : world.Entamas) t.Frame = -1;
@@ -226,17 +226,17 @@ TEST_F(KindsTest, Kind4SpringsTowardsItsColumnRoundingHalfToEven) {
     };
     for (auto c : cases) {
         Place(4, c.x, 0, {c.home, c.vel, 20});
-        Kind4();
+        kind04::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX) << "x " << c.x << " vel " << c.vel;
-        EXPECT_EQ(world.CurEnemy.Work[1], c.wantVel);
+        EXPECT_EQ(world.CurEnemy.Work[kind04::SideSpeed], c.wantVel);
         EXPECT_EQ(world.CurEnemy.Y, 2);
     }
 }
 
 TEST_F(KindsTest, Kind4FiresBurstsOfEightInEvery32Frames) {
     Spawn(4, 100, -73, 11);
-    const int phase = world.CurEnemy.Work[2];
-    EXPECT_TRUE(world.CurEnemy.Work[0] == 94 || world.CurEnemy.Work[0] == 106);
+    const int phase = world.CurEnemy.Work[kind04::BurstPhase];
+    EXPECT_TRUE(world.CurEnemy.Work[kind04::HomeX] == 94 || world.CurEnemy.Work[kind04::HomeX] == 106);
     auto run = Fly(64);
     std::vector<int> want;
     for (int i = 0; i < 64; ++i)
@@ -258,7 +258,7 @@ TEST_F(KindsTest, Kind4FiresBurstsOfEightInEvery32Frames) {
 TEST_F(KindsTest, Kind5StopsDropsSevenShotsRingsOnceAndLeavesUp) {
     for (uint64_t seed : kSeeds) {
         Spawn(5, 140, -92, seed);
-        const int down = world.CurEnemy.Work[1];
+        const int down = world.CurEnemy.Work[kind05::Phase];
         auto run = Fly(down + 40);
         std::vector<int> path(down, 8);
         for (int v : {7, 6, 5, 4, 3, 2, 1}) path.push_back(v);
@@ -310,7 +310,7 @@ TEST_F(KindsTest, Kind6MovesEightAlongItsHeadingRoundingEachAxisDown) {
     for (auto c : cases) {
         Place(6, 100, 200, {c.heading, 30});
         world.MyX = 100 + 200;  // far off to the side, only the move matters here
-        const int16_t f = Kind6();
+        const int16_t f = kind06::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, 100 + c.dx) << "heading " << c.heading;
         EXPECT_EQ(world.CurEnemy.Y, 200 + c.dy) << "heading " << c.heading;
         EXPECT_EQ(f, c.frame) << "heading " << c.heading;
@@ -329,15 +329,15 @@ TEST_F(KindsTest, Kind6KeepsItsHeadingOnlyWithTheShipDeadBehind) {
         world.MyX = 0;
         world.MyY = static_cast<int16_t>(200 + c.dy);
         Place(6, 200, 200, {0, c.age});
-        Kind6();
+        kind06::Run(world.CurEnemy);
         ASSERT_EQ(Norm(AngleToPlayer(223, 215)), c.bearing);
-        EXPECT_EQ(world.CurEnemy.Work[0], c.want) << "bearing " << c.bearing << " age " << c.age;
+        EXPECT_EQ(world.CurEnemy.Work[kind06::Heading], c.want) << "bearing " << c.bearing << " age " << c.age;
     }
 }
 
 TEST_F(KindsTest, Kind6HomesFiresAtAge23AndTurnsAway) {
     Spawn(6, 20, 0, 2);
-    EXPECT_EQ(world.CurEnemy.Work[0], AngleToPlayer(20, 0));
+    EXPECT_EQ(world.CurEnemy.Work[kind06::Heading], AngleToPlayer(20, 0));
     auto run = Fly(40);
     EXPECT_EQ(ShotFrames(run, Count::Bullets), (std::vector<int>{22}));  // age 23
     const Step& s = run[22];
@@ -350,17 +350,17 @@ TEST_F(KindsTest, Kind6HomesFiresAtAge23AndTurnsAway) {
     // Replay the heading from the path's own figures: each frame's turn is
     // towards the ship (r = 10) before age 23, then away (22, then 10).
     Spawn(6, 20, 0, 2);
-    int16_t h = world.CurEnemy.Work[0];
+    int16_t h = world.CurEnemy.Work[kind06::Heading];
     for (int age = 1; age <= 40; ++age) {
-        Kind6();
+        kind06::Run(world.CurEnemy);
         const int16_t a = AngleToPlayer(world.CurEnemy.X + 15, world.CurEnemy.Y + 15);
         const int l = Norm(a - h);
         const int r = age <= 22 ? 10 : (age <= 26 ? -22 : -10);
         int want = h;
         if (l <= 178) want = h + r;
         else if (l > 180) want = h - r;
-        EXPECT_EQ(world.CurEnemy.Work[0], Norm(want)) << "age " << age;
-        h = world.CurEnemy.Work[0];
+        EXPECT_EQ(world.CurEnemy.Work[kind06::Heading], Norm(want)) << "age " << age;
+        h = world.CurEnemy.Work[kind06::Heading];
     }
     // By then it has turned its back on the ship.
     const int l = Norm(AngleToPlayer(world.CurEnemy.X + 15, world.CurEnemy.Y + 15) - h);
@@ -372,7 +372,7 @@ TEST_F(KindsTest, Kind6HomesFiresAtAge23AndTurnsAway) {
 
 TEST_F(KindsTest, Kind7FiresLeftGunFirstInEveryCycle) {
     Spawn(7, 100, -142, 9);
-    const int start = world.CurEnemy.Work[0];
+    const int start = world.CurEnemy.Work[kind07::Phase];
     ASSERT_GE(start, -8);
     ASSERT_LE(start, -1);
     auto run = Fly(51 - start);  // up to the frame with n = 51, the last of the cycle
@@ -394,7 +394,7 @@ TEST_F(KindsTest, Kind7FiresLeftGunFirstInEveryCycle) {
     }
     EXPECT_EQ(shots, 5);
     // n = 51 starts the cycle over from 0 to 7, with the left gun first again.
-    const int restart = world.CurEnemy.Work[0];
+    const int restart = world.CurEnemy.Work[kind07::Phase];
     ASSERT_GE(restart, 0);
     ASSERT_LE(restart, 7);
     auto next = Fly(32 - restart);
@@ -407,8 +407,8 @@ TEST_F(KindsTest, Kind7FiresLeftGunFirstInEveryCycle) {
 TEST_F(KindsTest, Kind8FiresThreeShotsStandingStillThenLeavesUp) {
     for (uint64_t seed : kSeeds) {
         Spawn(8, 150, -32, seed);
-        const int c0 = world.CurEnemy.Work[0];
-        const int vx = world.CurEnemy.Work[1], vy = world.CurEnemy.Work[2];
+        const int c0 = world.CurEnemy.Work[kind08::Phase];
+        const int vx = world.CurEnemy.Work[kind08::LeaveDX], vy = world.CurEnemy.Work[kind08::LeaveDY];
         ASSERT_LT(vy, 0);
         auto run = Fly(60 - c0);
         std::vector<int> want;
@@ -440,7 +440,7 @@ TEST_F(KindsTest, Kind8LeavingRampRoundsTheWholeSum) {
     };
     for (auto c : cases) {
         Place(8, c.x, 100, {c.c, c.vx, -6, 1, 0});
-        Kind8();
+        kind08::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX) << "c " << c.c + 1 << " x " << c.x;
     }
 }
@@ -450,7 +450,7 @@ TEST_F(KindsTest, Kind8LeavingRampRoundsTheWholeSum) {
 TEST_F(KindsTest, Kind9RisesHangsFiresAndNeverMovesSideways) {
     for (uint64_t seed : kSeeds) {
         Spawn(9, 150, 470, seed);
-        const int n0 = world.CurEnemy.Work[0];
+        const int n0 = world.CurEnemy.Work[kind09::Phase];
         auto run = Fly(60 - n0);
         int twoWay = 0, single = 0;
         for (size_t i = 0; i < run.size(); ++i) {

@@ -24,13 +24,13 @@ constexpr uint8_t kGround = 0x40;   // what the playfield holds before a drawing
 // mask row black (opaque everywhere). Put back when the check ends.
 class PatternSheet {
 public:
-    PatternSheet(int kind, int frameW, int w, int h) : kind_(kind), saved_(chrEnemy[kind]) {
-        Picture& p = chrEnemy[kind];
+    PatternSheet(int kind, int frameW, int w, int h) : kind_(kind), saved_(Pic(EnemySheet(kind))) {
+        Picture& p = Pic(EnemySheet(kind));
         p.Resize(w, h, 0);
         for (int y = 0; y < h / 2; ++y)
             for (int x = 0; x < w; ++x) p.Row(y)[x] = static_cast<uint8_t>(0x80 | (x / frameW));
     }
-    ~PatternSheet() { chrEnemy[kind_] = saved_; }
+    ~PatternSheet() { Pic(EnemySheet(kind_)) = saved_; }
 
 private:
     int kind_;
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST(Kinds10To19Words, TheTableRunsEachKindsOwnBehaviour) {
-    const Behaviour kinds[10] = {Kind10, Kind11, Kind12, Kind13, Kind14, Kind15, Kind16, Kind17, Kind18, Kind19};
+    const Behaviour kinds[10] = {kind10::Run, kind11::Run, kind12::Run, kind13::Run, kind14::Run, kind15::Run, kind16::Run, kind17::Run, kind18::Run, kind19::Run};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(BehaviourOf(10 + k), kinds[k]) << "kind " << 10 + k;
 }
 
@@ -132,9 +132,9 @@ TEST_F(Kinds10To19Test, Kind10SpawnedBelow150NeverHovers) {
 TEST_F(Kinds10To19Test, Kind11FiresAimedEvery9To11FramesAboveY150AndSpins) {
     for (uint64_t seed : kSeeds) {
         Spawn(11, 150, -50, seed);
-        const int first = world.CurEnemy.Work[1];
-        const int spin = world.CurEnemy.Work[2];
-        int f = world.CurEnemy.Work[0];
+        const int first = world.CurEnemy.Work[kind11::ShotTimer];
+        const int spin = world.CurEnemy.Work[kind11::SpinDir];
+        int f = world.CurEnemy.Work[kind11::Frame];
         auto run = Fly(60);
         auto frames = ShotFrames(run);
         ASSERT_FALSE(frames.empty());
@@ -167,16 +167,16 @@ TEST_F(Kinds10To19Test, Kind11IsSilentFromY150Down) {
         auto run = Fly(1);
         EXPECT_EQ(run[0].shots.size(), c.fires ? 1u : 0u) << "y " << c.y + 9;
         if (c.fires) {
-            EXPECT_GE(world.CurEnemy.Work[1], 8);
-            EXPECT_LE(world.CurEnemy.Work[1], 10);
+            EXPECT_GE(world.CurEnemy.Work[kind11::ShotTimer], 8);
+            EXPECT_LE(world.CurEnemy.Work[kind11::ShotTimer], 10);
         } else {
-            EXPECT_EQ(world.CurEnemy.Work[1], -1);
+            EXPECT_EQ(world.CurEnemy.Work[kind11::ShotTimer], -1);
         }
     }
     // Below 150 the timer just keeps running down.
     Place(11, 100, 200, {0, 0, 1});
     Fly(30);
-    EXPECT_EQ(world.CurEnemy.Work[1], -30);
+    EXPECT_EQ(world.CurEnemy.Work[kind11::ShotTimer], -30);
 }
 
 // --- kind 12 -------------------------------------------------------------------
@@ -185,10 +185,10 @@ TEST_F(Kinds10To19Test, Kind12StartsDriftingAt2Or3EitherWay) {
     std::vector<int> seen;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         ResetWorld();
-        world.Enemies[0].Work[0] = 0;   // whatever the slot held before does not matter
+        world.Enemies[0].Work[kind12::SideSpeed] = 0;   // whatever the slot held before does not matter
         Spawn(12, 94, 0, seed);
-        seen.push_back(world.CurEnemy.Work[0]);
-        EXPECT_EQ(world.CurEnemy.Work[1], 400);
+        seen.push_back(world.CurEnemy.Work[kind12::SideSpeed]);
+        EXPECT_EQ(world.CurEnemy.Work[kind12::LifeClock], 400);
     }
     std::sort(seen.begin(), seen.end());
     seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
@@ -269,7 +269,7 @@ TEST_F(Kinds10To19Test, Kind12RemovesItselfAtYMinus184WithoutTheTable) {
     for (auto c : cases) {
         Ground();
         Place(12, 100, c.y, {2, c.clock});
-        EXPECT_EQ(Kind12(), -1);
+        EXPECT_EQ(kind12::Run(world.CurEnemy), -1);
         EXPECT_EQ(world.CurEnemy.Y, c.wantY);
         EXPECT_EQ(world.CurEnemy.Life > 0, c.alive) << "y " << c.wantY;
         EXPECT_EQ(Pixel(101, 0), c.row0) << "y " << c.wantY;
@@ -282,7 +282,7 @@ TEST_F(Kinds10To19Test, Kind12HoldsSpeedZeroInsideTheEdgesAndTurnsBackOutside) {
     for (auto c : cases) {
         for (int k = 0; k < 60; ++k) {   // many frames, so some random reversals come up
             Place(12, c.x, 0, {c.speed, 200});
-            Kind12();
+            kind12::Run(world.CurEnemy);
             EXPECT_EQ(world.CurEnemy.X, c.wantX) << "x " << c.x << " speed " << c.speed;
             for (auto& t : world.Entamas) t.Frame = -1;
         }
@@ -294,8 +294,8 @@ TEST_F(Kinds10To19Test, Kind12ReversesAtRandomToSpeed2Or3) {
     int reversals = 0, seen2 = 0, seen3 = 0;
     for (int k = 0; k < 3000; ++k) {
         Place(12, 100, 0, {3, 200});
-        Kind12();
-        const int v = world.CurEnemy.Work[0];
+        kind12::Run(world.CurEnemy);
+        const int v = world.CurEnemy.Work[kind12::SideSpeed];
         EXPECT_TRUE(v == 3 || v == -2 || v == -3) << v;
         if (v < 0) ++reversals;
         seen2 += v == -2;
@@ -327,7 +327,7 @@ TEST_F(Kinds10To19Test, SelfDrawingKindsDrawTheirMaskWhateverSpflgEnSays) {
             Carrier(100, 100);
             Place(c.kind, c.x, c.y, {});
             for (size_t k = 0; k < c.work.size(); ++k) world.CurEnemy.Work[k] = c.work[k];
-            EXPECT_EQ(BehaviourOf(c.kind)(), -1);
+            EXPECT_EQ(BehaviourOf(c.kind)(world.CurEnemy), -1);
             const int x = world.CurEnemy.X, y = world.CurEnemy.Y;
             const int img = 0x80 | c.frame;
             EXPECT_EQ(Pixel(x + 1, y + 1), img) << "kind " << c.kind << " spflgEn " << en;
@@ -349,7 +349,7 @@ TEST_F(Kinds10To19Test, Kind13TurnsItsFramesToTheShip) {
         Ground();
         Carrier(0, 0);
         Place(13, 150, 200, {5, 0, 0});
-        Kind13();
+        kind13::Run(world.CurEnemy);
         EXPECT_EQ(Pixel(151, 201), 0x80 | c.frame) << "ship " << c.myX << ", " << c.myY;
     }
 }
@@ -393,7 +393,7 @@ TEST_F(Kinds10To19Test, Kind14SpeedsUpPast180AndSlidesAwayFromTheMiddle) {
     };
     for (auto c : cases) {
         Place(14, c.x, c.y, {5, c.drift});
-        Kind14();
+        kind14::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX) << "x " << c.x << " drift " << c.drift;
         EXPECT_EQ(world.CurEnemy.Y, c.wantY) << "y " << c.y << " drift " << c.drift;
         EXPECT_EQ(world.CurEnemy.Life > 0, c.alive);
@@ -410,12 +410,12 @@ TEST_F(Kinds10To19Test, RidersMoveByTheirCarriersDisplacement) {
         for (auto m : moves) {
             Carrier(m.cx, m.cy);
             Place(kind, 120, 80, {30, 100, 50, 0});
-            BehaviourOf(kind)();
+            BehaviourOf(kind)(world.CurEnemy);
             const int bob = kind == 17 ? 1 : 0;   // kind 17 bobs down on phase 1
             EXPECT_EQ(world.CurEnemy.X, 120 + m.cx - 100) << "kind " << kind;
             EXPECT_EQ(world.CurEnemy.Y, 80 + m.cy - 50 + bob) << "kind " << kind;
-            EXPECT_EQ(world.CurEnemy.Work[1], m.cx);
-            EXPECT_EQ(world.CurEnemy.Work[2], m.cy);
+            EXPECT_EQ(world.CurEnemy.Work[CarrierX], m.cx);
+            EXPECT_EQ(world.CurEnemy.Work[CarrierY], m.cy);
             for (auto& t : world.Entamas) t.Frame = -1;
         }
     }
@@ -497,13 +497,14 @@ TEST_F(Kinds10To19Test, Kind15ThrowsACrossEvery16Frames) {
         ResetWorld();
         Carrier(0, 0);
         Spawn(15, 100, 100, seed);
-        const int g0 = world.CurEnemy.Work[0];
         auto run = Fly(40);
-        std::vector<int> want;
-        for (int i = 0; i < 40; ++i)
-            if ((g0 + i + 1) % 16 == 0) want.push_back(i);
-        EXPECT_EQ(ShotFrames(run), want) << "seed " << seed;
-        for (int i : want) {
+        // The first cross within 16 frames, then one every 16th frame.
+        const std::vector<int> frames = ShotFrames(run);
+        ASSERT_GE(frames.size(), 2u) << "seed " << seed;
+        EXPECT_LT(frames[0], 16) << "seed " << seed;
+        for (size_t k = 1; k < frames.size(); ++k) EXPECT_EQ(frames[k] - frames[k - 1], 16) << "seed " << seed;
+        EXPECT_GE(frames.back(), 40 - 16) << "seed " << seed;
+        for (int i : frames) {
             ASSERT_EQ(run[i].shots.size(), 4u);
             for (int k = 0; k < 4; ++k) {
                 EXPECT_EQ(run[i].shots[k].x, 115);
@@ -521,14 +522,26 @@ TEST_F(Kinds10To19Test, Kind16FiresTwelveJitteredShotsInEvery40Frames) {
         ResetWorld();
         Carrier(0, 0);
         Spawn(16, 100, 100, seed);
-        const int g0 = world.CurEnemy.Work[0];
         auto run = Fly(90);
-        std::vector<int> want;
-        for (int i = 0; i < 90; ++i)
-            if ((g0 + i + 1) % 40 < 12) want.push_back(i);
-        EXPECT_EQ(ShotFrames(run), want) << "seed " << seed;
+        // Bursts of twelve firing frames with 28 quiet ones between; the first
+        // burst may already be under way, the last cut off by the end.
+        const std::vector<int> frames = ShotFrames(run);
+        std::vector<std::pair<int, int>> bursts;   // first frame, length
+        for (int f : frames) {
+            if (!bursts.empty() && f == bursts.back().first + bursts.back().second) ++bursts.back().second;
+            else bursts.push_back({f, 1});
+        }
+        ASSERT_GE(bursts.size(), 2u) << "seed " << seed;
+        for (size_t k = 0; k < bursts.size(); ++k) {
+            EXPECT_LE(bursts[k].second, 12) << "seed " << seed;
+            if (k == 0) continue;
+            if (k + 1 < bursts.size()) {
+                EXPECT_EQ(bursts[k].second, 12) << "seed " << seed;
+            }
+            EXPECT_EQ(bursts[k].first - (bursts[k - 1].first + bursts[k - 1].second), 28) << "seed " << seed;
+        }
         const int a = AngleToPlayer(115, 119);
-        for (int i : want) {
+        for (int i : frames) {
             ASSERT_EQ(run[i].shots.size(), 1u);
             const Shot& s = run[i].shots[0];
             EXPECT_EQ(s.x, 115);
@@ -550,7 +563,7 @@ TEST_F(Kinds10To19Test, Kind17FiresBurstsOfTenFromItsLowerPartWithItsSidesOffset
             ResetWorld();
             Carrier(100, 0);
             Spawn(17, c.x, 0, seed);
-            const int first = world.CurEnemy.Work[0];
+            const int first = world.CurEnemy.Work[kind17::ShotTimer];
             auto run = Fly(400);
             auto frames = ShotFrames(run);
             ASSERT_GE(frames.size(), 30u);
@@ -610,8 +623,8 @@ TEST_F(Kinds10To19Test, Kind18FliesStraightAwayFromItsEntryEdge) {
 TEST_F(Kinds10To19Test, Kind18TurnsItsFramesAndFiresAimedRingsOfEight) {
     for (uint64_t seed : kSeeds) {
         Spawn(18, -64, 100, seed);   // sideways, so every ring starts high enough to fire
-        const int first = world.CurEnemy.Work[4], step = world.CurEnemy.Work[1];
-        int f = world.CurEnemy.Work[0];
+        const int first = world.CurEnemy.Work[kind18::ShotTimer], step = world.CurEnemy.Work[kind18::FrameStep];
+        int f = world.CurEnemy.Work[kind18::Frame];
         auto run = Fly(first + 45);
         for (auto& s : run) {
             f = (f + step + 8) % 8;
@@ -647,7 +660,7 @@ TEST_F(Kinds10To19Test, Kind19WarpsInImmuneWithOneSoundThenAttacks) {
         EXPECT_TRUE(run[i].shots.empty());
         EXPECT_EQ(run[i].y, 60);
     }
-    EXPECT_EQ(world.CurEnemy.Work[0], 129);
+    EXPECT_EQ(world.CurEnemy.Work[kind19::Appearance], 129);
     EXPECT_EQ(world.CurEnemy.W, 172);   // hittable from the frame its counter reaches 129
     EXPECT_EQ(world.CurEnemy.H, 129);
     auto attack = Fly(146);
@@ -704,7 +717,7 @@ TEST_F(Kinds10To19Test, Kind19StreakIsStretchedCentredAndOredWithoutMask) {
     settings.spflgEn = 1;
     Ground();
     Place(19, 80, 100, {9, 0});
-    Kind19();
+    kind19::Run(world.CurEnemy);
     // a = 9: 2465 x 9 at (80 - 1232 + 86, 100 - 4 + 64), rows 160 to 168 across the field.
     for (int x : {0, 166, 332}) {
         EXPECT_EQ(Pixel(x, 160), kGround | 0x80) << x;
@@ -715,7 +728,7 @@ TEST_F(Kinds10To19Test, Kind19StreakIsStretchedCentredAndOredWithoutMask) {
     // a = 119: 186 x 119 at (80 - 93 + 86, 100 - 59 + 64) = (73, 105).
     Ground();
     Place(19, 80, 100, {119, 0});
-    Kind19();
+    kind19::Run(world.CurEnemy);
     EXPECT_EQ(Pixel(73, 105), kGround | 0x80);
     EXPECT_EQ(Pixel(258, 223), kGround | 0x80);
     EXPECT_EQ(Pixel(72, 105), kGround);

@@ -9,6 +9,7 @@
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bullets.h"
+#include "enemy/bosses/boss_core.h"
 #include "enemy/kinds/kinds.h"
 #include "enemy/lasers.h"
 #include "enemy/spawn.h"
@@ -22,8 +23,8 @@
 namespace kv::test {
 namespace {
 
-using KindFn = int16_t (*)();
-const KindFn kKinds[10] = {Kind20, Kind21, Kind22, Kind23, Kind24, Kind25, Kind26, Kind27, Kind28, Kind29};
+using KindFn = Behaviour;
+const KindFn kKinds[10] = {kind20::Run, kind21::Run, kind22::Run, kind23::Run, kind24::Run, kind25::Run, kind26::Run, kind27::Run, kind28::Run, kind29::Run};
 
 class Kinds2Test : public EnemyTest {
 protected:
@@ -117,7 +118,7 @@ TEST_F(Kinds2Test, Kind20FiresThreeFansAtClock036SweepingAcrossTheShip) {
 TEST_F(Kinds2Test, Kind20sFirstFanComesOnItsTwentySixthToThirtyFifthFrame) {
     for (uint64_t seed : kSeeds) {
         Spawn(20, 100, -66, seed);
-        const int clock = world.CurEnemy.Work[2];
+        const int clock = world.CurEnemy.Work[kind20::AttackClock];
         auto run = Fly(36);
         auto f = ShotFrames(run);
         ASSERT_FALSE(f.empty());
@@ -136,13 +137,13 @@ TEST_F(Kinds2Test, Kinds21And24AreImmuneWhileUnfoldingAndWholeOnTheLastFrame) {
         Spawn(c.kind, 100, 50, 3);
         ASSERT_EQ(world.CurEnemy.W, 0);
         for (int i = 0; i < c.frames; ++i) {
-            const int16_t f = kKinds[c.kind - 20]();
+            const int16_t f = kKinds[c.kind - 20](world.CurEnemy);
             EXPECT_EQ(f, -1) << "kind " << c.kind << " frame " << i;
             EXPECT_EQ(world.CurEnemy.W, i + 1 < c.frames ? 0 : c.width) << "kind " << c.kind << " frame " << i;
             EXPECT_EQ(world.CurEnemy.X, 100);
             EXPECT_EQ(world.CurEnemy.Y, 50);
         }
-        EXPECT_EQ(kKinds[c.kind - 20](), 0) << "kind " << c.kind << " is drawn by the table once whole";
+        EXPECT_EQ(kKinds[c.kind - 20](world.CurEnemy), 0) << "kind " << c.kind << " is drawn by the table once whole";
         EXPECT_EQ(world.CurEnemy.W, c.width);
     }
 }
@@ -157,7 +158,7 @@ TEST_F(Kinds2Test, AShotPassesThroughAnUnfoldingScoutAndHitsItOnceWhole) {
         CheckHits();
         EXPECT_EQ(world.Enemies[0].Life, frame <= 8 ? 2 : 1) << "frame " << frame;
         world.CurEnemy = world.Enemies[0];
-        Kind21();
+        kind21::Run(world.CurEnemy);
         world.CurEnemy.X = 100;   // held in place for the shot
         world.CurEnemy.Y = 200;
         world.Enemies[0] = world.CurEnemy;
@@ -165,12 +166,12 @@ TEST_F(Kinds2Test, AShotPassesThroughAnUnfoldingScoutAndHitsItOnceWhole) {
 }
 
 TEST_F(Kinds2Test, Kind24UnfoldsCentredOnItsMiddleLine) {
-    SolidSheet(chrEnemy[24]);
+    SolidSheet(Pic(EnemySheet(24)));
     Spawn(24, 100, 50, 3);
     const int widths[] = {10, 12, 14, 16, 18, 20, 24, 28, 32, 38, 44, 52, 62, 74, 88, 104};
     for (int w : widths) {
         ClearSurface();
-        Kind24();
+        kind24::Run(world.CurEnemy);
         auto lit = LitColumns(90, 0, 332);
         ASSERT_EQ(int(lit.size()), w);
         EXPECT_EQ(lit.front(), 156 - w / 2);
@@ -182,9 +183,9 @@ TEST_F(Kinds2Test, Kind24UnfoldsCentredOnItsMiddleLine) {
 TEST_F(Kinds2Test, Kind21FliesOffAtItsVelocityAndFiresAimedAfterItsTimer) {
     for (uint64_t seed : kSeeds) {
         Spawn(21, 150, 100, seed);
-        const int timer = world.CurEnemy.Work[3];
+        const int timer = world.CurEnemy.Work[kind21::ShotTimer];
         Fly(8);
-        const int vx = world.CurEnemy.Work[1], vy = world.CurEnemy.Work[2];
+        const int vx = world.CurEnemy.Work[kind21::VelX], vy = world.CurEnemy.Work[kind21::VelY];
         EXPECT_LE(std::abs(vx), 7);
         EXPECT_LE(std::abs(vy), 7);
         EXPECT_GE(vx * vx + vy * vy, 25) << "a length of 7, each axis rounded down";
@@ -201,8 +202,8 @@ TEST_F(Kinds2Test, Kind21FliesOffAtItsVelocityAndFiresAimedAfterItsTimer) {
         EXPECT_EQ(s.shots[0].angle, Norm(AngleToPlayer(s.x + 16, s.y + 16)));
         EXPECT_NEAR(s.shots[0].speed, 12, 1e-3);
         EXPECT_EQ(s.shots[0].sheet, 0);
-        EXPECT_GE(world.CurEnemy.Work[3], 15);
-        EXPECT_LE(world.CurEnemy.Work[3], 24);
+        EXPECT_GE(world.CurEnemy.Work[kind21::ShotTimer], 15);
+        EXPECT_LE(world.CurEnemy.Work[kind21::ShotTimer], 24);
     }
 }
 
@@ -215,8 +216,8 @@ TEST_F(Kinds2Test, Kind22FrameFollowsItsSidewaysSpeedTruncatingTowardZero) {
     };
     for (auto c : cases) {
         Place(22, 100, 50, {0, c.dir, c.speed});
-        const int16_t f = Kind22();
-        EXPECT_EQ(world.CurEnemy.Work[2], c.want) << "speed " << c.speed;
+        const int16_t f = kind22::Run(world.CurEnemy);
+        EXPECT_EQ(world.CurEnemy.Work[kind22::SideSpeed], c.want) << "speed " << c.speed;
         EXPECT_EQ(f, c.frame * 40) << "speed " << c.speed;
         EXPECT_EQ(world.CurEnemy.X, 100 + c.want);
         EXPECT_EQ(world.CurEnemy.Y, 59);
@@ -253,14 +254,14 @@ TEST_F(Kinds2Test, Kind23GlidesAFifthOfTheWayRoundedTowardZero) {
     Occupy(0, 29, 100, 40);
     for (auto c : cases) {
         Place(23, c.x, c.y, {c.offset, 60});
-        Kind23();
+        kind23::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX) << "x " << c.x;
         EXPECT_EQ(world.CurEnemy.Y, c.wantY) << "y " << c.y;
     }
 }
 
 TEST_F(Kinds2Test, Kind23VanishesWithItsCarrierAndIsDrawnOnceMore) {
-    SolidSheet(chrEnemy[23]);
+    SolidSheet(Pic(EnemySheet(23)));
     world.Enemies[0].Life = 0;
     Place(23, 100, 200, {108, 40});
     world.Enemies[1] = world.CurEnemy;
@@ -277,7 +278,7 @@ TEST_F(Kinds2Test, Kind23EscortsStreamsDartsAndComesBack) {
     Occupy(0, 29, 100, 30);
     Spawn(23, 0, -77, 9);   // left of the field: post at carrier + 108
     world.CurEnemy = world.Enemies[1];
-    const int start = world.CurEnemy.Work[1];   // d runs start - 1 down to 1, then 0 and below
+    const int start = world.CurEnemy.Work[kind23::Phase];   // d runs start - 1 down to 1, then 0 and below
     auto run = Fly(start + 32);
     for (int i = 0; i < int(run.size()); ++i) {
         const int d = start - 1 - i;
@@ -299,13 +300,13 @@ TEST_F(Kinds2Test, Kind23EscortsStreamsDartsAndComesBack) {
             EXPECT_TRUE(s.shots.empty()) << "d " << d;
         }
     }
-    const int tx = world.CurEnemy.Work[2], ty = world.CurEnemy.Work[3];
+    const int tx = world.CurEnemy.Work[kind23::AimX], ty = world.CurEnemy.Work[kind23::AimY];
     EXPECT_GE(tx, 0);
     EXPECT_LE(tx, 260);
     EXPECT_GE(ty, 150);
     EXPECT_LE(ty, 299);
-    EXPECT_GE(world.CurEnemy.Work[1], 50);   // back to escorting after d = -31
-    EXPECT_LE(world.CurEnemy.Work[1], 79);
+    EXPECT_GE(world.CurEnemy.Work[kind23::Phase], 50);   // back to escorting after d = -31
+    EXPECT_LE(world.CurEnemy.Work[kind23::Phase], 79);
     EXPECT_LE(std::abs(run[start + 29].x - tx), 4);   // halted just short of the attack point
     EXPECT_LE(std::abs(run[start + 29].y - ty), 4);
 }
@@ -319,7 +320,7 @@ TEST_F(Kinds2Test, Kind25StartsItsLaserTowardTheShipsHeight) {
         Occupy(0, 29, 50, 100);
         Place(25, 60, 100, {0, 50, 95});   // the carrier has come down 5 since last seen
         world.MyY = c.myY;
-        Kind25();
+        kind25::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.Y, 105);
         const Laser& l = world.Lasers[0];
         ASSERT_EQ(l.State, 1) << "ship at " << c.myY;
@@ -327,8 +328,8 @@ TEST_F(Kinds2Test, Kind25StartsItsLaserTowardTheShipsHeight) {
         EXPECT_EQ(l.Y, 161.0f);
         EXPECT_EQ(l.VX, 0.0f);
         EXPECT_EQ(l.VY, c.vy) << "ship at " << c.myY;
-        EXPECT_GE(world.CurEnemy.Work[0], 20);
-        EXPECT_LE(world.CurEnemy.Work[0], 29);
+        EXPECT_GE(world.CurEnemy.Work[kind25::LaserTimer], 20);
+        EXPECT_LE(world.CurEnemy.Work[kind25::LaserTimer], 29);
     }
 }
 
@@ -338,7 +339,7 @@ TEST_F(Kinds2Test, Kind25RidesItsCarrierAndFiresOnItsThirtyFirstFrame) {
     world.CurEnemy = world.Enemies[1];
     for (int i = 1; i <= 31; ++i) {
         world.Enemies[0].X = static_cast<int16_t>(50 + i);
-        EXPECT_EQ(Kind25(), -1);
+        EXPECT_EQ(kind25::Run(world.CurEnemy), -1);
         EXPECT_EQ(world.CurEnemy.X, 80 + i);
         EXPECT_EQ(world.CurEnemy.Y, 40);
         EXPECT_EQ(world.Lasers[0].State, i == 31 ? 1 : 0) << "frame " << i;
@@ -348,7 +349,7 @@ TEST_F(Kinds2Test, Kind25RidesItsCarrierAndFiresOnItsThirtyFirstFrame) {
 TEST_F(Kinds2Test, Kind25ExplodesWithItsCarrier) {
     world.Enemies[0].Life = 0;
     Place(25, 60, 100, {0, 50, 95});
-    EXPECT_EQ(Kind25(), -1);
+    EXPECT_EQ(kind25::Run(world.CurEnemy), -1);
     EXPECT_EQ(world.CurEnemy.Life, 0);
     EXPECT_EQ(world.Lasers[0].State, 0);
     int bombs = 0;
@@ -403,7 +404,7 @@ protected:
         const size_t s0 = plat->sounds.size();
         const int m0 = MusicCalls("boss2.mid");
         world.CurEnemy = world.Enemies[slot];
-        Kind27();
+        kind27::Run(world.CurEnemy);
         world.Enemies[slot] = world.CurEnemy;
         effects.clear();
         for (size_t i = s0; i < plat->sounds.size(); ++i) effects.push_back(plat->sounds[i].id);
@@ -417,13 +418,13 @@ TEST_F(GateTest, StaysClosedWhileAnythingLivesInSlotsOneTo31) {
     for (int slot : {1, 17, 31}) {
         Occupy(slot);
         for (int i = 0; i < 5; ++i) Pass();
-        EXPECT_EQ(world.Enemies[0].Work[2], 40) << "slot " << slot;
+        EXPECT_EQ(world.Enemies[0].Work[kind27::BurstLeft], 40) << "slot " << slot;
         EXPECT_EQ(world.Enemies[0].X, 0);
         EXPECT_TRUE(effects.empty());
         world.Enemies[slot].Life = 0;
     }
     Pass();
-    EXPECT_EQ(world.Enemies[0].Work[2], 39) << "alone, it starts to burst";
+    EXPECT_EQ(world.Enemies[0].Work[kind27::BurstLeft], 39) << "alone, it starts to burst";
 }
 
 TEST_F(GateTest, CountsItsOwnSlotWhenItIsNotInSlotZero) {
@@ -432,13 +433,13 @@ TEST_F(GateTest, CountsItsOwnSlotWhenItIsNotInSlotZero) {
     world.Enemies[3] = gate;
     Occupy(0);   // slot 0 itself is never counted
     for (int i = 0; i < 60; ++i) Pass(3);
-    EXPECT_EQ(world.Enemies[3].Work[2], 40);
+    EXPECT_EQ(world.Enemies[3].Work[kind27::BurstLeft], 40);
     EXPECT_EQ(world.Enemies[3].Life, 1);
 }
 
 TEST_F(GateTest, ShowsTheBossPictureOnlyOnceItHasBegunToBurst) {
-    std::memset(chrEnemy[27].px.data(), 7, chrEnemy[27].px.size());   // no mask row: all picture
-    SolidSheet(chrBoss[5], 9);
+    std::memset(Pic(EnemySheet(27)).px.data(), 7, Pic(EnemySheet(27)).px.size());   // no mask row: all picture
+    SolidSheet(Pic(BossSheet(5)), 9);
     Occupy(5);
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 3);
     Pass();
@@ -449,7 +450,7 @@ TEST_F(GateTest, ShowsTheBossPictureOnlyOnceItHasBegunToBurst) {
 
     world.Enemies[5].Life = 0;
     world.Enemies[0].X = -100;   // halves at -100..65 and 267..432
-    world.Enemies[0].Work[2] = 0;
+    world.Enemies[0].Work[kind27::BurstLeft] = 0;
     std::fill(Ksmap.px.begin(), Ksmap.px.end(), 3);
     Pass();
     EXPECT_EQ(Ksmap.Row(30)[60], 7);
@@ -505,7 +506,7 @@ TEST_F(GateTest, StaysSilentWithoutSoundAndMusic) {
 
 TEST_F(GateTest, OpensSilentlyWhenItIsNotAtXZero) {
     world.Enemies[0].X = 5;
-    world.Enemies[0].Work[2] = 0;
+    world.Enemies[0].Work[kind27::BurstLeft] = 0;
     Pass();
     EXPECT_TRUE(effects.empty());
     EXPECT_EQ(world.Enemies[0].X, 2);
@@ -535,17 +536,17 @@ TEST_F(GateTest, TheCoreSinksOnFramesZeroAndFourUntilY82) {
         {15, 81, 82},
         {15, 82, 82},
     };
-    SolidSheet(chrEnemy[28], 5);
-    std::memset(chrBoss[5].px.data(), 0, chrBoss[5].px.size());
+    SolidSheet(Pic(EnemySheet(28)), 5);
+    std::memset(Pic(BossSheet(5)).px.data(), 0, Pic(BossSheet(5)).px.size());
     for (auto c : cases) {
-        world.Enemies[0].Work[0] = c.clock;
-        world.Enemies[0].Work[1] = c.coreY;
-        world.Enemies[0].Work[2] = 0;
+        world.Enemies[0].Work[CoreClock] = c.clock;
+        world.Enemies[0].Work[kind27::CoreY] = c.coreY;
+        world.Enemies[0].Work[kind27::BurstLeft] = 0;
         world.Enemies[0].X = -30;
         ClearSurface();
         Pass();
-        EXPECT_EQ(world.Enemies[0].Work[1], c.want) << "clock " << c.clock << " core y " << c.coreY;
-        EXPECT_EQ(world.Enemies[0].Work[0], (c.clock + 1) & 15) << "one turn of the clock a frame";
+        EXPECT_EQ(world.Enemies[0].Work[kind27::CoreY], c.want) << "clock " << c.clock << " core y " << c.coreY;
+        EXPECT_EQ(world.Enemies[0].Work[CoreClock], (c.clock + 1) & 15) << "one turn of the clock a frame";
         EXPECT_EQ(LitColumns(c.want + 20, 140, 190), LitColumns(c.want + 20, 150, 181)) << "core at x 150";
         EXPECT_EQ(Ksmap.Row(c.want + 43)[150], 5) << "core drawn at its new y";
         EXPECT_NE(Ksmap.Row(c.want + 44)[150], 5);
@@ -564,7 +565,7 @@ TEST_F(Kinds2Test, Kind28OnHardKeeps240OnlyUntilItsFirstGuardedFrameAtY70) {
     int frames = 0;
     std::vector<int> ys;
     while (world.CurEnemy.Life == 240 && frames < 60) {
-        Kind28();
+        kind28::Run(world.CurEnemy);
         ys.push_back(world.CurEnemy.Y);
         ++frames;
     }
@@ -573,7 +574,7 @@ TEST_F(Kinds2Test, Kind28OnHardKeeps240OnlyUntilItsFirstGuardedFrameAtY70) {
     EXPECT_EQ(ys[ys.size() - 2], 70) << "the frame that reaches 70 still keeps 240";
     EXPECT_EQ(ys.back(), 70);
     EXPECT_EQ(ys[0], 98);   // 100 - 30 \ 30 - 1
-    EXPECT_EQ(world.CurEnemy.Work[1], 0) << "guarded: no attack";
+    EXPECT_EQ(world.CurEnemy.Work[kind28::AttackClock], 0) << "guarded: no attack";
 }
 
 TEST_F(Kinds2Test, Kind28IsGuardedOnlyByOtherKindsInSlotsOneTo31) {
@@ -585,9 +586,9 @@ TEST_F(Kinds2Test, Kind28IsGuardedOnlyByOtherKindsInSlotsOneTo31) {
         if (c.slot >= 0) Occupy(c.slot, c.kind);
         Place(28, 150, 70, {0, 119});
         world.CurEnemy.Life = 100;
-        Kind28();
+        kind28::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.Life, c.guarded ? 160 : 100) << "slot " << c.slot << " kind " << c.kind;
-        EXPECT_EQ(world.CurEnemy.Work[1], c.guarded ? 119 : 0);
+        EXPECT_EQ(world.CurEnemy.Work[kind28::AttackClock], c.guarded ? 119 : 0);
     }
 }
 
@@ -648,7 +649,7 @@ TEST_F(CruiserTest, BeamHitsOnlyStrictlyInsideItsColumnsAndBelowTheCannons) {
         world.MyX = static_cast<int16_t>(c.col - 16);
         world.MyY = static_cast<int16_t>(c.myY);
         world.MyHit = static_cast<int16_t>(c.myHit);
-        Kind29();
+        kind29::Run(world.CurEnemy);
         EXPECT_EQ(world.Shield, c.hit ? 92 : 100) << "column " << c.col << " y " << c.myY << " hit " << c.myHit;
         EXPECT_EQ(world.MyHit, c.hit ? 17 : c.myHit);
         auto ids = SoundIds();
@@ -667,7 +668,7 @@ TEST_F(CruiserTest, BeamsReachTheBottomEdgeWhereverTheShipIs) {
     for (auto c : cases) {
         Cruiser(c.t);
         ClearSurface();
-        Kind29();
+        kind29::Run(world.CurEnemy);
         for (int row : {30 + 148, 30 + 180, 460}) {
             auto lit = LitColumns(row, 60, 120);
             ASSERT_EQ(int(lit.size()), c.width) << "t " << c.t << " row " << row;
@@ -681,11 +682,11 @@ TEST_F(CruiserTest, BeamsReachTheBottomEdgeWhereverTheShipIs) {
 }
 
 TEST_F(CruiserTest, ChargesWithGrowingCirclesBeforeEachLaterBeam) {
-    std::memset(chrEnemy[29].px.data(), 0, chrEnemy[29].px.size());
+    std::memset(Pic(EnemySheet(29)).px.data(), 0, Pic(EnemySheet(29)).px.size());
     for (int16_t t : {50, 53, 55}) {
         Cruiser(t);
         ClearSurface();
-        Kind29();
+        kind29::Run(world.CurEnemy);
         const int r = 2 * (t & 15);
         auto lit = LitColumns(30 + 148, 60, 120);
         ASSERT_FALSE(lit.empty()) << "t " << t;
@@ -700,12 +701,12 @@ TEST_F(CruiserTest, SettlesExactlyAtY30) {
         Place(29, 50, y0, {2, 0});
         int y = y0, frames = 0;
         while (world.CurEnemy.Y < 30 && frames < 100) {
-            EXPECT_EQ(Kind29(), -1);
+            EXPECT_EQ(kind29::Run(world.CurEnemy), -1);
             EXPECT_GT(world.CurEnemy.Y, y);
             y = world.CurEnemy.Y;
             ++frames;
             EXPECT_EQ(world.CurEnemy.X, 50) << "no drift while entering";
-            EXPECT_EQ(world.CurEnemy.Work[1], 0) << "no attack while entering";
+            EXPECT_EQ(world.CurEnemy.Work[kind29::AttackClock], 0) << "no attack while entering";
         }
         EXPECT_EQ(world.CurEnemy.Y, 30) << "from " << y0;
     }
@@ -729,9 +730,9 @@ TEST_F(CruiserTest, TestsTheEdgesBeforeTheRandomReversal) {
     for (auto c : cases) {
         Place(29, c.x, 30, {c.b, 100});
         SeedRnd(c.seed);
-        Kind29();
+        kind29::Run(world.CurEnemy);
         EXPECT_EQ(world.CurEnemy.X, c.wantX);
-        EXPECT_EQ(world.CurEnemy.Work[0], c.wantB) << "x " << c.x << " b " << c.b;
+        EXPECT_EQ(world.CurEnemy.Work[kind29::SideSpeed], c.wantB) << "x " << c.x << " b " << c.b;
         EXPECT_EQ(world.CurEnemy.Y, 30);
     }
 }
@@ -772,7 +773,7 @@ TEST_F(CruiserTest, FiresTurnedFansThenGunPairs) {
             EXPECT_TRUE(s.shots.empty()) << "t " << t;
         }
     }
-    EXPECT_EQ(world.CurEnemy.Work[1], 159);
+    EXPECT_EQ(world.CurEnemy.Work[kind29::AttackClock], 159);
 }
 
 } // namespace

@@ -27,13 +27,14 @@ TEST(PictureTable, LayoutsFitTheirPictures) {
         else EXPECT_LE(p.frameH, p.h);
         EXPECT_LE(p.frames * p.frameW, p.w);
         EXPECT_EQ(FindPictureEntry(p.name), &p);
+        EXPECT_EQ(p.pic, &Pic(p.id));
     }
     EXPECT_FALSE(FindPictureEntry("chrEnemy14")->masked);   // drawn opaque, black included
     EXPECT_FALSE(FindPictureEntry("chrEnemy27")->masked);
     EXPECT_TRUE(FindPictureEntry("chrEnemy12")->masked);
     EXPECT_EQ(FindPictureEntry("chrEnemy14")->h, 602);
     EXPECT_EQ(FindPictureEntry("chrBoss3")->bitmap, 303);
-    EXPECT_EQ(FindPictureEntry("chrEnemy27")->pic, &chrEnemy[27]);
+    EXPECT_EQ(FindPictureEntry("chrEnemy27")->pic, &Pic(EnemySheet(27)));
     EXPECT_EQ(FindPictureEntry("nothing"), nullptr);
 }
 
@@ -63,6 +64,6 @@ TEST(LoadPictures, EveryPictureTakesItsTableSize) {
             EXPECT_EQ(0, std::memcmp(t[i].pic->px.data(), e->px, t[i].pic->px.size()));
         }
     }
-    EXPECT_EQ(chrBomb.w, 384);
-    EXPECT_EQ(chrEntama[2].h, 96);
+    EXPECT_EQ(Pic(PicId::chrBomb).w, 384);
+    EXPECT_EQ(Pic(EntamaSheet(2)).h, 96);
 }

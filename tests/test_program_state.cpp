@@ -19,7 +19,7 @@ namespace {
 
 class ProgramStateReset : public GameTest {};
 
-int16_t StandIn() { return 0; }
+int16_t StandIn(Enemy&) { return 0; }
 
 TEST_F(ProgramStateReset, LeavesEveryMemberAsAFreshInstanceHasIt) {
     // Dirty it through the game's own calls: a started program, a few frames

@@ -75,6 +75,19 @@ TEST(ReplayReader, WritesWhatItReads) {
     char buf[64];
     EXPECT_EQ(std::string(buf, FormatReplayEvent(buf, sizeof buf, e)), "7 in 1 0 1 0\n");
     EXPECT_EQ(std::string(buf, FormatReplayFooter(buf, sizeof buf, 9, -5, 0xabcULL)), "end 9 -5 0000000000000abc\n");
+    EXPECT_EQ(std::string(buf, FormatReplayFooter(buf, sizeof buf, 9, 5, 0xabcULL, 7)), "end 9 5 0000000000000abc 7\n");
+}
+
+TEST(ReplayReader, TheFooterMayNameTheStageReached) {
+    struct Case { const char* footer; int16_t stage; };
+    for (const Case& c : {Case{"end 9 5 0000000000000abc\n", 0}, Case{"end 9 5 0000000000000abc 3\n", 3},
+                          Case{"end 9 5 0000000000000abc 7\n", 7}}) {
+        Replay r;
+        std::string err;
+        ASSERT_TRUE(ParseReplay(std::string(kHeader) + c.footer, r, err)) << c.footer << err;
+        EXPECT_EQ(r.stageReached, c.stage) << c.footer;
+        EXPECT_EQ(r.score, 5);
+    }
 }
 
 TEST(ReplayReader, AFileCutShortIsReadUpToItsLastWholeLine) {
@@ -122,6 +135,9 @@ TEST(ReplayReader, RefusesDamagedFilesNamingTheLine) {
         {h + "end 3 0 0000000000000000\n4 in 0 0 0 0\n", 16, "after the footer"},
         {h + "9 in 0 0 0 0\nend 3 0 0000000000000000\n", 16, "lies before"},
         {h + "end 3 0\n", 15, "footer"},
+        {h + "end 3 0 0000000000000000 8\n", 15, "footer"},
+        {h + "end 3 0 0000000000000000 0\n", 15, "footer"},
+        {h + "end 3 0 0000000000000000 2 1\n", 15, "footer"},
     };
     for (const Case& c : cases) {
         Replay r;

@@ -118,7 +118,7 @@ TEST_F(ScoreTest, StageResults) {
 }
 
 TEST_F(ScoreTest, ShieldMeterEmptiesFromTheLeft) {
-    picMeterBar.Resize(120, 12, 7);
+    Pic(PicId::picMeterBar).Resize(120, 12, 7);
     const uint8_t grey = NearestIndex(0x00808080);
     ASSERT_NE(grey, 7);
     struct Case { int16_t shield; int firstBar; };   // first column showing the bar; 120: none

@@ -34,20 +34,20 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         settings.dsflgStar = 0;   // no stars over the drawings
-        Blank(picOrlen, kOrlen);
-        Blank(picTitle, kTitle);
-        Blank(picOver, kOver);
-        Blank(picStage, kStage);
-        Blank(picReady, kReady);
-        Blank(picClear, kClear);
-        Blank(picCongratu, kCongratu);
-        Blank(picEnd1, kEnd1);
-        Blank(picEnd3, kEnd3);
+        Blank(Pic(PicId::picOrlen), kOrlen);
+        Blank(Pic(PicId::picTitle), kTitle);
+        Blank(Pic(PicId::picOver), kOver);
+        Blank(Pic(PicId::picStage), kStage);
+        Blank(Pic(PicId::picReady), kReady);
+        Blank(Pic(PicId::picClear), kClear);
+        Blank(Pic(PicId::picCongratu), kCongratu);
+        Blank(Pic(PicId::picEnd1), kEnd1);
+        Blank(Pic(PicId::picEnd3), kEnd3);
         // Digit n of picNumber is filled with the value n.
-        for (int y = 0; y < picNumber.h; ++y)
-            for (int x = 0; x < picNumber.w; ++x) picNumber.Row(y)[x] = static_cast<uint8_t>(1 + x / 32);
-        SheetWithMask(picEnd2, 72, kEnd2);
-        SheetWithMask(chrHibana, 24, kSpark);
+        for (int y = 0; y < Pic(PicId::picNumber).h; ++y)
+            for (int x = 0; x < Pic(PicId::picNumber).w; ++x) Pic(PicId::picNumber).Row(y)[x] = static_cast<uint8_t>(1 + x / 32);
+        SheetWithMask(Pic(PicId::picEnd2), 72, kEnd2);
+        SheetWithMask(Pic(PicId::chrHibana), 24, kSpark);
         yellow = NearestIndex(0x0000FFFF);
         red = NearestIndex(RGB(255, 0, 0));
         ClearSurface();
@@ -242,9 +242,9 @@ TEST_F(ScreensTest, ResultsPrintTheFiguresAsTheyAre) {
         {0, 0, -1600, {"Shooting Ratio:0%", "Shooting Bonus:0", " SHIELD Bonus:-1600"}},
     };
     const int16_t ys[3] = {270, 290, 320};
-    Blank(picClear, 0);
-    Blank(picStage, 0);
-    Blank(picNumber, 0);
+    Blank(Pic(PicId::picClear), 0);
+    Blank(Pic(PicId::picStage), 0);
+    Blank(Pic(PicId::picNumber), 0);
     Picture expected;
     for (const Case& c : cases) {
         ClearSurface();
@@ -258,7 +258,7 @@ TEST_F(ScreensTest, ResultsPrintTheFiguresAsTheyAre) {
         EXPECT_TRUE(expected.px == Ksmap.px) << c.lines[0];
     }
     // And the CLEAR caption under the stage caption.
-    Blank(picClear, kClear);
+    Blank(Pic(PicId::picClear), kClear);
     ClearSurface();
     DrawResultsScreen();
     Box clear = Find(kClear);
@@ -429,8 +429,8 @@ TEST_F(EndingTest, TextRisesFromBehindTheFirstPicture) {
     EXPECT_GE(text.y0, 280);
     EXPECT_LT(text.y1, 320);
     // picEnd1 slides left a pixel every 12 frames; picEnd2 drifts right and up.
-    for (int y = 0; y < picEnd1.h; ++y)
-        for (int x = 0; x < picEnd1.w; ++x) picEnd1.Row(y)[x] = static_cast<uint8_t>(100 + x % 7);
+    for (int y = 0; y < Pic(PicId::picEnd1).h; ++y)
+        for (int x = 0; x < Pic(PicId::picEnd1).w; ++x) Pic(PicId::picEnd1).Row(y)[x] = static_cast<uint8_t>(100 + x % 7);
     struct Case { int16_t t; int end1Shift, end2X, end2Y; };
     for (const Case& c : {Case{11, 0, 52, 380}, Case{24, 2, 54, 379}, Case{300, 25, 110, 360}}) {
         Draw(c.t);
@@ -458,7 +458,7 @@ TEST_F(EndingTest, StaffRollScrollsUpAcrossTheScreen) {
 
 TEST_F(EndingTest, ClosingPictureShrinksTowardItsPointAndIsGoneFrom800) {
     // The sparks show nothing here: black image, see-through mask.
-    for (int y = 0; y < chrHibana.h; ++y) std::fill(chrHibana.Row(y), chrHibana.Row(y) + chrHibana.w, y < 24 ? 0 : 255);
+    for (int y = 0; y < Pic(PicId::chrHibana).h; ++y) std::fill(Pic(PicId::chrHibana).Row(y), Pic(PicId::chrHibana).Row(y) + Pic(PicId::chrHibana).w, y < 24 ? 0 : 255);
     struct Case { int16_t t; int x, y, w, h; };
     const Case cases[] = {
         {621, 86, 360, 160, 72},
@@ -508,7 +508,7 @@ TEST_F(EndingTest, SparksStartOnTheShipAndFlyOut) {
     ClearSurface();
     for (int y = 0; y < 24; ++y)
         for (int c = 0; c < 8; ++c)
-            for (int x = 0; x < 24; ++x) chrHibana.Row(y)[c * 24 + x] = static_cast<uint8_t>(200 + c);
+            for (int x = 0; x < 24; ++x) Pic(PicId::chrHibana).Row(y)[c * 24 + x] = static_cast<uint8_t>(200 + c);
     DrawEnding(622);
     EXPECT_EQ(s.X, 2080000);
     EXPECT_EQ(s.Y, 3300000);

@@ -350,8 +350,8 @@ TEST_F(ScriptPlay, WarningThenBossOnTheFortiethWarningFrame) {
 }
 
 TEST_F(ScriptPlay, WarningCountsDownAndShowsItsPictureBetweenSounds) {
-    Picture saved = picWarn;
-    picWarn.Resize(160, 45, 0x55);
+    Picture saved = Pic(PicId::picWarn);
+    Pic(PicId::picWarn).Resize(160, 45, 0x55);
     Play("warning\nset 40,0,0\n");
     Frames(1);
     for (int i = 1; i <= 40; ++i) {
@@ -367,7 +367,7 @@ TEST_F(ScriptPlay, WarningCountsDownAndShowsItsPictureBetweenSounds) {
     }
     EXPECT_EQ(world.WarnTimer, 0);
     EXPECT_EQ(rec.SpawnFrames(), (V{"41:40"}));
-    picWarn = saved;
+    Pic(PicId::picWarn) = saved;
 }
 
 TEST_F(ScriptPlay, IgnoredWordsAndIndents) {

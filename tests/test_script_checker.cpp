@@ -124,6 +124,14 @@ TEST(Checker, AScriptWithoutABossNeverEnds) {
     EXPECT_TRUE(Check("set 27, 0, -165\r\n").empty()) << "the gate brings the last boss itself";
 }
 
+TEST(Checker, ABossNumberOutOfRangeIsNamedAsSuchAlone) {
+    for (const char* script : {"warning\r\nboss 7\r\n", "boss -1", "boss 6\r\n; the end\r\n"}) {
+        auto f = Check(script);
+        ASSERT_EQ(f.size(), 1u) << script << (f.size() > 1 ? "\nsecond: " + f[1].message : "");
+        EXPECT_NE(f[0].message.find("is outside 0 to 5"), std::string::npos) << f[0].message;
+    }
+}
+
 TEST(Checker, TheGamesOwnScriptsAreClean) {
     for (int s = 1; s <= 6; ++s) {
         std::vector<ScriptFinding> f;

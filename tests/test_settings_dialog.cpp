@@ -147,5 +147,24 @@ TEST_F(SettingsDialogTest, CalibrationStaysWhateverCloses) {
     EXPECT_EQ(plat->boxes.size(), 3u);
 }
 
+TEST_F(SettingsDialogTest, CheckingTheJoystickWithNonePluggedInSaysTheKeyboardSteers) {
+    struct Case { bool plugged; int16_t click; size_t boxes; };
+    const Case cases[] = {
+        {false, 1, 1},   // said once, at the click
+        {false, 0, 0},   // unchecking says nothing
+        {true, 1, 0},    // a joystick answers: nothing to say
+    };
+    for (const Case& c : cases) {
+        plat->boxes.clear();
+        plat->SetJoystick(c.plugged, JoyInfo{});
+        SettingsDialog d;
+        d.Load();
+        d.ClickJoystick(c.click);
+        EXPECT_EQ(d.flgJoystick, c.click);
+        ASSERT_EQ(plat->boxes.size(), c.boxes) << c.plugged << c.click;
+        if (c.boxes) EXPECT_NE(plat->boxes[0].text.find("キーボード"), std::string::npos) << plat->boxes[0].text;
+    }
+}
+
 } // namespace
 } // namespace kv

@@ -90,9 +90,9 @@ TEST_F(ShipTest, MovementBankAndLimits) {
 
 TEST_F(ShipTest, BankPicksTheFrameColumn) {
     // Each 32-pixel column of the sheet is painted with its own number; masks are clear.
-    chrMychr.Resize(160, 64, 0);
+    Pic(PicId::chrMychr).Resize(160, 64, 0);
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 160; ++x) chrMychr.Row(y)[x] = static_cast<uint8_t>(x / 32 + 1);
+        for (int x = 0; x < 160; ++x) Pic(PicId::chrMychr).Row(y)[x] = static_cast<uint8_t>(x / 32 + 1);
     struct Case { int16_t bank; std::vector<Key> keys; int column; };
     const Case cases[] = {
         {1, {Key::Left}, 0},    // 0
@@ -277,9 +277,9 @@ TEST_F(ShipTest, ShotsMoveAndLeaveAtTheEdges) {
 }
 
 TEST_F(ShipTest, ShotMaskPassFollowsTheSetting) {
-    chrMytama.Resize(8, 32, 0);
+    Pic(PicId::chrMytama).Resize(8, 32, 0);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 8; ++x) chrMytama.Row(y)[x] = 0x0F;   // image; the mask rows stay 0
+        for (int x = 0; x < 8; ++x) Pic(PicId::chrMytama).Row(y)[x] = 0x0F;   // image; the mask rows stay 0
     for (int flag : {0, 1}) {
         settings.spflgMt = static_cast<int16_t>(flag);
         Ksmap.Resize(333, 461, 0x30);

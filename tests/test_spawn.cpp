@@ -11,6 +11,8 @@
 #include "core/trace.h"
 #include "core/world.h"
 #include "enemy/bullets.h"
+#include "enemy/kinds/kind_common.h"
+#include "enemy/kinds/kinds.h"
 #include "enemy/spawn.h"
 #include "support/fixture.h"
 
@@ -243,12 +245,12 @@ TEST_F(Spawn, SignedDrawsTakeBothSigns) {
     for (int i = 0; i < 64; ++i) {
         ResetWorld();
         SpawnEnemy(0, 0, 0);
-        neg |= world.Enemies[0].Work[0] == -1;
-        pos |= world.Enemies[0].Work[0] == 1;
+        neg |= world.Enemies[0].Work[kind00::Step] == -1;
+        pos |= world.Enemies[0].Work[kind00::Step] == 1;
         ResetWorld();
         SpawnEnemy(29, 0, 0);
-        neg29 |= world.Enemies[0].Work[0] == -2;
-        pos29 |= world.Enemies[0].Work[0] == 2;
+        neg29 |= world.Enemies[0].Work[kind29::SideSpeed] == -2;
+        pos29 |= world.Enemies[0].Work[kind29::SideSpeed] == 2;
     }
     EXPECT_TRUE(neg && pos && neg29 && pos29);
 }
@@ -260,8 +262,8 @@ TEST_F(Spawn, SlotZeroIsReadBeforeTheNewEnemyIsWrittenIntoIt) {
     s0.Y = -20;
     SpawnEnemy(13, 10, 300);
     EXPECT_EQ(s0.Life, 12);
-    EXPECT_EQ(s0.Work[1], 140);
-    EXPECT_EQ(s0.Work[2], -20);
+    EXPECT_EQ(s0.Work[CarrierX], 140);
+    EXPECT_EQ(s0.Work[CarrierY], -20);
     EXPECT_EQ(s0.X, 10);
     EXPECT_EQ(s0.Y, 300);
 }

@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/world.h"
+#include "enemy/bullets.h"
+#include "enemy/explosions.h"
+#include "enemy/lasers.h"
+#include "enemy/spawn.h"
+#include "enemy/table.h"
+#include "player/ship.h"
+#include "render/effects.h"
+#include "render/surface.h"
 #include "support/fixture.h"
 
 using namespace kv;
@@ -8,41 +19,84 @@ using kv::test::GameTest;
 
 namespace {
 
-class WorldReset : public GameTest {};
-
-TEST_F(WorldReset, ClearsEveryPoolAndPutsTheShipBack) {
-    World& w = world;
-    w.MyX = 3; w.MyY = 4; w.MyBank = 12; w.MyHit = -5;
-    for (auto& e : w.Enemies) e.Life = 9;
-    for (auto& e : w.Entamas) e.Frame = 2;
-    for (auto& b : w.Bombs) b.Frame = 1;
-    for (auto& d : w.Dots) d.Life = 7;
-    for (auto& l : w.Lasers) l.State = 4;
-    for (auto& m : w.Mytamas) m.Y = 100;
-    for (auto& s : w.SetnSlots) { s.Text[0] = 'x'; s.Text[1] = 0; s.Count = 3; s.Delay = 2; }
-    w.BombNext = 5; w.DotNext = 6; w.EasySkip = 1; w.ShotWait = 3; w.FocusTimer = 2; w.WaitTimer = 9;
-    w.WarnTimer = 20; w.BossSlot = 0;
-    w.Score = 777; w.Shield = 40; w.StageNo = 3; w.LoopCount = 2; w.BossLife = 50;
-    ResetWorld();
-    EXPECT_EQ(w.MyX, 150); EXPECT_EQ(w.MyY, 397); EXPECT_EQ(w.MyBank, 4); EXPECT_EQ(w.MyHit, 0);
-    for (auto& e : w.Enemies) EXPECT_EQ(e.Life, 0);
-    for (auto& e : w.Entamas) EXPECT_EQ(e.Frame, -1);
-    for (auto& b : w.Bombs) EXPECT_EQ(b.Frame, 9);
-    for (auto& d : w.Dots) EXPECT_EQ(d.Life, 0);
-    for (auto& l : w.Lasers) EXPECT_EQ(l.State, 0);
-    for (auto& m : w.Mytamas) EXPECT_EQ(m.Y, -16);
-    for (auto& s : w.SetnSlots) {
-        EXPECT_STREQ(s.Text, "");
-        EXPECT_EQ(s.Count, 3);   // count and delay are left as they are
-        EXPECT_EQ(s.Delay, 2);
+class WorldReset : public GameTest {
+protected:
+    // A stage in full swing: enemies, a boss warning, bullets, shots, a laser,
+    // an explosion, sparks and a repeat slot, all on the field.
+    static void Busy() {
+        world.GameMode = Play;
+        for (int16_t x : {40, 120, 200}) SpawnEnemy(0, x, 100);
+        world.WarnTimer = 20;
+        world.BossSlot = 0;
+        world.BossLife = 50;
+        for (auto& e : world.Entamas) e.Frame = -1;   // free, whoever set the field up
+        FireEntama(150, 200, 90, 5, 0);
+        AddMytama(0, -10, 150, 300);
+        SpawnLaser(50, 50, 3, 3);
+        AddBomb(100, 300, 0);
+        AddDots(200, 200, 10);
+        std::snprintf(world.SetnSlots[1].Text, sizeof world.SetnSlots[1].Text, "setn 0,10,10,3,5");
     }
-    EXPECT_EQ(w.BombNext, 0); EXPECT_EQ(w.DotNext, 0); EXPECT_EQ(w.EasySkip, 0);
-    EXPECT_EQ(w.ShotWait, 0); EXPECT_EQ(w.FocusTimer, 0); EXPECT_EQ(w.WaitTimer, 0);
-    EXPECT_EQ(w.WarnTimer, 0);   // a running boss warning stops
-    EXPECT_EQ(w.BossSlot, -1);
-    // What carries over between stages is left alone.
-    EXPECT_EQ(w.Score, 777); EXPECT_EQ(w.Shield, 40); EXPECT_EQ(w.StageNo, 3);
-    EXPECT_EQ(w.LoopCount, 2); EXPECT_EQ(w.BossLife, 50);
+
+    // Pixels one frame of the field's pools draws onto a black playfield
+    // (stars off, no ship).
+    static int DrawnPixels() {
+        settings.dsflgStar = 0;
+        BitBlt(Ksmap, 0, 0, Ksmap.w, Ksmap.h, Ksmap, 0, 0, BLACKNESS);
+        UpdateEnemies();
+        UpdateEntamas();
+        UpdateMytamas();
+        UpdateLasersAimOnce();
+        UpdateBombs();
+        UpdateDots();
+        return static_cast<int>(std::count_if(Ksmap.px.begin(), Ksmap.px.end(), [](uint8_t p) { return p != 0; }));
+    }
+};
+
+TEST_F(WorldReset, NothingOfTheLastStageIsDrawnInTheNextFrame) {
+    Busy();
+    const World before = world;
+    ASSERT_GT(DrawnPixels(), 0) << "the busy field draws nothing: the test shows nothing";
+    world = before;
+    ResetWorld();
+    EXPECT_EQ(DrawnPixels(), 0);
+}
+
+TEST_F(WorldReset, TheNextSpawnsAndEffectsTakeTheFirstPlaces) {
+    Busy();
+    ResetWorld();
+    SpawnEnemy(1, 10, 10);
+    EXPECT_EQ(world.Enemies[0].Kind, 1);
+    AddBomb(10, 10, 0);
+    EXPECT_EQ(world.BombNext, 1);
+    AddDots(10, 10, 1);
+    EXPECT_EQ(world.DotNext, 1);
+    FireEntama(150, 200, 90, 5, 0);
+    EXPECT_GE(world.Entamas[0].Frame, 0);
+    EXPECT_LT(world.Entamas[1].Frame, 0);
+}
+
+TEST_F(WorldReset, StopsABossWarningAndForgetsTheBoss) {
+    Busy();
+    ResetWorld();
+    EXPECT_EQ(world.WarnTimer, 0);
+    EXPECT_EQ(world.BossSlot, -1);
+    EXPECT_STREQ(world.SetnSlots[1].Text, "");   // the script repeats nothing more
+}
+
+TEST_F(WorldReset, PutsTheShipBackAndKeepsWhatCarriesOverToTheNextStage) {
+    Busy();
+    world.MyX = 3; world.MyY = 4; world.MyBank = 12; world.MyHit = -5;
+    world.Score = 777; world.Shield = 40; world.StageNo = 3; world.LoopCount = 2;
+    ResetWorld();
+    EXPECT_EQ(world.MyX, 150);
+    EXPECT_EQ(world.MyY, 397);
+    EXPECT_EQ(world.MyHit, 0);
+    EXPECT_EQ(world.Score, 777);
+    EXPECT_EQ(world.Shield, 40);
+    EXPECT_EQ(world.StageNo, 3);
+    EXPECT_EQ(world.LoopCount, 2);
+    EXPECT_EQ(world.BossLife, 50);
 }
 
 TEST_F(WorldReset, ScrollSpeedFollowsTheStage) {

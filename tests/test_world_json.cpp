@@ -1,6 +1,7 @@
 // The runner's --state dump: every setting the game keeps, under its own name.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "core/world.h"
@@ -34,6 +35,32 @@ TEST_F(WorldJsonDump, HoldsEverySettingWithItsValue) {
     ASSERT_NE(settingsAt, std::string::npos) << json;
     const std::string block = json.substr(settingsAt, json.find('}', settingsAt) - settingsAt);
     for (const char* e : expected) EXPECT_NE(block.find(e), std::string::npos) << e << " not in " << block;
+}
+
+TEST_F(WorldJsonDump, NestsEachFieldInItsRecord) {
+    // The last record of each group, and the field after it, show where a
+    // group or an array inside a record is closed.
+    World& w = world;
+    w.FpsFrames = 7;
+    for (int k = 0; k < 8; ++k) w.Enemies[31].Work[k] = static_cast<int16_t>(k + 1);
+    w.CurEnemy.Kind = 77;
+    std::snprintf(w.SetnSlots[3].Text, sizeof w.SetnSlots[3].Text, "a\"b");
+    w.SetnSlots[3].Count = 2;
+    w.SetnSlots[3].Delay = 9;
+    w.Lasers[7].TrailY[5] = -9;
+    w.Lasers[7].X = 1.5f;
+    w.FrameStatics.TitleY = 166;
+    const std::string json = WorldJson();
+    const char* expected[] = {
+        "{\"FpsFrames\":7,\"SoundOn\":",
+        "\"Enemies\":[{\"X\":",
+        "\"Work\":[1,2,3,4,5,6,7,8]}],\"CurEnemy\":{\"X\":0,\"Y\":0,\"W\":0,\"H\":0,\"Life\":0,\"Kind\":77,\"Work\":[",
+        "{\"Text\":\"a\\\"b\",\"Count\":2,\"Delay\":9}],\"BossSlot\":",
+        ",-9],\"X\":1.5,\"Y\":0,\"VX\":0,\"VY\":0}],\"Bombs\":[{",
+        "\"FrameStatics\":{\"HitRatio\":0,\"ShieldBonus\":0,\"ShotBonus\":0,\"TitleY\":166},\"Settings\":{",
+    };
+    for (const char* e : expected) EXPECT_NE(json.find(e), std::string::npos) << e;
+    EXPECT_EQ(json.back(), '}');
 }
 
 } // namespace

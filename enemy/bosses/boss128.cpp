@@ -1,14 +1,13 @@
 // Kind 128: grows out of the background, then swings about near the top.
+#include "enemy/bosses/boss128.h"
+
 #include "core/arith.h"
 #include "core/playfield.h"
 #include "core/rnd.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 
-namespace kv {
-
-enum Word128 : int { AttackCycle = 0, DirX = 1, FallSpeed = 2 };
+namespace kv::boss128 {
 
 namespace {
 
@@ -17,13 +16,13 @@ namespace {
 void Grow(Enemy& e) {
     e.W = CInt16(e.W * 1.08);
     e.H = CInt16(e.H * 1.08);
-    if (e.W >= 176) {
-        e.W = 176;
-        e.H = 160;
+    if (e.W >= kRow.FrameW) {
+        e.W = kRow.FrameW;
+        e.H = kRow.FrameH;
     }
     e.X = Wrap16(IDiv(kFieldW - e.W, 2));
     e.Y = Wrap16(IDiv(190 - e.H, 2));
-    PaintPicture(Ksmap, chrBoss[0], e.X, e.Y, e.W, e.H, 0, 0, 176, 160, SRCPAINT);
+    PaintPicture(Ksmap, Pic(kRow.Sheet), e.X, e.Y, e.W, e.H, 0, 0, kRow.FrameW, kRow.FrameH, SRCPAINT);
 }
 
 // Swings about y 30 with no damping, and sideways with a random turn about
@@ -80,14 +79,13 @@ void Attack(const Enemy& e, int16_t c) {
 
 } // namespace
 
-int16_t Boss128() {
-    Enemy& e = world.CurEnemy;
-    if (e.W < 176) {
+int16_t Run(Enemy& e) {
+    if (e.W < kRow.FrameW) {
         Grow(e);
         return -1;
     }
     Move(e);
-    DrawBossSprite(0, e.X, e.Y, 176, 160);
+    DrawBossSprite(kRow, e.X, e.Y);
     const int16_t c = Wrap16(Mod(e.Work[AttackCycle] + 1, 256));
     e.Work[AttackCycle] = c;
     Attack(e, c);
@@ -103,7 +101,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kBoss128{.Kind = 128, .W = 11, .H = 10, .Life = 480, .FrameW = 11, .FrameH = 10,
-                        .Start = Start, .Run = Boss128, .OwnEntry = true, .EntryX = 161, .EntryY = 100};
+constexpr KindDef kRow{.Kind = 128, .W = 11, .H = 10, .Life = 480, .FrameW = 176, .FrameH = 160,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(0), .OwnEntry = true, .EntryX = 161, .EntryY = 100};
 
-} // namespace kv
+} // namespace kv::boss128

@@ -1,22 +1,16 @@
 // Kind 129: drops in, climbs back, walks sideways and fires a heavy beam.
+#include "enemy/bosses/boss129.h"
+
 #include "core/arith.h"
 #include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/trace.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 #include "player/damage.h"
 #include "render/effects.h"
 
-namespace kv {
-
-enum Word129 : int {
-    EntrySpeed = 0,   // 50, falling by 4 a frame, then negative
-    WalkCounter = 1,
-    WalkDir = 2,
-    AttackCycle = 3,   // 0..279, from 215: the boss opens with a pause, a charge and the beam
-};
+namespace kv::boss129 {
 
 namespace {
 
@@ -143,8 +137,7 @@ void Attack(int16_t x, int16_t& y, int16_t e) {
 
 } // namespace
 
-int16_t Boss129() {
-    Enemy& en = world.CurEnemy;
+int16_t Run(Enemy& en) {
     int16_t x = en.X, y = en.Y;
     if (en.Work[EntrySpeed] >= 0) {
         // From y -232 it falls 50, 46, ..., 2: 13 frames down to y 106.
@@ -159,7 +152,7 @@ int16_t Boss129() {
         Attack(x, y, e);
     }
     // Drawn after the charge and the beam, so the sprite covers the beam's top.
-    DrawBossSprite(1, x, y, 160, 232);
+    DrawBossSprite(kRow, x, y);
     en.X = x;
     en.Y = y;
     return -1;
@@ -175,7 +168,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kBoss129{.Kind = 129, .W = 160, .H = 200, .Life = 700, .FrameW = 160, .FrameH = 200,
-                        .Start = Start, .Run = Boss129, .OwnEntry = true, .EntryX = 86, .EntryY = -232};
+constexpr KindDef kRow{.Kind = 129, .W = 160, .H = 200, .Life = 700, .FrameW = 160, .FrameH = 232,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(1), .OwnEntry = true, .EntryX = 86, .EntryY = -232};
 
-} // namespace kv
+} // namespace kv::boss129

@@ -1,14 +1,13 @@
 // Kind 130: descends, bobs and sweeps sideways; once both of its parts are
 // gone it fires from its edges too.
+#include "enemy/bosses/boss130.h"
+
 #include "core/arith.h"
 #include "core/playfield.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 
-namespace kv {
-
-enum Word130 : int { StepY = 0, StepX = 1, AttackCycle = 2 };
+namespace kv::boss130 {
 
 namespace {
 
@@ -38,8 +37,7 @@ void Attack(int16_t x, int16_t y, int16_t e, int16_t f) {
 
 } // namespace
 
-int16_t Boss130() {
-    Enemy& en = world.CurEnemy;
+int16_t Run(Enemy& en) {
     int16_t x = en.X, y = en.Y;
     if (y <= 13) {
         y = Wrap16(y + 3);   // 78 frames from -220 down to 14
@@ -64,7 +62,7 @@ int16_t Boss130() {
             if (f == 8) AimedFrom(Wrap16(x + 199), Wrap16(y + 96), 12.5f, 4);
         }
     }
-    DrawBossSprite(2, x, y, 200, 212);
+    DrawBossSprite(kRow, x, y);
     en.X = x;
     en.Y = y;
     return -1;
@@ -78,7 +76,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kBoss130{.Kind = 130, .W = 200, .H = 140, .Life = 700, .FrameW = 200, .FrameH = 140,
-                        .Start = Start, .Run = Boss130, .OwnEntry = true, .EntryX = 66, .EntryY = -220};
+constexpr KindDef kRow{.Kind = 130, .W = 200, .H = 140, .Life = 700, .FrameW = 200, .FrameH = 212,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(2), .OwnEntry = true, .EntryX = 66, .EntryY = -220};
 
-} // namespace kv
+} // namespace kv::boss130

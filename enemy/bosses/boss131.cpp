@@ -1,22 +1,16 @@
 // Kind 131: materialises out of scan lines, then floats to random points.
+#include "enemy/bosses/boss131.h"
+
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 
-namespace kv {
-
-enum Word131 : int {
-    EntranceCount = 0,   // 0..170, then 171
-    TargetX = 1,
-    TargetY = 2,
-    AttackCycle = 3,
-};
+namespace kv::boss131 {
 
 namespace {
 
@@ -29,7 +23,7 @@ void Entrance(Enemy& e) {
     b = Wrap16(b + 2);
     e.Work[EntranceCount] = b;
     if (b > 85) {
-        BitBlt(Ksmap, e.X, e.Y, 256, 171, chrBoss[3], 0, 0, SRCCOPY);
+        BitBlt(Ksmap, e.X, e.Y, kRow.FrameW, kRow.FrameH, Pic(kRow.Sheet), 0, 0, SRCCOPY);
         b = Wrap16(170 - b);
     }
     const uint32_t oldColor = Ksmap.ForeColor;
@@ -40,8 +34,8 @@ void Entrance(Enemy& e) {
     }
     Ksmap.ForeColor = oldColor;
     // OR then XOR with the mask: inside the outline the drawing stays, outside turns black.
-    BitBlt(Ksmap, e.X, e.Y, 256, 171, chrBoss[3], 0, 171, SRCPAINT);
-    BitBlt(Ksmap, e.X, e.Y, 256, 171, chrBoss[3], 0, 171, SRCINVERT);
+    BitBlt(Ksmap, e.X, e.Y, kRow.FrameW, kRow.FrameH, Pic(kRow.Sheet), 0, kRow.FrameH, SRCPAINT);
+    BitBlt(Ksmap, e.X, e.Y, kRow.FrameW, kRow.FrameH, Pic(kRow.Sheet), 0, kRow.FrameH, SRCINVERT);
 }
 
 // While a part lives: one burst every 20 frames from a muzzle low on the hull.
@@ -86,8 +80,7 @@ void LongCycle(Enemy& e, int16_t x, int16_t y) {
 
 } // namespace
 
-int16_t Boss131() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     if (e.Work[EntranceCount] < 170) {
         Entrance(e);
         return -1;
@@ -116,7 +109,7 @@ int16_t Boss131() {
         LongCycle(e, x, y);
     e.X = x;
     e.Y = y;
-    DrawBossSprite(3, Wrap16(x - 64), y, 256, 171);
+    DrawBossSprite(kRow, Wrap16(x - 64), y);
     UpdateLasersHoming();
     return -1;
 }
@@ -131,7 +124,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kBoss131{.Kind = 131, .W = 0, .H = 130, .Life = 800, .FrameW = 0, .FrameH = 130,
-                        .Start = Start, .Run = Boss131, .OwnEntry = true, .EntryX = 38, .EntryY = 30};
+constexpr KindDef kRow{.Kind = 131, .W = 0, .H = 130, .Life = 800, .FrameW = 256, .FrameH = 171,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(3), .OwnEntry = true, .EntryX = 38, .EntryY = 30};
 
-} // namespace kv
+} // namespace kv::boss131

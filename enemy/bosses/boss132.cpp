@@ -1,21 +1,16 @@
 // Kind 132: a fortress wall that slides in, fights with four parts, and opens
 // up once they are gone.
+#include "enemy/bosses/boss132.h"
+
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/bosses.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
 #include "render/pictures.h"
 
-namespace kv {
-
-enum Word132 : int {
-    Phase = 0,   // 0 while parts remain, then 1
-    AttackCycle = 1,
-    PartCountdown = 0,   // a destroyed part slot's own word: its wreck's shot countdown
-};
+namespace kv::boss132 {
 
 namespace {
 
@@ -75,10 +70,9 @@ void SecondPhase(Enemy& e) {
 
 } // namespace
 
-int16_t Boss132() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     if (e.Y < 0) e.Y = Wrap16(e.Y + 4);
-    DrawBossSprite(4, e.X, e.Y, 256, 200);
+    DrawBossSprite(kRow, e.X, e.Y);
     // It starts no lasers itself; this moves the ones the turrets start.
     UpdateLasersRightAngle();
     if (e.Work[Phase] == 0)
@@ -96,7 +90,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kBoss132{.Kind = 132, .W = 256, .H = 150, .Life = 900, .FrameW = 256, .FrameH = 150,
-                        .Start = Start, .Run = Boss132, .OwnEntry = true, .EntryX = 38, .EntryY = -250};
+constexpr KindDef kRow{.Kind = 132, .W = 256, .H = 150, .Life = 900, .FrameW = 256, .FrameH = 200,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(4), .OwnEntry = true, .EntryX = 38, .EntryY = -250};
 
-} // namespace kv
+} // namespace kv::boss132

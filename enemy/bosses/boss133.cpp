@@ -1,23 +1,19 @@
 // Kind 133: the last boss, a fortress that wanders near the top with a
 // turning core.
+#include "enemy/bosses/boss133.h"
+
 #include <cmath>
 
 #include "core/arith.h"
 #include "core/rnd.h"
 #include "core/world.h"
 #include "enemy/bosses/boss_common.h"
-#include "enemy/bosses/bosses.h"
+#include "enemy/bosses/boss_core.h"
 #include "enemy/bullets.h"
 #include "enemy/lasers.h"
 #include "render/pictures.h"
 
-namespace kv {
-
-enum Word133 : int {
-    SpeedX = 1,   // in tenths of a pixel per frame
-    SpeedY = 2,
-    AttackCycle = 3,
-};
+namespace kv::boss133 {
 
 namespace {
 
@@ -66,8 +62,7 @@ void Attacks(Enemy& e, int16_t x, int16_t y) {
 
 } // namespace
 
-int16_t Boss133() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     int16_t x = e.X, y = e.Y, vx = e.Work[SpeedX], vy = e.Work[SpeedY];
 
     const double rp = Rnd();
@@ -89,8 +84,8 @@ int16_t Boss133() {
     y = Wrap16(y + IDiv(vy, 10));
 
     Attacks(e, x, y);
-    DrawBossSprite(5, x, y, 160, 160);
-    DrawBossCore(Wrap16(x + 64), Wrap16(y + 58));
+    DrawBossSprite(kRow, x, y);
+    DrawBossCore(e, Wrap16(x + 64), Wrap16(y + 58));
     e.X = x;
     e.Y = y;
     UpdateLasersAimOnce();
@@ -107,7 +102,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kBoss133{.Kind = 133, .W = 160, .H = 160, .Life = 1200, .FrameW = 160, .FrameH = 160,
-                        .Start = Start, .Run = Boss133, .OwnEntry = true, .EntryX = 86, .EntryY = 24};
+constexpr KindDef kRow{.Kind = 133, .W = 160, .H = 160, .Life = 1200, .FrameW = 160, .FrameH = 160,
+                        .Start = Start, .Run = Run, .Sheet = BossSheet(5), .OwnEntry = true, .EntryX = 86, .EntryY = 24};
 
-} // namespace kv
+} // namespace kv::boss133

@@ -13,10 +13,11 @@
 namespace kv {
 
 // A boss always draws its own sprite with its mask, whatever spflgEn says:
-// the w x h frame of chrBoss(k) at (0, 0) with its mask below it at (0, h).
-inline void DrawBossSprite(int k, int16_t x, int16_t y, int16_t w, int16_t h) {
-    BitBlt(Ksmap, x, y, w, h, chrBoss[k], 0, h, SRCAND);
-    BitBlt(Ksmap, x, y, w, h, chrBoss[k], 0, 0, SRCPAINT);
+// its row's frame (FrameW x FrameH) of its sheet at (0, 0), the mask below it.
+inline void DrawBossSprite(const KindDef& row, int16_t x, int16_t y) {
+    const Picture& sheet = Pic(row.Sheet);
+    BitBlt(Ksmap, x, y, row.FrameW, row.FrameH, sheet, 0, row.FrameH, SRCAND);
+    BitBlt(Ksmap, x, y, row.FrameW, row.FrameH, sheet, 0, 0, SRCPAINT);
 }
 
 // A part the script set beside the boss is alive while its slot has life.

@@ -1,14 +1,20 @@
-// The six bosses (each returns -1 and draws itself) and the last boss's core.
+// The six bosses (each returns -1 and draws itself), the list of their
+// catalogue rows by kind, and the last boss's core.
 #pragma once
-#include <cstdint>
+#include <iterator>
+
+#include "enemy/bosses/boss128.h"
+#include "enemy/bosses/boss129.h"
+#include "enemy/bosses/boss130.h"
+#include "enemy/bosses/boss131.h"
+#include "enemy/bosses/boss132.h"
+#include "enemy/bosses/boss133.h"
+#include "enemy/bosses/boss_core.h"
+
 namespace kv {
-int16_t Boss128();
-int16_t Boss129();
-int16_t Boss130();
-int16_t Boss131();
-int16_t Boss132();
-int16_t Boss133();
-// The core's animation word of the enemy running it (the last boss, the gate).
-enum CoreWord : int { CoreClock = 0 };
-void DrawBossCore(int16_t x, int16_t y);
+
+inline constexpr const KindDef* kBossRows[] = {&boss128::kRow, &boss129::kRow, &boss130::kRow,
+                                               &boss131::kRow, &boss132::kRow, &boss133::kRow};
+static_assert(std::size(kBossRows) == kBossCount, "one row for each boss");
+
 } // namespace kv

@@ -1,19 +1,13 @@
 // Kind 0: weaving descender.
+#include "enemy/kinds/kind00.h"
+
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind00 {
 
-enum Word00 : int {
-    Step = 0,
-    Frame = 1,
-    WeavePhase = 2,   // degrees
-};
-
-int16_t Kind0() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.Y += 5;
     e.Work[Frame] = And(e.Work[Step] + e.Work[Frame], 7);
     e.X = CInt16(e.X + std::sin(e.Work[WeavePhase] * kDeg) * 5);  // the phase before this frame's step
@@ -36,7 +30,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind0{.Kind = 0, .W = 32, .H = 32, .Life = 1, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Kind0, .Sheet = &chrEnemy[0]};
+constexpr KindDef kRow{.Kind = 0, .W = 32, .H = 32, .Life = 1, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(0)};
 
-} // namespace kv
+} // namespace kv::kind00

@@ -1,17 +1,11 @@
 // Kind 1: dives, brakes and climbs away, firing twice while it brakes.
+#include "enemy/kinds/kind01.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind01 {
 
-enum Word01 : int {
-    SideSpeed = 0,
-    FallSpeed = 1,   // in units of 3 pixels
-    DiveLeft = 2,
-};
-
-int16_t Kind1() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.X += e.Work[SideSpeed];
     if (e.Work[DiveLeft] > 0) {
         e.Work[DiveLeft] -= 1;
@@ -38,7 +32,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind1{.Kind = 1, .W = 32, .H = 32, .Life = 2, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Kind1, .Sheet = &chrEnemy[1]};
+constexpr KindDef kRow{.Kind = 1, .W = 32, .H = 32, .Life = 2, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(1)};
 
-} // namespace kv
+} // namespace kv::kind01

@@ -1,13 +1,11 @@
 // Kind 2: spinning descender with aimed shots.
+#include "enemy/kinds/kind02.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind02 {
 
-enum Word02 : int { Frame = 0, ShotTimer = 1, SpinDir = 2 };
-
-int16_t Kind2() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.Y += 6;
     if (CountdownDue(e.Work[ShotTimer])) {
         e.Work[ShotTimer] = Wrap16(RndInt(12) + 14);
@@ -26,7 +24,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind2{.Kind = 2, .W = 32, .H = 48, .Life = 2, .FrameW = 32, .FrameH = 48,
-                       .Start = Start, .Run = Kind2, .Sheet = &chrEnemy[2]};
+constexpr KindDef kRow{.Kind = 2, .W = 32, .H = 48, .Life = 2, .FrameW = 32, .FrameH = 48,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(2)};
 
-} // namespace kv
+} // namespace kv::kind02

@@ -1,13 +1,11 @@
 // Kind 3: heavy descender with a five-way fan.
+#include "enemy/kinds/kind03.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind03 {
 
-enum Word03 : int { Frame = 0, ShotTimer = 1, SideSpeed = 2, SpinDir = 3 };
-
-int16_t Kind3() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.Y += 4;
     e.X += e.Work[SideSpeed];
     if (CountdownDue(e.Work[ShotTimer])) {
@@ -30,7 +28,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind3{.Kind = 3, .W = 56, .H = 70, .Life = 8, .FrameW = 56, .FrameH = 70,
-                       .Start = Start, .Run = Kind3, .Sheet = &chrEnemy[3]};
+constexpr KindDef kRow{.Kind = 3, .W = 56, .H = 70, .Life = 8, .FrameW = 56, .FrameH = 70,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(3)};
 
-} // namespace kv
+} // namespace kv::kind03

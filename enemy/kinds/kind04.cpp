@@ -1,13 +1,11 @@
 // Kind 4: gunship springing about its home column, firing bursts.
+#include "enemy/kinds/kind04.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind04 {
 
-enum Word04 : int { HomeX = 0, SideSpeed = 1, BurstPhase = 2 };
-
-int16_t Kind4() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.Work[SideSpeed] = Wrap16(e.Work[SideSpeed] + Sgn(e.Work[HomeX] - e.X));
     // The spring is never damped: the swing grows every pass over the column.
     e.X = CInt16(e.X + e.Work[SideSpeed] * 0.3);
@@ -30,7 +28,7 @@ void Start(int16_t x, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind4{.Kind = 4, .W = 128, .H = 73, .Life = 24, .FrameW = 128, .FrameH = 73,
-                       .Start = Start, .Run = Kind4, .Sheet = &chrEnemy[4]};
+constexpr KindDef kRow{.Kind = 4, .W = 128, .H = 73, .Life = 24, .FrameW = 128, .FrameH = 73,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(4)};
 
-} // namespace kv
+} // namespace kv::kind04

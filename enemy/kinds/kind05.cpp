@@ -1,13 +1,11 @@
 // Kind 5: flies down, stops, drops a column of fast shots, rings, leaves upward.
+#include "enemy/kinds/kind05.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind05 {
 
-enum Word05 : int { Frame = 0, Phase = 1, SpinDir = 2 };
-
-int16_t Kind5() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     const int16_t t = Wrap16(e.Work[Phase] - 1);
     e.Work[Phase] = t;
     const int16_t mx = Wrap16(e.X + 23), my = Wrap16(e.Y + 90);
@@ -38,7 +36,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind5{.Kind = 5, .W = 48, .H = 92, .Life = 10, .FrameW = 48, .FrameH = 92,
-                       .Start = Start, .Run = Kind5, .Sheet = &chrEnemy[5]};
+constexpr KindDef kRow{.Kind = 5, .W = 48, .H = 92, .Life = 10, .FrameW = 48, .FrameH = 92,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(5)};
 
-} // namespace kv
+} // namespace kv::kind05

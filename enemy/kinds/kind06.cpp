@@ -1,18 +1,13 @@
 // Kind 6: homing dart that fires once and then turns away from the ship.
+#include "enemy/kinds/kind06.h"
+
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind06 {
 
-enum Word06 : int {
-    Heading = 0,   // degrees
-    Age = 1,
-};
-
-int16_t Kind6() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     const int16_t h = e.Work[Heading];
     // Each axis is rounded down on its own: heading 270 has a cosine a hair
     // below 0, so a dart flying straight up drifts one pixel left a frame.
@@ -54,7 +49,7 @@ void Start(int16_t x, int16_t y, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind6{.Kind = 6, .W = 32, .H = 32, .Life = 1, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Kind6, .Sheet = &chrEnemy[6]};
+constexpr KindDef kRow{.Kind = 6, .W = 32, .H = 32, .Life = 1, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(6)};
 
-} // namespace kv
+} // namespace kv::kind06

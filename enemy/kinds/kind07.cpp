@@ -1,13 +1,11 @@
 // Kind 7: twin-gun fortress; sinks, then creeps while its guns take turns.
+#include "enemy/kinds/kind07.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind07 {
 
-enum Word07 : int { Phase = 0 };
-
-int16_t Kind7() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     int16_t n = Wrap16(e.Work[Phase] + 1);
     if (n <= 30) e.Y += 3;
     if (n > 30) {
@@ -29,7 +27,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind7{.Kind = 7, .W = 128, .H = 142, .Life = 48, .FrameW = 128, .FrameH = 142,
-                       .Start = Start, .Run = Kind7, .Sheet = &chrEnemy[7]};
+constexpr KindDef kRow{.Kind = 7, .W = 128, .H = 142, .Life = 48, .FrameW = 128, .FrameH = 142,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(7)};
 
-} // namespace kv
+} // namespace kv::kind07

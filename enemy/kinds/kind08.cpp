@@ -1,13 +1,11 @@
 // Kind 8: drops in, fires three scattered shots, accelerates away upward.
+#include "enemy/kinds/kind08.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind08 {
 
-enum Word08 : int { Phase = 0, LeaveDX = 1, LeaveDY = 2, SpinDir = 3, Frame = 4 };
-
-int16_t Kind8() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     const int16_t c = Wrap16(e.Work[Phase] + 1);
     e.Work[Phase] = c;
     if (c < 20) {
@@ -43,7 +41,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind8{.Kind = 8, .W = 32, .H = 32, .Life = 3, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Kind8, .Sheet = &chrEnemy[8]};
+constexpr KindDef kRow{.Kind = 8, .W = 32, .H = 32, .Life = 3, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(8)};
 
-} // namespace kv
+} // namespace kv::kind08

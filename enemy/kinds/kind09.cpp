@@ -1,13 +1,11 @@
 // Kind 9: rises from below, hangs to fire, rises away. It never moves sideways.
+#include "enemy/kinds/kind09.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind09 {
 
-enum Word09 : int { Phase = 0 };
-
-int16_t Kind9() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     const int16_t n = Wrap16(e.Work[Phase] + 1);
     e.Work[Phase] = n;
     int16_t frame;
@@ -41,7 +39,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind9{.Kind = 9, .W = 40, .H = 47, .Life = 2, .FrameW = 40, .FrameH = 47,
-                       .Start = Start, .Run = Kind9, .Sheet = &chrEnemy[9]};
+constexpr KindDef kRow{.Kind = 9, .W = 40, .H = 47, .Life = 2, .FrameW = 40, .FrameH = 47,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(9)};
 
-} // namespace kv
+} // namespace kv::kind09

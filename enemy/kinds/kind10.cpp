@@ -1,17 +1,12 @@
 // Kind 10: gunship that comes in fast, brakes, hovers with its twin fans and
 // heavy shots, and once past y 150 speeds off downward.
+#include "enemy/kinds/kind10.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind10 {
 
-enum Word10 : int {
-    FallSpeed = 0,   // 0 or less: hovering
-    AttackClock = 1,
-};
-
-int16_t Kind10() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     if (e.Work[FallSpeed] > 0) {
         if (e.Y > 150) e.Work[FallSpeed] = Wrap16(e.Work[FallSpeed] + 1);
         else if (e.Y > 20) e.Work[FallSpeed] = Wrap16(e.Work[FallSpeed] - 1);
@@ -50,7 +45,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind10{.Kind = 10, .W = 144, .H = 136, .Life = 64, .FrameW = 144, .FrameH = 136,
-                       .Start = Start, .Run = Kind10, .Sheet = &chrEnemy[10]};
+constexpr KindDef kRow{.Kind = 10, .W = 144, .H = 136, .Life = 64, .FrameW = 144, .FrameH = 136,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(10)};
 
-} // namespace kv
+} // namespace kv::kind10

@@ -1,13 +1,11 @@
 // Kind 11: fast spinning diver with aimed shots while it is high up.
+#include "enemy/kinds/kind11.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind11 {
 
-enum Word11 : int { Frame = 0, ShotTimer = 1, SpinDir = 2 };
-
-int16_t Kind11() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.Y = Wrap16(e.Y + 9);
     int16_t t = Wrap16(e.Work[ShotTimer] - 1);
     // From y 150 down the timer runs on below 0 without firing.
@@ -29,7 +27,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind11{.Kind = 11, .W = 24, .H = 50, .Life = 1, .FrameW = 24, .FrameH = 50,
-                       .Start = Start, .Run = Kind11, .Sheet = &chrEnemy[11]};
+constexpr KindDef kRow{.Kind = 11, .W = 24, .H = 50, .Life = 1, .FrameW = 24, .FrameH = 50,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(11)};
 
-} // namespace kv
+} // namespace kv::kind11

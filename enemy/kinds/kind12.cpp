@@ -3,16 +3,12 @@
 // mouths, then twin blasts straight down. Once its clock runs out it flies up
 // and removes itself. It draws itself: a 144 x 183 picture over a 144 x 143
 // hit box, so the cannon mouths below cannot be hit.
+#include "enemy/kinds/kind12.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 #include "render/effects.h"
 
-namespace kv {
-
-enum Word12 : int {
-    SideSpeed = 0,
-    LifeClock = 1,   // 400 at spawn
-};
+namespace kv::kind12 {
 
 namespace {
 
@@ -51,8 +47,7 @@ void Attack(const Enemy& e, int16_t d) {
 
 } // namespace
 
-int16_t Kind12() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     const int16_t c = Wrap16(e.Work[LifeClock] - 1);
     e.Work[LifeClock] = c;
     if (c <= 0) {
@@ -73,7 +68,7 @@ int16_t Kind12() {
         e.Life = 0;
         return -1;
     }
-    DrawSelf(kKind12, 0);
+    DrawSelf(e, kRow, 0);
     return -1;
 }
 
@@ -90,7 +85,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind12{.Kind = 12, .W = 144, .H = 143, .Life = 128, .FrameW = 144, .FrameH = 183,
-                       .Start = Start, .Run = Kind12, .Sheet = &chrEnemy[12]};
+constexpr KindDef kRow{.Kind = 12, .W = 144, .H = 143, .Life = 128, .FrameW = 144, .FrameH = 183,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(12)};
 
-} // namespace kv
+} // namespace kv::kind12

@@ -1,17 +1,15 @@
 // Kind 13: turret riding on slot 0, turned to the ship, with aimed shots;
 // it explodes when its carrier is gone.
+#include "enemy/kinds/kind13.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 #include "enemy/explosions.h"
 #include "render/effects.h"
 
-namespace kv {
+namespace kv::kind13 {
 
-enum Word13 : int { ShotTimer = 0 };
-
-int16_t Kind13() {
-    Enemy& e = world.CurEnemy;
-    if (!RideCarrier()) {
+int16_t Run(Enemy& e) {
+    if (!RideCarrier(e)) {
         // The table draws frame 0 once more in this frame.
         AddBomb(Wrap16(e.X - 8), Wrap16(e.Y - 8), 0);
         e.Life = 0;
@@ -22,7 +20,7 @@ int16_t Kind13() {
     int16_t k = Wrap16(101 - a);
     if (k < 0) k = Wrap16(k + 360);
     const int16_t f = Wrap16(Int(k / 22.5));   // 0..15, frame 0 looking straight down
-    DrawSelf(kKind13, Wrap16(f * kKind13.FrameW));
+    DrawSelf(e, kRow, Wrap16(f * kRow.FrameW));
     int16_t t = Wrap16(e.Work[ShotTimer] - 1);
     if (t < 0) {
         t = Wrap16(RndInt(5) + 10);
@@ -40,7 +38,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind13{.Kind = 13, .W = 32, .H = 32, .Life = 12, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Kind13, .Sheet = &chrEnemy[13]};
+constexpr KindDef kRow{.Kind = 13, .W = 32, .H = 32, .Life = 12, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(13)};
 
-} // namespace kv
+} // namespace kv::kind13

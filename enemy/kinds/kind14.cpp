@@ -1,16 +1,14 @@
 // Kind 14: a large opaque picture that scrolls down, firing straight up, and
 // past y 180 speeds up and slides away from the middle. It cannot be shot
 // (width 0) and covers everything drawn before it inside its rectangle.
+#include "enemy/kinds/kind14.h"
+
 #include "core/playfield.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind14 {
 
-enum Word14 : int { Clock = 0, DriftSpeed = 1 };
-
-int16_t Kind14() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.Y = Wrap16(e.Y + 1);
     const int16_t c = Wrap16(Mod(e.Work[Clock] + 1, 12));
     e.Work[Clock] = c;
@@ -25,7 +23,7 @@ int16_t Kind14() {
         if (e.X < 57) e.X = CInt16(e.X - e.Work[DriftSpeed] * 0.3);
         else e.X = CInt16(e.X + e.Work[DriftSpeed] * 0.3);
     }
-    BitBlt(Ksmap, e.X, e.Y, 220, 602, chrEnemy[14], 0, 0, SRCCOPY);   // the whole sheet, black included
+    BitBlt(Ksmap, e.X, e.Y, kRow.FrameW, kRow.FrameH, Pic(kRow.Sheet), 0, 0, SRCCOPY);   // the whole sheet, black included
     if (e.Y > kFieldH) e.Life = 0;
     return -1;
 }
@@ -38,7 +36,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind14{.Kind = 14, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
-                       .Start = Start, .Run = Kind14, .Sheet = &chrEnemy[14]};
+constexpr KindDef kRow{.Kind = 14, .W = 0, .H = 1, .Life = 1, .FrameW = 220, .FrameH = 602,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(14)};
 
-} // namespace kv
+} // namespace kv::kind14

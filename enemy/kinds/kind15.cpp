@@ -1,17 +1,15 @@
 // Kind 15: rider on slot 0 that throws a cross of four bullets at a random
 // turn every 16 frames; it explodes when its carrier is gone.
+#include "enemy/kinds/kind15.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 #include "enemy/explosions.h"
 #include "render/effects.h"
 
-namespace kv {
+namespace kv::kind15 {
 
-enum Word15 : int { Clock = 0 };
-
-int16_t Kind15() {
-    Enemy& e = world.CurEnemy;
-    if (!RideCarrier()) {
+int16_t Run(Enemy& e) {
+    if (!RideCarrier(e)) {
         AddBomb(Wrap16(e.X - 8), Wrap16(e.Y - 8), 0);
         e.Life = 0;
         return 0;
@@ -22,7 +20,7 @@ int16_t Kind15() {
         const int16_t first = RndInt(360);
         FireRing(Wrap16(e.X + 15), Wrap16(e.Y + 15), first, 11.5f, 4, 90, 3);
     }
-    DrawSelf(kKind15, Wrap16(And(g, 7) * kKind15.FrameW));
+    DrawSelf(e, kRow, Wrap16(And(g, 7) * kRow.FrameW));
     return -1;
 }
 
@@ -34,7 +32,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind15{.Kind = 15, .W = 32, .H = 32, .Life = 16, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Kind15, .Sheet = &chrEnemy[15]};
+constexpr KindDef kRow{.Kind = 15, .W = 32, .H = 32, .Life = 16, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(15)};
 
-} // namespace kv
+} // namespace kv::kind15

@@ -1,15 +1,13 @@
 // Kind 16: gun riding on slot 0 with bursts of twelve jittered heavy shots in
 // every 40 frames; it vanishes without an explosion when its carrier is gone.
+#include "enemy/kinds/kind16.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind16 {
 
-enum Word16 : int { Clock = 0 };
-
-int16_t Kind16() {
-    Enemy& e = world.CurEnemy;
-    if (!RideCarrier()) {
+int16_t Run(Enemy& e) {
+    if (!RideCarrier(e)) {
         e.Life = 0;
         return 0;
     }
@@ -20,7 +18,7 @@ int16_t Kind16() {
         const int16_t a = AngleToPlayer(mx, my);
         FireAimed(mx, my, a, 10, 25, 4);
     }
-    DrawSelf(kKind16, 0);
+    DrawSelf(e, kRow, 0);
     return -1;
 }
 
@@ -32,7 +30,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind16{.Kind = 16, .W = 32, .H = 56, .Life = 32, .FrameW = 32, .FrameH = 56,
-                       .Start = Start, .Run = Kind16, .Sheet = &chrEnemy[16]};
+constexpr KindDef kRow{.Kind = 16, .W = 32, .H = 56, .Life = 32, .FrameW = 32, .FrameH = 56,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(16)};
 
-} // namespace kv
+} // namespace kv::kind16

@@ -1,16 +1,14 @@
 // Kind 17: tall side piece riding on slot 0, bobbing a pixel up and down,
 // firing bursts of ten jittered aimed shots from random points of its lower
 // part; it vanishes without an explosion when its carrier is gone.
+#include "enemy/kinds/kind17.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind17 {
 
-enum Word17 : int { ShotTimer = 0, BobPhase = 3 };
-
-int16_t Kind17() {
-    Enemy& e = world.CurEnemy;
-    if (!RideCarrier()) {
+int16_t Run(Enemy& e) {
+    if (!RideCarrier(e)) {
         e.Life = 0;
         return 0;
     }
@@ -31,7 +29,7 @@ int16_t Kind17() {
         if (t == 0) t = Wrap16(RndInt(15) + 30);
     }
     e.Work[ShotTimer] = t;
-    DrawSelf(kKind17, Wrap16(s * kKind17.FrameW));
+    DrawSelf(e, kRow, Wrap16(s * kRow.FrameW));
     return -1;
 }
 
@@ -44,7 +42,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind17{.Kind = 17, .W = 52, .H = 183, .Life = 128, .FrameW = 52, .FrameH = 183,
-                       .Start = Start, .Run = Kind17, .Sheet = &chrEnemy[17]};
+constexpr KindDef kRow{.Kind = 17, .W = 52, .H = 183, .Life = 128, .FrameW = 52, .FrameH = 183,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(17)};
 
-} // namespace kv
+} // namespace kv::kind17

@@ -1,21 +1,13 @@
 // Kind 18: spinning flyer crossing the field in a straight line away from the
 // edge it came in by, with aimed rings of eight.
+#include "enemy/kinds/kind18.h"
+
 #include "core/playfield.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind18 {
 
-enum Word18 : int {
-    Frame = 0,
-    FrameStep = 1,
-    VelX = 2,   // 0, 0 until its first frame
-    VelY = 3,
-    ShotTimer = 4,
-};
-
-int16_t Kind18() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.Work[Frame] = And(e.Work[Frame] + e.Work[FrameStep], 7);
     const int16_t frame = Wrap16(e.Work[Frame] * 64);
     int16_t d = e.Work[VelX], v = e.Work[VelY];
@@ -62,7 +54,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind18{.Kind = 18, .W = 64, .H = 64, .Life = 12, .FrameW = 64, .FrameH = 64,
-                       .Start = Start, .Run = Kind18, .Sheet = &chrEnemy[18]};
+constexpr KindDef kRow{.Kind = 18, .W = 64, .H = 64, .Life = 12, .FrameW = 64, .FrameH = 64,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(18)};
 
-} // namespace kv
+} // namespace kv::kind18

@@ -1,25 +1,20 @@
 // Kind 19: gunship that warps in as a stretched streak with one sound, then,
 // hittable and drawn by the table, rises slowly with downward heavy shots
 // and twin lines of aimed bullets.
+#include "enemy/kinds/kind19.h"
+
 #include "audio/audio.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind19 {
 
-enum Word19 : int {
-    Appearance = 0,   // 9, 19, ... 129
-    AttackClock = 1,
-};
-
-int16_t Kind19() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     int16_t a = e.Work[Appearance];
     if (a < 129) {
         if (a == 9) PlayEffectIfOn(Sfx::ChargeWhine);
         // The streak keeps the ship's area (172 x 129) and stays centred on its place.
         const int16_t b = Wrap16(IDiv(22188, a));
-        PaintPicture(Ksmap, chrEnemy[19], e.X - IDiv(b, 2) + 86, e.Y - IDiv(a, 2) + 64, b, a, 0, 0, 172, 129,
+        PaintPicture(Ksmap, Pic(EnemySheet(19)), e.X - IDiv(b, 2) + 86, e.Y - IDiv(a, 2) + 64, b, a, 0, 0, 172, 129,
                      SRCPAINT);
         a = Wrap16(a + 10);
         e.Work[Appearance] = a;
@@ -54,7 +49,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind19{.Kind = 19, .W = 0, .H = 1, .Life = 96, .FrameW = 0, .FrameH = 1,
-                       .Start = Start, .Run = Kind19, .Sheet = &chrEnemy[19]};
+constexpr KindDef kRow{.Kind = 19, .W = 0, .H = 1, .Life = 96, .FrameW = 172, .FrameH = 129,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(19)};
 
-} // namespace kv
+} // namespace kv::kind19

@@ -1,14 +1,12 @@
 // Kind 20: fan sweeper; three three-way fans every 40 frames, each turned
 // 15 degrees further, so the bullets sweep across the player.
+#include "enemy/kinds/kind20.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind20 {
 
-enum Word20 : int { Frame = 0, FrameStep = 1, AttackClock = 2 };
-
-int16_t Kind20() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.Work[Frame] = And(e.Work[Frame] + e.Work[FrameStep], 7);
     const int16_t frame = Wrap16(e.Work[Frame] * 56);
     e.Y += 3;
@@ -31,7 +29,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind20{.Kind = 20, .W = 56, .H = 66, .Life = 12, .FrameW = 56, .FrameH = 66,
-                       .Start = Start, .Run = Kind20, .Sheet = &chrEnemy[20]};
+constexpr KindDef kRow{.Kind = 20, .W = 56, .H = 66, .Life = 12, .FrameW = 56, .FrameH = 66,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(20)};
 
-} // namespace kv
+} // namespace kv::kind20

@@ -1,16 +1,14 @@
 // Kind 21: pop-up scout. It unfolds in place over 8 frames, unhittable
 // (width 0), then flies off in a random direction firing aimed shots.
+#include "enemy/kinds/kind21.h"
+
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind21 {
 
-enum Word21 : int { Unfold = 0, VelX = 1, VelY = 2, ShotTimer = 3 };
-
-int16_t Kind21() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     if (e.Work[Unfold] > 0) {
         const int16_t b = e.Work[Unfold];
         e.Work[Unfold] = Wrap16(b - 1);
@@ -21,7 +19,7 @@ int16_t Kind21() {
             e.Work[VelX] = Wrap16(Int(std::cos(h * kDeg) * 7));
             e.Work[VelY] = Wrap16(Int(std::sin(h * kDeg) * 7));
         }
-        DrawSelf(kKind21, Wrap16((b - 1) * kKind21.FrameW));   // frames 7 down to 0
+        DrawSelf(e, kRow, Wrap16((b - 1) * kRow.FrameW));   // frames 7 down to 0
         return -1;
     }
     e.X += e.Work[VelX];
@@ -43,7 +41,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind21{.Kind = 21, .W = 0, .H = 32, .Life = 2, .FrameW = 32, .FrameH = 32,
-                       .Start = Start, .Run = Kind21, .Sheet = &chrEnemy[21]};
+constexpr KindDef kRow{.Kind = 21, .W = 0, .H = 32, .Life = 2, .FrameW = 32, .FrameH = 32,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(21)};
 
-} // namespace kv
+} // namespace kv::kind21

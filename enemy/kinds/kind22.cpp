@@ -1,14 +1,12 @@
 // Kind 22: diving banker. Drops, fires one wide three-way shot, then banks
 // away ever faster sideways; the frame follows the sideways speed.
+#include "enemy/kinds/kind22.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind22 {
 
-enum Word22 : int { DescentLeft = 0, BankDir = 1, SideSpeed = 2 };
-
-int16_t Kind22() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     if (e.Work[DescentLeft] > 0) {
         e.Work[DescentLeft] = Wrap16(e.Work[DescentLeft] - 1);
         e.Y += 8;
@@ -37,7 +35,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind22{.Kind = 22, .W = 40, .H = 39, .Life = 6, .FrameW = 40, .FrameH = 39,
-                       .Start = Start, .Run = Kind22, .Sheet = &chrEnemy[22]};
+constexpr KindDef kRow{.Kind = 22, .W = 40, .H = 39, .Life = 6, .FrameW = 40, .FrameH = 39,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(22)};
 
-} // namespace kv
+} // namespace kv::kind22

@@ -1,15 +1,13 @@
 // Kind 23: escort of the enemy in slot 0. It holds a post 100 pixels below
 // its carrier, streams aimed shots, darts to a random point for three aimed
 // rings and comes back; it vanishes with its carrier.
+#include "enemy/kinds/kind23.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind23 {
 
-enum Word23 : int { PostOffset = 0, Phase = 1, AimX = 2, AimY = 3 };
-
-int16_t Kind23() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     const Enemy& carrier = world.Enemies[0];
     if (carrier.Life == 0) {
         e.Life = 0;   // no explosion; the table still draws it this once
@@ -62,7 +60,7 @@ void Start(int16_t x, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind23{.Kind = 23, .W = 72, .H = 77, .Life = 200, .FrameW = 72, .FrameH = 77,
-                       .Start = Start, .Run = Kind23, .Sheet = &chrEnemy[23]};
+constexpr KindDef kRow{.Kind = 23, .W = 72, .H = 77, .Life = 200, .FrameW = 72, .FrameH = 77,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(23)};
 
-} // namespace kv
+} // namespace kv::kind23

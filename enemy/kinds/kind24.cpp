@@ -1,27 +1,21 @@
 // Kind 24: unfolding gunship. It opens sideways from its centre line over 16
 // frames, unhittable until whole, then sinks swaying, fires two fans and a
 // twin aimed shot, and finally dives away.
+#include "enemy/kinds/kind24.h"
+
 #include <cmath>
 
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 
-namespace kv {
+namespace kv::kind24 {
 
-enum Word24 : int {
-    HalfWidth = 0,
-    Clock = 1,
-    SwayPhase = 2,   // degrees
-};
-
-int16_t Kind24() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     const int16_t b = e.Work[HalfWidth];
     if (b <= 56) {
         // Stretched image row only, OR-ed without a mask.
-        PaintPicture(Ksmap, chrEnemy[24], e.X + 56 - b, e.Y, 2 * b, 93, 0, 0, 112, 93, SRCPAINT);
+        PaintPicture(Ksmap, Pic(EnemySheet(24)), e.X + 56 - b, e.Y, 2 * b, 93, 0, 0, 112, 93, SRCPAINT);
         e.Work[HalfWidth] = Wrap16(IDiv(b * 6, 5));
         if (e.Work[HalfWidth] > 56) e.W = 112;   // hittable from the last unfolding frame on
         return -1;
@@ -59,7 +53,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind24{.Kind = 24, .W = 0, .H = 93, .Life = 24, .FrameW = 0, .FrameH = 93,
-                       .Start = Start, .Run = Kind24, .Sheet = &chrEnemy[24]};
+constexpr KindDef kRow{.Kind = 24, .W = 0, .H = 93, .Life = 24, .FrameW = 112, .FrameH = 93,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(24)};
 
-} // namespace kv
+} // namespace kv::kind24

@@ -1,24 +1,22 @@
 // Kind 25: laser turret riding on the enemy in slot 0. It starts a vertical
 // laser toward the ship's height; the laser flies on only under the update
 // of a boss that runs one (boss 132 turns it at the ship's height).
+#include "enemy/kinds/kind25.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 #include "enemy/lasers.h"
 #include "enemy/explosions.h"
 #include "render/effects.h"
 
-namespace kv {
+namespace kv::kind25 {
 
-enum Word25 : int { LaserTimer = 0 };
-
-int16_t Kind25() {
-    Enemy& e = world.CurEnemy;
-    if (!RideCarrier()) {
+int16_t Run(Enemy& e) {
+    if (!RideCarrier(e)) {
         AddBomb(Wrap16(e.X - 8), Wrap16(e.Y - 8), 0);
         e.Life = 0;
         return -1;   // it goes up with its carrier and is not drawn again
     }
-    DrawSelf(kKind25, 0);
+    DrawSelf(e, kRow, 0);
     int16_t t = Wrap16(e.Work[LaserTimer] - 1);
     if (t < 0) {
         // Level with the ship's top edge the laser gets no speed at all.
@@ -38,7 +36,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind25{.Kind = 25, .W = 40, .H = 62, .Life = 100, .FrameW = 40, .FrameH = 62,
-                       .Start = Start, .Run = Kind25, .Sheet = &chrEnemy[25]};
+constexpr KindDef kRow{.Kind = 25, .W = 40, .H = 62, .Life = 100, .FrameW = 40, .FrameH = 62,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(25)};
 
-} // namespace kv
+} // namespace kv::kind25

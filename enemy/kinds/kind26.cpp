@@ -1,14 +1,12 @@
 // Kind 26: flapping bomber. It sinks 16 pixels per eight-frame flap and fires
 // aimed shots from random points along its body.
+#include "enemy/kinds/kind26.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 
-namespace kv {
+namespace kv::kind26 {
 
-enum Word26 : int { Frame = 0, ShotTimer = 1 };
-
-int16_t Kind26() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     e.Work[Frame] = And(e.Work[Frame] + 1, 7);
     const int16_t frame = Wrap16(e.Work[Frame] * 96);
     e.Y += Abs(e.Work[Frame] - 4);
@@ -33,7 +31,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind26{.Kind = 26, .W = 96, .H = 55, .Life = 16, .FrameW = 96, .FrameH = 55,
-                       .Start = Start, .Run = Kind26, .Sheet = &chrEnemy[26]};
+constexpr KindDef kRow{.Kind = 26, .W = 96, .H = 55, .Life = 16, .FrameW = 96, .FrameH = 55,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(26)};
 
-} // namespace kv
+} // namespace kv::kind26

@@ -2,41 +2,40 @@
 // field while anything else lives in slots 1 to 31; then it bursts, the boss
 // music starts, its halves slide apart over the boss's picture and sinking
 // core, and it hands over to boss 133.
+#include "enemy/kinds/kind27.h"
+
 #include "audio/audio.h"
 #include "core/files.h"
 #include "core/menu.h"
-#include "enemy/bosses/bosses.h"
-#include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
-#include "enemy/spawn.h"
-#include "platform/platform.h"
+#include "enemy/bosses/boss_core.h"
 #include "enemy/explosions.h"
+#include "enemy/kinds/kind_common.h"
+#include "enemy/spawn.h"
+#include "enemy/table.h"
+#include "platform/platform.h"
 #include "render/effects.h"
 #include "render/pictures.h"
 #include "render/surface.h"
 
-namespace kv {
-
-enum Word27 : int { CoreY = 1, BurstLeft = 2 };
+namespace kv::kind27 {
 
 namespace {
 
 // Slot 0 is never looked at; the gate's own slot is, when it is not slot 0,
 // and then keeps it closed for good.
 bool AnyOtherSlotAlive() {
-    for (int i = 1; i < 32; ++i)
+    for (int i = 1; i < kEnemySlots; ++i)
         if (world.Enemies[i].Life > 0) return true;
     return false;
 }
 
 } // namespace
 
-int16_t Kind27() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     if (e.Y >= 20) e.Y = 20;
     else e.Y += 2;
     if (AnyOtherSlotAlive()) {
-        BitBlt(Ksmap, e.X, e.Y, 333, 185, chrEnemy[27], 0, 0, SRCCOPY);
+        BitBlt(Ksmap, e.X, e.Y, 333, 185, Pic(EnemySheet(27)), 0, 0, SRCCOPY);
         return -1;
     }
     if (e.Work[BurstLeft] > 0) {
@@ -52,16 +51,16 @@ int16_t Kind27() {
         if (e.X == 0) PlayEffectIfOn(Sfx::SlideHum);
         e.X -= 3;
     }
-    BitBlt(Ksmap, 86, 24, 160, 160, chrBoss[5], 0, 0, SRCCOPY);
-    BitBlt(Ksmap, e.X, e.Y, 166, 185, chrEnemy[27], 0, 0, SRCCOPY);
-    BitBlt(Ksmap, 167 - e.X, e.Y, 166, 185, chrEnemy[27], 167, 0, SRCCOPY);
+    BitBlt(Ksmap, 86, 24, 160, 160, Pic(BossSheet(5)), 0, 0, SRCCOPY);
+    BitBlt(Ksmap, e.X, e.Y, 166, 185, Pic(EnemySheet(27)), 0, 0, SRCCOPY);
+    BitBlt(Ksmap, 167 - e.X, e.Y, 166, 185, Pic(EnemySheet(27)), 167, 0, SRCCOPY);
 
     // The core sinks one pixel on frames 0 and 4 of its turn until y 82;
     // DrawBossCore advances the same clock and draws the frame.
     const int16_t c = And(e.Work[CoreClock] + 1, 15);
     const int16_t f = Wrap16(IDiv(c, 2) * 32);
     if (e.Work[CoreY] < 82 && And(f, 127) == 0) e.Work[CoreY] = Wrap16(e.Work[CoreY] + 1);
-    DrawBossCore(150, e.Work[CoreY]);
+    DrawBossCore(e, 150, e.Work[CoreY]);
 
     if (e.X < -166) {
         e.Life = 0;
@@ -80,7 +79,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind27{.Kind = 27, .W = 0, .H = 1, .Life = 1, .FrameW = 0, .FrameH = 1,
-                       .Start = Start, .Run = Kind27, .Sheet = &chrEnemy[27]};
+constexpr KindDef kRow{.Kind = 27, .W = 0, .H = 1, .Life = 1, .FrameW = 333, .FrameH = 185,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(27)};
 
-} // namespace kv
+} // namespace kv::kind27

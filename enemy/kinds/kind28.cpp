@@ -1,17 +1,17 @@
 // Kind 28: shielded core. It rises to y 70 and cannot be worn down while any
 // other kind lives in slots 1 to 31; alone, it attacks in a 120-frame cycle.
+#include "enemy/kinds/kind28.h"
+
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
+#include "enemy/table.h"
 
-namespace kv {
-
-enum Word28 : int { AnimClock = 0, AttackClock = 1 };
+namespace kv::kind28 {
 
 namespace {
 
 // Another kind-28 core does not count as a guard.
 bool Guarded() {
-    for (int i = 1; i < 32; ++i) {
+    for (int i = 1; i < kEnemySlots; ++i) {
         const Enemy& s = world.Enemies[i];
         if (s.Kind != 28 && s.Life > 0) return true;
     }
@@ -20,8 +20,7 @@ bool Guarded() {
 
 } // namespace
 
-int16_t Kind28() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     const int16_t c = And(e.Work[AnimClock] + 1, 15);
     e.Work[AnimClock] = c;
     const int16_t frame = Wrap16(IDiv(c, 2) * 32);
@@ -62,7 +61,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind28{.Kind = 28, .W = 32, .H = 44, .Life = 160, .FrameW = 32, .FrameH = 44,
-                       .Start = Start, .Run = Kind28, .Sheet = &chrEnemy[28]};
+constexpr KindDef kRow{.Kind = 28, .W = 32, .H = 44, .Life = 160, .FrameW = 32, .FrameH = 44,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(28)};
 
-} // namespace kv
+} // namespace kv::kind28

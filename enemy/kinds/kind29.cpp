@@ -2,17 +2,16 @@
 // 160-frame cycle is turned fans, six twin beams down to the bottom edge
 // that hit the ship directly, then aimed and sweeping gun fire.
 // Cannons at x offsets 46 and 126, guns at 8 and 164.
+#include "enemy/kinds/kind29.h"
+
 #include "audio/audio.h"
 #include "core/playfield.h"
 #include "core/trace.h"
 #include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
 #include "player/damage.h"
 #include "render/surface.h"
 
-namespace kv {
-
-enum Word29 : int { SideSpeed = 0, AttackClock = 1 };
+namespace kv::kind29 {
 
 namespace {
 
@@ -61,8 +60,7 @@ void Guns(const Enemy& e, int16_t t) {
 
 } // namespace
 
-int16_t Kind29() {
-    Enemy& e = world.CurEnemy;
+int16_t Run(Enemy& e) {
     if (e.Y < 30) {
         e.Y = Wrap16(e.Y + IDiv(40 - e.Y, 10));   // always ends exactly at 30
     } else {
@@ -91,7 +89,7 @@ int16_t Kind29() {
             Guns(e, t);
         }
     }
-    DrawSelf(kKind29, 0);   // never culled: it leaves only when destroyed
+    DrawSelf(e, kRow, 0);   // never culled: it leaves only when destroyed
     return -1;
 }
 
@@ -103,7 +101,7 @@ void Start(int16_t, int16_t, int16_t* wk) {
 }
 
 } // namespace
-constexpr KindDef kKind29{.Kind = 29, .W = 172, .H = 100, .Life = 480, .FrameW = 172, .FrameH = 148,
-                       .Start = Start, .Run = Kind29, .Sheet = &chrEnemy[29]};
+constexpr KindDef kRow{.Kind = 29, .W = 172, .H = 100, .Life = 480, .FrameW = 172, .FrameH = 148,
+                       .Start = Start, .Run = Run, .Sheet = EnemySheet(29)};
 
-} // namespace kv
+} // namespace kv::kind29

@@ -30,9 +30,6 @@ inline void FireAtPlayer(int16_t x, int16_t y, float speed, int16_t sheet) {
     FireEntama(x, y, a, speed, sheet);
 }
 
-// A rider keeps its place on whatever enemy holds slot 0: it moves by that
-// slot's displacement since the last frame (not to an absolute place, so a
-// new occupant of slot 0 makes it jump). False, and no move, once slot 0 is free.
 // A rider's words holding slot 0's X and Y as the rider last saw them.
 enum RiderWord : int { CarrierX = 1, CarrierY = 2 };
 
@@ -42,9 +39,11 @@ inline void BoardCarrier(int16_t* wk) {
     wk[CarrierY] = world.Enemies[0].Y;
 }
 
-inline bool RideCarrier() {
+// A rider (e) keeps its place on whatever enemy holds slot 0: it moves by
+// that slot's displacement since the last frame (not to an absolute place, so
+// a new occupant of slot 0 makes it jump). False, and no move, once slot 0 is free.
+inline bool RideCarrier(Enemy& e) {
     const Enemy& c = world.Enemies[0];
-    Enemy& e = world.CurEnemy;
     if (c.Life <= 0) return false;
     e.X = Wrap16(e.X + c.X - e.Work[CarrierX]);
     e.Y = Wrap16(e.Y + c.Y - e.Work[CarrierY]);
@@ -53,14 +52,13 @@ inline bool RideCarrier() {
     return true;
 }
 
-// A kind that draws itself: the frame of its catalogue's frame size at x
-// offset fx, mask then image from its own sheet at its place. The mask is
-// drawn whatever spflgEn says.
-inline void DrawSelf(const KindDef& kind, int16_t fx) {
-    const Enemy& e = world.CurEnemy;
+// A kind that draws itself: the frame of its row's size at x offset fx of its
+// sheet, mask then image, at e's place. The mask is drawn whatever spflgEn says.
+inline void DrawSelf(const Enemy& e, const KindDef& kind, int16_t fx) {
     const int16_t w = kind.FrameW, h = kind.FrameH;
-    BitBlt(Ksmap, e.X, e.Y, w, h, *kind.Sheet, fx, h, SRCAND);
-    BitBlt(Ksmap, e.X, e.Y, w, h, *kind.Sheet, fx, 0, SRCPAINT);
+    const Picture& sheet = Pic(kind.Sheet);
+    BitBlt(Ksmap, e.X, e.Y, w, h, sheet, fx, h, SRCAND);
+    BitBlt(Ksmap, e.X, e.Y, w, h, sheet, fx, 0, SRCPAINT);
 }
 
 } // namespace kv

@@ -1,35 +1,48 @@
-// One behaviour per ordinary kind; each returns its BehaviourFrame.
+// The thirty ordinary kinds, each in its own namespace, and the list of
+// their catalogue rows by kind.
 #pragma once
-#include <cstdint>
+#include <iterator>
+
+#include "enemy/kinds/kind00.h"
+#include "enemy/kinds/kind01.h"
+#include "enemy/kinds/kind02.h"
+#include "enemy/kinds/kind03.h"
+#include "enemy/kinds/kind04.h"
+#include "enemy/kinds/kind05.h"
+#include "enemy/kinds/kind06.h"
+#include "enemy/kinds/kind07.h"
+#include "enemy/kinds/kind08.h"
+#include "enemy/kinds/kind09.h"
+#include "enemy/kinds/kind10.h"
+#include "enemy/kinds/kind11.h"
+#include "enemy/kinds/kind12.h"
+#include "enemy/kinds/kind13.h"
+#include "enemy/kinds/kind14.h"
+#include "enemy/kinds/kind15.h"
+#include "enemy/kinds/kind16.h"
+#include "enemy/kinds/kind17.h"
+#include "enemy/kinds/kind18.h"
+#include "enemy/kinds/kind19.h"
+#include "enemy/kinds/kind20.h"
+#include "enemy/kinds/kind21.h"
+#include "enemy/kinds/kind22.h"
+#include "enemy/kinds/kind23.h"
+#include "enemy/kinds/kind24.h"
+#include "enemy/kinds/kind25.h"
+#include "enemy/kinds/kind26.h"
+#include "enemy/kinds/kind27.h"
+#include "enemy/kinds/kind28.h"
+#include "enemy/kinds/kind29.h"
+
 namespace kv {
-int16_t Kind0();
-int16_t Kind1();
-int16_t Kind2();
-int16_t Kind3();
-int16_t Kind4();
-int16_t Kind5();
-int16_t Kind6();
-int16_t Kind7();
-int16_t Kind8();
-int16_t Kind9();
-int16_t Kind10();
-int16_t Kind11();
-int16_t Kind12();
-int16_t Kind13();
-int16_t Kind14();
-int16_t Kind15();
-int16_t Kind16();
-int16_t Kind17();
-int16_t Kind18();
-int16_t Kind19();
-int16_t Kind20();
-int16_t Kind21();
-int16_t Kind22();
-int16_t Kind23();
-int16_t Kind24();
-int16_t Kind25();
-int16_t Kind26();
-int16_t Kind27();
-int16_t Kind28();
-int16_t Kind29();
+
+inline constexpr const KindDef* kOrdinaryRows[] = {
+    &kind00::kRow, &kind01::kRow, &kind02::kRow, &kind03::kRow, &kind04::kRow, &kind05::kRow,
+    &kind06::kRow, &kind07::kRow, &kind08::kRow, &kind09::kRow, &kind10::kRow, &kind11::kRow,
+    &kind12::kRow, &kind13::kRow, &kind14::kRow, &kind15::kRow, &kind16::kRow, &kind17::kRow,
+    &kind18::kRow, &kind19::kRow, &kind20::kRow, &kind21::kRow, &kind22::kRow, &kind23::kRow,
+    &kind24::kRow, &kind25::kRow, &kind26::kRow, &kind27::kRow, &kind28::kRow, &kind29::kRow,
+};
+static_assert(std::size(kOrdinaryRows) == kKindCount, "one row for each ordinary kind");
+
 } // namespace kv

@@ -1,7 +1,13 @@
 #include "platform/headless/world_json.h"
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
 #include "core/score.h"
 #include "core/world.h"
+#include "core/world_fields.h"
 
 namespace kv {
 namespace {
@@ -23,81 +29,91 @@ struct J {
     }
     void Open(const char* k, char c) { if (k) Key(k); else { s += first ? "" : ","; } s += c; first = true; }
     void Close(char c) { s += c; first = false; }
-    template <typename T> void Arr(const char* k, const T* a, int n) {
-        Open(k, '[');
-        for (int i = 0; i < n; ++i) { s += i ? "," : ""; s += std::to_string(a[i]); }
-        Close(']');
-    }
+    void Elem(long long v) { s += first ? "" : ","; first = false; s += std::to_string(v); }
 };
 
-void EnemyJson(J& j, const char* k, const Enemy& e) {
-    j.Open(k, '{');
-    j.Num("X", e.X); j.Num("Y", e.Y); j.Num("W", e.W); j.Num("H", e.H);
-    j.Num("Life", e.Life); j.Num("Kind", e.Kind); j.Arr("Work", e.Work, 8);
-    j.Close('}');
-}
+// Writes the World's fields in the order VisitWorld walks them: the records
+// of a group as an array of objects ("Enemies"), a group of one record as an
+// object ("CurEnemy", "FrameStatics"), a field's indices as an array ("Work").
+class WorldWriter {
+public:
+    explicit WorldWriter(J& j) : j_(j) {}
+    ~WorldWriter() { CloseGroup(); }
+
+    template <typename T> void operator()(const FieldPlace& p, const T& value) {
+        EnterGroup(p);
+        if constexpr (!std::is_array_v<T>) {
+            if (p.fieldIndex >= 0) {
+                if (!field_ || std::strcmp(field_, p.field) != 0) {
+                    CloseFieldArray();
+                    j_.Open(p.field, '[');
+                    field_ = p.field;
+                }
+                j_.Elem(value);
+                return;
+            }
+        }
+        CloseFieldArray();
+        Write(p.field, value);
+    }
+
+private:
+    void EnterGroup(const FieldPlace& p) {
+        const bool same = group_ && std::strcmp(group_, p.group) == 0;
+        if (same && p.groupIndex == groupIndex_) return;
+        if (same) {
+            // The next record of the same group.
+            CloseFieldArray();
+            j_.Close('}');
+            j_.Open(nullptr, '{');
+            groupIndex_ = p.groupIndex;
+            return;
+        }
+        CloseGroup();
+        if (p.group[0] == '\0') return;   // a field of the World itself
+        group_ = p.group;
+        groupIndex_ = p.groupIndex;
+        if (p.groupIndex >= 0) {
+            j_.Open(p.group, '[');
+            j_.Open(nullptr, '{');
+        } else {
+            j_.Open(p.group, '{');
+        }
+    }
+    void CloseFieldArray() {
+        if (field_) j_.Close(']');
+        field_ = nullptr;
+    }
+    void CloseGroup() {
+        CloseFieldArray();
+        if (!group_) return;
+        j_.Close('}');
+        if (groupIndex_ >= 0) j_.Close(']');
+        group_ = nullptr;
+    }
+    void Write(const char* k, int16_t v) { j_.Num(k, v); }
+    void Write(const char* k, int32_t v) { j_.Num(k, v); }
+    void Write(const char* k, float v) { j_.Flt(k, v); }
+    template <size_t N> void Write(const char* k, const char (&text)[N]) { j_.Str(k, std::string(text, strnlen(text, N))); }
+
+    J& j_;
+    const char* group_ = nullptr;
+    int groupIndex_ = -1;
+    const char* field_ = nullptr;
+};
+
 } // namespace
 
 std::string WorldJson() {
-    const World& w = world;
     J j;
     j.Open(nullptr, '{');
-    j.Num("FpsFrames", w.FpsFrames); j.Num("SoundOn", w.SoundOn); j.Num("StageNo", w.StageNo);
-    j.Num("Score", w.Score); j.Num("SpawnCount", w.SpawnCount); j.Num("KillCount", w.KillCount);
-    j.Num("GameMode", w.GameMode); j.Num("WarnTimer", w.WarnTimer); j.Num("ModeTimer", w.ModeTimer);
-    j.Num("ScriptFile", w.ScriptFile); j.Num("WaitTimer", w.WaitTimer); j.Num("MyX", w.MyX);
-    j.Num("MyY", w.MyY); j.Num("MyBank", w.MyBank); j.Num("Shield", w.Shield); j.Num("MyHit", w.MyHit);
-    j.Open("Mytamas", '[');
-    for (const auto& m : w.Mytamas) {
-        j.Open(nullptr, '{'); j.Num("X", m.X); j.Num("Y", m.Y); j.Num("DX", m.DX); j.Num("DY", m.DY); j.Close('}');
+    // Left out of VisitWorld (they do not count for replays), but part of the state.
+    j.Num("FpsFrames", world.FpsFrames);
+    j.Num("SoundOn", world.SoundOn);
+    {
+        WorldWriter writer(j);
+        VisitWorld(world, writer);
     }
-    j.Close(']');
-    j.Num("ShotWait", w.ShotWait); j.Num("FocusTimer", w.FocusTimer);
-    j.Open("Enemies", '[');
-    for (const auto& e : w.Enemies) EnemyJson(j, nullptr, e);
-    j.Close(']');
-    EnemyJson(j, "CurEnemy", w.CurEnemy);
-    j.Open("SetnSlots", '[');
-    for (const auto& s : w.SetnSlots) {
-        j.Open(nullptr, '{'); j.Str("Text", s.Text); j.Num("Count", s.Count); j.Num("Delay", s.Delay); j.Close('}');
-    }
-    j.Close(']');
-    j.Num("BossSlot", w.BossSlot); j.Num("BossLife", w.BossLife);
-    j.Open("Entamas", '[');
-    for (const auto& e : w.Entamas) {
-        j.Open(nullptr, '{');
-        j.Num("X", e.X); j.Num("Y", e.Y); j.Num("DX", e.DX); j.Num("DY", e.DY);
-        j.Num("Frame", e.Frame); j.Num("Sheet", e.Sheet); j.Num("W", e.W); j.Num("H", e.H);
-        j.Close('}');
-    }
-    j.Close(']');
-    j.Num("EasySkip", w.EasySkip); j.Num("LoopCount", w.LoopCount);
-    j.Open("Lasers", '[');
-    for (const auto& l : w.Lasers) {
-        j.Open(nullptr, '{');
-        j.Num("State", l.State); j.Arr("TrailX", l.TrailX, 6); j.Arr("TrailY", l.TrailY, 6);
-        j.Flt("X", l.X); j.Flt("Y", l.Y); j.Flt("VX", l.VX); j.Flt("VY", l.VY);
-        j.Close('}');
-    }
-    j.Close(']');
-    j.Open("Bombs", '[');
-    for (const auto& b : w.Bombs) { j.Open(nullptr, '{'); j.Num("X", b.X); j.Num("Y", b.Y); j.Num("Frame", b.Frame); j.Close('}'); }
-    j.Close(']');
-    j.Num("BombNext", w.BombNext);
-    j.Open("Dots", '[');
-    for (const auto& d : w.Dots) {
-        j.Open(nullptr, '{'); j.Num("X", d.X); j.Num("Y", d.Y); j.Num("VX", d.VX); j.Num("VY", d.VY); j.Num("Life", d.Life); j.Close('}');
-    }
-    j.Close(']');
-    j.Num("DotNext", w.DotNext);
-    j.Open("Stars", '[');
-    for (const auto& s : w.Stars) { j.Open(nullptr, '{'); j.Num("X", s.X); j.Num("Y", s.Y); j.Close('}'); }
-    j.Close(']');
-    j.Num("ScrollSpeed", w.ScrollSpeed);
-    j.Open("FrameStatics", '{');
-    j.Num("HitRatio", w.FrameStatics.HitRatio); j.Num("ShieldBonus", w.FrameStatics.ShieldBonus);
-    j.Num("ShotBonus", w.FrameStatics.ShotBonus); j.Num("TitleY", w.FrameStatics.TitleY);
-    j.Close('}');
     const Settings& s = settings;
     j.Open("Settings", '{');
     j.Num("flgJoystick", s.flgJoystick); j.Num("spflgEt", s.spflgEt); j.Num("spflgMt", s.spflgMt);

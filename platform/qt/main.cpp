@@ -45,9 +45,17 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     kv::SetUpApplication(app);
-    // Already running: that copy comes to the front, this one ends.
+    // Already running: that copy comes to the front (and plays the replay
+    // asked for), this one ends.
     kv::SingleInstance instance(kv::SingleInstance::DefaultName());
-    if (instance.HandOff()) return 0;
+    if (instance.HandOff(QString::fromStdString(options.replay))) {
+        if (!options.replay.empty()) std::printf("korvane: already running: the replay is played there\n");
+        // Stages are chosen when a copy starts: the running one keeps its own.
+        if (options.stage > 0 || !options.stages.empty() || !options.playStage.empty())
+            std::fprintf(stderr, "korvane: already running: --stage, --stages and --play-stage take effect in a "
+                                 "new copy only (close the running one first)\n");
+        return 0;
+    }
     // --lang for this run only; otherwise the language the player chose last.
     kv::ApplyLanguage(options.lang.empty() ? kv::SavedLanguageChoice(kv::ProgramFolderOfExecutable())
                                            : *kv::ParseLanguageChoice(options.lang));
@@ -69,7 +77,6 @@ int main(int argc, char** argv) {
     kv::SetUserStageFolder(options.stages.empty() ? kv::DefaultUserStageFolder() : options.stages);
     if (!options.playStage.empty()) kv::SetQuickPlayScript(options.playStage);
     kv::StartUp(static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-    if (kv::QuickPlaying()) kv::MenuCommand(kv::Mnu::Start);
     if (options.fullscreen) kv::SetChecked(kv::Mnu::FullScreen, *options.fullscreen);
     // Every game is recorded; `--replay FILE` plays one back from the first event step.
     kv::DesktopReplays replays(kv::DesktopReplays::DefaultFolder());
@@ -84,11 +91,13 @@ int main(int argc, char** argv) {
         w.raise();
         w.activateWindow();
     });
-    if (options.stage > 0) {
-        kv::ChooseDigestStageForRun(options.stage);
-        // Started from the first event step, as the Start item would be.
-        QTimer::singleShot(0, [] { kv::MenuCommand(kv::Mnu::Start); });
-    }
+    // Between frames, as the menu item would; a game being played is not ended unasked.
+    QObject::connect(&instance, &kv::SingleInstance::replayRequested, &replays,
+                     [&replays](const QString& path) { replays.PlayFileAsked(path); }, Qt::QueuedConnection);
+    if (options.stage > 0) kv::ChooseDigestStageForRun(options.stage);
+    // Started from the first event step, as the Start item would be: the
+    // frame loop begins at the title, and the game is recorded from its start.
+    if (options.stage > 0 || kv::QuickPlaying()) QTimer::singleShot(0, [] { kv::MenuCommand(kv::Mnu::Start); });
     splash.hide();
     kv::RunFrameLoop();
     kv::SetPlatform(nullptr);

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -14,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
+#include <cstdio>
 
 #include "core/game_texts.h"
 #include "core/score.h"
@@ -111,6 +111,7 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
     BuildMenus();
     SetGameCaption(TextOf(Text::Title));
     SetKeyMap(ReadKeyMap(platform_.AppPath()));
+    menuBar()->installEventFilter(this);
     new AltGuard([this] { return world.GameMode != Title && isActiveWindow(); }, this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyZoom(1);
@@ -123,6 +124,13 @@ QMenu* MainWindow::AddMenu(QWidget* parent, Mnu m) {
     menus_[static_cast<int>(m)] = menu;
     actions_[static_cast<int>(m)] = menu->menuAction();
     connect(menu, &QMenu::aboutToShow, this, [this] { platform_.MenuShown(); });
+    // A menu closed with Esc during a game leaves the bar highlighted, holding
+    // the arrows and Esc: once every menu is closed they go back to the game.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (world.GameMode != Title) GiveKeysToGame();
+        });
+    });
     return menu;
 }
 
@@ -197,9 +205,9 @@ void MainWindow::BuildMenus() {
     addAction(f10);
     connect(f10, &QAction::triggered, this, [bar] { bar->setActiveAction(bar->actions().constFirst()); });
     // The shortcuts live on the window too, so they work with the menu bar
-    // hidden in fullscreen.
-    for (QAction* a : actions_)
-        if (a && !a->shortcut().isEmpty()) addAction(a);
+    // hidden in fullscreen: the menu table's and our own (F9).
+    for (QAction* a : findChildren<QAction*>())
+        if (!a->shortcut().isEmpty()) addAction(a);
 }
 
 void MainWindow::SetGameCaption(const std::string& text) {
@@ -232,6 +240,20 @@ void MainWindow::SyncMenus() {
     if (Checked(Mnu::FullScreen) != fullScreen_) ApplyFullScreen(Checked(Mnu::FullScreen));
     int zoom = std::min(WantedZoom(), maxZoom_);
     if (zoom != zoom_) ApplyZoom(zoom);
+    // However a game was started (F2, the menu, the command line, a replay),
+    // the keys are the game's from its first frame.
+    bool playing = world.GameMode != Title;
+    if (playing && !playing_) GiveKeysToGame();
+    playing_ = playing;
+}
+
+void MainWindow::GiveKeysToGame() {
+    // An open menu keeps the keys until it closes (its own aboutToHide comes back here).
+    if (QApplication::activePopupWidget()) return;
+    // Out of the menu bar's keyboard mode (a lone Alt, a menu closed with Esc):
+    // the bar loses the focus, which ends that mode and its highlight.
+    QMenuBar* bar = menuBar();
+    if (QApplication::focusWidget() == bar || bar->activeAction() || !focusWidget()) setFocus(Qt::OtherFocusReason);
 }
 
 int MainWindow::WantedZoom() const {
@@ -309,6 +331,14 @@ void MainWindow::LayOutFullScreen() {
 
 bool MainWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == client_ && e->type() == QEvent::Resize) LayOutFullScreen();
+    // The menu bar can keep the focus after its keyboard mode has ended,
+    // nothing highlighted: it would eat Esc for good. Such a key is the game's.
+    if (o == menuBar() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        !menuBar()->activeAction() && !QApplication::activePopupWidget()) {
+        setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(this, e);
+        return true;
+    }
     return QMainWindow::eventFilter(o, e);
 }
 
@@ -469,9 +499,16 @@ void MainWindow::OpenVolumeDialog() {
 }
 
 QString MainWindow::TakeScreenshot() {
-    QString path = SaveScreenshot(playfield_->grab().toImage(), ScreenshotFolder(), QDateTime::currentDateTime());
-    ShowFlash(path.isEmpty() ? tr("スクリーンショットを保存できませんでした")
-                             : tr("保存しました: %1").arg(QFileInfo(path).fileName()));
+    const QString folder = ScreenshotFolder();
+    QString path = SaveScreenshot(playfield_->grab().toImage(), folder, QDateTime::currentDateTime());
+    // The score line holds the time the name carries; the whole path goes to the terminal.
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "korvane: the screenshot could not be saved in %s\n", qPrintable(folder));
+        ShowFlash(tr("保存できませんでした"));
+    } else {
+        std::fprintf(stderr, "korvane: screenshot saved: %s\n", qPrintable(path));
+        ShowFlash(tr("保存: %1").arg(ScreenshotShortName(path)));
+    }
     return path;
 }
 

@@ -95,6 +95,8 @@ private:
     bool KeyEvent(QKeyEvent* e, bool down);
     QAction* AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut);
     void PauseForAbsence();
+    // The keyboard to the game, out of the menu bar's hands.
+    void GiveKeysToGame();
     void OpenKeysDialog();
     void OpenVolumeDialog();
     void ShowFlash(const QString& text);
@@ -116,6 +118,7 @@ private:
     QTimer* flashTimer_ = nullptr;
     int maxZoom_ = 3;
     bool fullScreen_ = false;
+    bool playing_ = false;   // a game was running at the last SyncMenus
     QPoint windowedPos_;
     PointerHider pointer_;
 };

@@ -1,10 +1,10 @@
 #include "platform/qt/replay_desktop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
@@ -13,11 +13,13 @@
 #include "core/world.h"
 #include "platform/platform.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/replay_chooser.h"
 #include "shell/replay_files.h"
 
 namespace kv {
 namespace {
 const char* const kCaption = "Korvane(仮)";
+constexpr int kRetryMs = 200;
 // A caption of the game's own, so it follows a switch of language while it shows.
 const char* const kReplayCaption = QT_TRANSLATE_NOOP("kv::GameText", "Korvane(仮) - リプレイ");
 } // namespace
@@ -38,6 +40,7 @@ std::string DesktopReplays::DefaultFolder() {
 }
 
 void DesktopReplays::AddMenuItem(MainWindow& window) {
+    window_ = &window;
     QMenu* game = window.MenuOf(Mnu::Game);
     if (!game) return;
     action_ = new QAction(tr("リプレイ再生(&L)..."), game);
@@ -52,11 +55,28 @@ bool DesktopReplays::eventFilter(QObject* o, QEvent* e) {
     return QObject::eventFilter(o, e);
 }
 
+bool DesktopReplays::GameMayEnd() {
+    // A replay being played is the player's to replace; a game is asked for.
+    if (world.GameMode == Title || Playing()) return true;
+    return Plat().MsgBox(tr("遊んでいるゲームを終えて、リプレイを再生しますか？").toStdString(),
+                         vbYesNo | vbQuestion | vbDefaultButton2, kCaption) == vbYes;
+}
+
+void DesktopReplays::PlayFileAsked(const QString& path) {
+    // A dialog, box or menu of the game's open: taken up once it has closed,
+    // so that no replay starts under the settings dialog's feet.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        QTimer::singleShot(kRetryMs, this, [this, path] { PlayFileAsked(path); });
+        return;
+    }
+    if (GameMayEnd()) PlayFile(path);
+}
+
 void DesktopReplays::ChooseFile() {
+    if (!GameMayEnd()) return;
     QDir().mkpath(QString::fromStdString(folder_));
-    QString path = QFileDialog::getOpenFileName(nullptr, tr("リプレイ再生"), QString::fromStdString(folder_),
-                                                tr("リプレイ (*.kvr);;すべてのファイル (*)"));
-    if (!path.isEmpty()) PlayFile(path);
+    ReplayChooser chooser(window_, QString::fromStdString(folder_));
+    if (chooser.exec() == QDialog::Accepted) PlayFile(chooser.Chosen());
 }
 
 void DesktopReplays::PlayFile(const QString& path) {

@@ -9,6 +9,7 @@
 #include "shell/replay_session.h"
 
 class QAction;
+class QWidget;
 
 namespace kv {
 
@@ -27,11 +28,17 @@ public:
     // Plays a replay file back (between frames); a file that cannot be read
     // is refused with a box naming the line.
     void PlayFile(const QString& path);
+    // The same, once the player has agreed to end the game being played (if
+    // any) and no dialog, box or menu is open.
+    void PlayFileAsked(const QString& path);
+    // True when no game is being played, or the player agrees to end it for
+    // a replay (a Yes/No box, No the default).
+    bool GameMayEnd();
     bool Playing() const { return player_ != nullptr; }
     const std::string& Folder() const { return folder_; }
 
 public slots:
-    // The file dialog, opening in the replay folder.
+    // The list of the replay folder's games (any other file from there too).
     void ChooseFile();
 
 protected:
@@ -43,6 +50,7 @@ private:
     ReplayRecorder recorder_;
     std::unique_ptr<ReplayPlayer> player_, finished_;
     QAction* action_ = nullptr;
+    QWidget* window_ = nullptr;   // the chooser's parent
 };
 
 } // namespace kv

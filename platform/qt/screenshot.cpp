@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace kv {
@@ -22,6 +23,13 @@ QString SaveScreenshot(const QImage& image, const QString& folder, const QDateTi
         path = stem + "-" + QString::number(n) + ".png";
     }
     return image.save(path, "PNG") ? path : QString();
+}
+
+QString ScreenshotShortName(const QString& path) {
+    static const QRegularExpression dated("^korvane-\\d{8}-(\\d{6}(-\\d+)?\\.png)$");
+    const QString name = QFileInfo(path).fileName();
+    QRegularExpressionMatch m = dated.match(name);
+    return m.hasMatch() ? m.captured(1) : name;
 }
 
 } // namespace kv

@@ -32,6 +32,7 @@ QCheckBox* SettingsForm::Check(QWidget* parent, int x, int y, int w, int h, int1
         int16_t v = on ? 1 : 0;
         if (field == &SettingsDialog::flgDigest) model_.ClickDigest(v);
         else if (field == &SettingsDialog::dsflgStar) model_.ClickStar(v);
+        else if (field == &SettingsDialog::flgJoystick) model_.ClickJoystick(v);
         else model_.*field = v;
         Refresh();
     });

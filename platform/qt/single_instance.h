@@ -20,15 +20,22 @@ public:
     // session and user), else a name of the user's own in the temporary folder.
     static QString DefaultName();
     // True when another copy runs: it has been asked to come to the front
-    // and this copy should end. False: this copy is the one, and listens.
-    bool HandOff();
+    // (and to play the replay file, when one is given) and this copy should
+    // end. False: this copy is the one, and listens.
+    bool HandOff(const QString& replayFile = {});
 
 signals:
     // A later copy asked this one to come to the front.
     void raiseRequested();
+    // A later copy was started with --replay: its file, as an absolute path.
+    void replayRequested(const QString& path);
 
 private:
-    bool TellRunningCopy();
+    bool TellRunningCopy(const QString& replayFile);
+    // What a later copy sends: "raise", then "replay PATH" (PATH percent-encoded), a line each.
+    static QByteArray Request(const QString& replayFile);
+    // A whole request read from one later copy.
+    void Received(const QByteArray& request);
     QString name_;
     QLocalServer* server_ = nullptr;
 };

@@ -1,16 +1,29 @@
 #include "platform/qt/version_form.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
+#include "core/files.h"
 #include "core/stage_source.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/playfield_view.h"
 #include "render/pictures.h"
 
 namespace kv {
+namespace {
+
+// The note on one line of width pixels: a path too long for it loses its
+// middle, keeping the folder's start and the file's own name.
+QString ElidedNote(const QString& note, const QString& path, const QFontMetrics& fm, int width) {
+    if (fm.horizontalAdvance(note) <= width || !note.endsWith(path)) return note;
+    const QString before = note.left(note.size() - path.size());
+    return before + fm.elidedText(path, Qt::ElideMiddle, width - fm.horizontalAdvance(before));
+}
+
+} // namespace
 
 VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
     // A title and nothing else: no control box; only "了解" closes it.
@@ -23,7 +36,7 @@ VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
 
     Picture1 = new QLabel(this);
     Picture1->setGeometry(32, 0, 256, 128);
-    Picture1->setPixmap(QPixmap::fromImage(ToImage(picSplash)));
+    Picture1->setPixmap(QPixmap::fromImage(ToImage(Pic(PicId::picSplash))));
 
     Label1 = new QLabel(this);
     Label1->setGeometry(16, 128, 297, 33);
@@ -67,8 +80,11 @@ void VersionForm::Retranslate() {
     Label1->setText(tr("Korvane(仮) ver 1.1"));
     Command1->setText(tr("了解"));
     if (StageNote) {
-        StageNote->setText(TranslatedGameText(StageSourceNote()));
-        StageNote->setToolTip(StageNote->text());
+        const QString note = TranslatedGameText(StageSourceNote());
+        const std::string& path = CurrentStageSource() == StageSource::QuickPlay ? QuickPlayScript() : UserStageFolder();
+        StageNote->setText(ElidedNote(note, QString::fromStdString(path), StageNote->fontMetrics(),
+                                      StageNote->contentsRect().width()));
+        StageNote->setToolTip(note);
     }
 }
 

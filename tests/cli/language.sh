@@ -60,7 +60,7 @@ expect_caption() {   # caption-regex args...
     echo "korvane $*: $caption"
 }
 
-english='^Korvane \(working title\)$' japanese='^Korvane\(仮\)$'
+english='^Korvane$' japanese='^Korvane\(仮\)$'
 expect_caption "$japanese"                    # nothing chosen: the game's own
 expect_caption "$english" --lang en
 grep -q '^lang=' "$view" 2>/dev/null && fail "--lang was saved: $(cat "$view")"

@@ -94,7 +94,7 @@ std::vector<Step> EnemyTest::Fly(int n) {
     std::vector<Step> out;
     for (int i = 0; i < n; ++i) {
         Step s;
-        s.shots = Fired([&] { s.frame = pick_(world.CurEnemy.Kind)(); });
+        s.shots = Fired([&] { s.frame = pick_(world.CurEnemy.Kind)(world.CurEnemy); });
         s.x = world.CurEnemy.X;
         s.y = world.CurEnemy.Y;
         s.life = world.CurEnemy.Life;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "render/picture_table.h"
+
 namespace art {
 
 inline constexpr double kPi = 3.14159265358979323846;
@@ -60,10 +62,12 @@ Rgba Render(int w, int h, const Paint& paint);
 uint8_t Nearest(C c, bool allowBlack);
 C PaletteColour(uint8_t i);
 
-// A sheet of n frames of fw x fh side by side, masks in the row below.
-Pic MaskedSheet(const char* name, int fw, int fh, int n, const FramePaint& paint, Look look = {});
-// A picture with no mask row, painted over black.
-Pic Opaque(const char* name, int w, int h, const Paint& paint, Look look = {});
+// The picture table's sheet id: its frames side by side, each painted at
+// the table's frame size, masks in the row below.
+Pic MaskedSheet(kv::PicId id, const FramePaint& paint, Look look = {});
+// The picture table's picture id, at the table's size, with no mask row,
+// painted over black.
+Pic Opaque(kv::PicId id, const Paint& paint, Look look = {});
 // Indexes one rendered frame into dst at (ox, oy); the mask (if wanted) at (ox, oy + fh).
 void Place(Pic& dst, const Rgba& img, int ox, int oy, bool withMask, const Look& look);
 

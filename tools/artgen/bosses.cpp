@@ -32,7 +32,7 @@ void Rivets(cairo_t* cr, double x0, double y0, double x1, double y1, int n, C ba
 // Boss 0: a red crab fortress. Claw guns at (20, 150) and (156, 150), the fan
 // gun at (87, 130), shoulder guns at (35, 60) and (141, 60), the stream at (87, 63).
 Pic Boss0() {
-    return MaskedSheet("chrBoss0", 176, 160, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::BossSheet(0), [](cairo_t* cr, int) {
         C red = Hex(0xb02a22), bronze = Hex(0xb08850), dark = Hex(0x4a2a28);
         // claws reaching down to the corner guns
         for (int s : {-1, 1}) {
@@ -84,7 +84,7 @@ Pic Boss0() {
 // Boss 1: a tall walking tower. Beam emitter at (80, 190), leg cannons at
 // (6, 220) and (154, 220), the head gun at (80, 43), side guns at (30, 90) and (130, 90).
 Pic Boss1() {
-    return MaskedSheet("chrBoss1", 160, 232, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::BossSheet(1), [](cairo_t* cr, int) {
         C steel = Hex(0x707a90), dark = Hex(0x3c4252), amber = Hex(0xe0a020);
         // legs down to the cannons
         for (int s : {-1, 1}) {
@@ -140,7 +140,7 @@ Pic Boss1() {
 // Boss 2: a wide green battleship. Its prow gun at (100, 180), fan gun at
 // (100, 90), cross guns at (70, 90) and (130, 90), edge guns at (0, 96) and (199, 96).
 Pic Boss2() {
-    return MaskedSheet("chrBoss2", 200, 212, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::BossSheet(2), [](cairo_t* cr, int) {
         C green = Hex(0x2c8a36), pale = Hex(0x8ccc70), dark = Hex(0x1c4a22);
         auto prow = [&] { MirrorPoly(cr, 100, {0, 110, 16, 114, 18, 170, 10, 186, 0, 190}); };
         Bevel(cr, prow, pale, 82, 110, 118, 190, 1.5, 0.7);
@@ -182,7 +182,7 @@ Pic Boss2() {
 // Boss 3: a violet mothership with wide wings. Lasers leave from (128, 50),
 // the aimed gun runs from (128, 100) to (128, 135), wing guns at (64, 160) and (191, 160).
 Pic Boss3() {
-    return MaskedSheet("chrBoss3", 256, 171, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::BossSheet(3), [](cairo_t* cr, int) {
         C vio = Hex(0x6a3aa8), pale = Hex(0xb894e8), dark = Hex(0x30204a);
         for (int s : {-1, 1}) {
             auto X = [&](double d) { return 128 + s * d; };
@@ -219,7 +219,7 @@ Pic Boss3() {
 // Boss 4: a fortress wall. Its turrets at (60, 120) and (196, 120); the climbing
 // guns ride on rails at x 100 and 156.
 Pic Boss4() {
-    return MaskedSheet("chrBoss4", 256, 200, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::BossSheet(4), [](cairo_t* cr, int) {
         C stone = Hex(0x6a6e7c), dark = Hex(0x363844), rust = Hex(0x8a5a32);
         auto wall = [&] { Poly(cr, {2, 2, 254, 2, 254, 150, 236, 170, 200, 170, 190, 196, 66, 196, 56, 170, 20, 170, 2, 150}); };
         Bevel(cr, wall, stone, 2, 2, 254, 196, 2, 0.7);
@@ -274,7 +274,7 @@ Pic Boss4() {
 // Boss 5: the last fortress; its core sits in the socket at (64, 58) to (96, 102),
 // lasers and rings leave from (80, 80), side guns near x 24 and 136.
 Pic Boss5() {
-    return MaskedSheet("chrBoss5", 160, 160, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::BossSheet(5), [](cairo_t* cr, int) {
         C dark = Hex(0x3a3a4c), steel = Hex(0x646a80), red = Hex(0x9a1c24);
         // spikes
         for (int k = 0; k < 8; ++k) {

@@ -30,7 +30,7 @@ void FireColour(double h, float out[4]) {
 
 Pic Bomb() {
     return MaskedSheet(
-        "chrBomb", 48, 48, 8,
+        kv::PicId::chrBomb,
         [](cairo_t* cr, int f) {
             const double radius[8] = {9, 14, 18, 20.5, 21.5, 22.5, 23, 23};
             const double heat[8] = {1.9, 1.55, 1.25, 1.0, 0.78, 0.55, 0.36, 0.22};
@@ -102,7 +102,7 @@ void Sparkle(cairo_t* cr, double cx, double cy, double r, double turn, C col) {
 
 Pic Hibana() {
     return MaskedSheet(
-        "chrHibana", 24, 24, 8,
+        kv::PicId::chrHibana,
         [](cairo_t* cr, int f) {
             double r = 11.5 - f * 1.3;
             C col = Mix(C{1, 0.95, 0.5}, C{1, 0.55, 0.15}, f / 7.0);
@@ -127,7 +127,7 @@ void Orb(cairo_t* cr, double cx, double cy, double r, C col, double core) {
 
 Pic Tama0() {
     return MaskedSheet(
-        "chrEntama0", 8, 8, 4,
+        kv::EntamaSheet(0),
         [](cairo_t* cr, int f) {
             const double pulse[4] = {0.25, 0.4, 0.55, 0.4};
             Orb(cr, 4, 4, 3.1, C{1, 0.2, 0.4}, pulse[f]);
@@ -137,7 +137,7 @@ Pic Tama0() {
 
 Pic Tama1() {
     return MaskedSheet(
-        "chrEntama1", 12, 12, 4,
+        kv::EntamaSheet(1),
         [](cairo_t* cr, int f) {
             Orb(cr, 6, 6, 4.5, C{1, 0.55, 0.05}, 0.3);
             // a bright band turning round the ball
@@ -154,7 +154,7 @@ Pic Tama1() {
 
 Pic Tama2() {
     return MaskedSheet(
-        "chrEntama2", 16, 48, 4,
+        kv::EntamaSheet(2),
         [](cairo_t* cr, int f) {
             // a long needle of violet plasma with bands that run along it
             MirrorPoly(cr, 8, {0, 1, 3, 8, 4.5, 24, 3, 40, 0, 47});
@@ -178,7 +178,7 @@ Pic Tama2() {
 
 Pic Tama3() {
     return MaskedSheet(
-        "chrEntama3", 16, 16, 4,
+        kv::EntamaSheet(3),
         [](cairo_t* cr, int f) {
             // a green four-pointed star, turning a quarter of its period each frame
             cairo_save(cr);
@@ -201,7 +201,7 @@ Pic Tama3() {
 
 Pic Tama4() {
     return MaskedSheet(
-        "chrEntama4", 24, 24, 4,
+        kv::EntamaSheet(4),
         [](cairo_t* cr, int f) {
             const double pulse[4] = {0, 0.5, 1, 0.5};
             Glow(cr, 12, 12, 11, C{0.85, 0.25, 1.0}, 0.8);

@@ -54,7 +54,7 @@ const C kDark = Hex(0x3a3c48);
 
 // Kind 0: a three-bladed drone; spins in the plane (3-fold, so 15 degrees a frame loops in 8).
 Pic Kind0() {
-    return MaskedSheet("chrEnemy0", 32, 32, 8, [](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(0), [](cairo_t* cr, int f) {
         C body = Hex(0xf07a18);
         cairo_save(cr);
         cairo_translate(cr, 16, 16);
@@ -77,13 +77,13 @@ Pic Kind0() {
 // (nose towards the viewer) and climbs away (frame 8, nose up, belly showing).
 Pic Kind1() {
     Mesh m = SmallFighter(Hex(0x3fb050), Hex(0x1f7a3a), Hex(0xffd040));
-    return MaskedSheet("chrEnemy1", 32, 32, 9, [m](cairo_t* cr, int f) { DrawMesh(cr, m, RotX(-22.5 * f), 16, 16); });
+    return MaskedSheet(kv::EnemySheet(1), [m](cairo_t* cr, int f) { DrawMesh(cr, m, RotX(-22.5 * f), 16, 16); });
 }
 
 // Kind 2: a violet torpedo rolling about its long axis, nose down.
 Pic Kind2() {
     Mesh m = FinnedPod(40, 6.5, 3, 7, Hex(0x8a50d8), Hex(0x5a2ea0), Hex(0xe0c8ff));
-    return MaskedSheet("chrEnemy2", 32, 48, 8, [m](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(2), [m](cairo_t* cr, int f) {
         M3 rot = RotY(f * 15.0) * RotY(10);
         DrawMesh(cr, m, rot, 16, 23);
         Glow(cr, 16, 4, 3.2, C{1, 0.5, 0.9}, 0.9);
@@ -94,7 +94,7 @@ Pic Kind2() {
 Pic Kind3() {
     Mesh m = FinnedPod(58, 12, 4, 12, Hex(0xb02828), kSteel, Hex(0xd8d8e0));
     m.Append(Tube({0, 20, 0}, {0, 33, 0}, 3.2, 6, kDark, 0.8));
-    return MaskedSheet("chrEnemy3", 56, 70, 8, [m](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(3), [m](cairo_t* cr, int f) {
         DrawMesh(cr, m, RotY(f * 11.25 + 20), 28, 32);
         Glow(cr, 28, 3.5, 4.0, C{1, 0.6, 0.3}, 0.9);
     });
@@ -102,7 +102,7 @@ Pic Kind3() {
 
 // Kind 4: a wide gunship, its gun turret at (63, 60) below the hull.
 Pic Kind4() {
-    return MaskedSheet("chrEnemy4", 128, 73, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::EnemySheet(4), [](cairo_t* cr, int) {
         C olive = Hex(0x8a8a3a), khaki = Hex(0xc8c07a);
         Mesh m;
         m.Append(Hull({{-34, 6, 4, 3}, {-24, 12, 8, 5}, {6, 13, 8, 5}, {22, 9, 6, 4}, {30, 3, 3, 2}}, olive,
@@ -136,7 +136,7 @@ Pic Kind5() {
         m.Append(Tube(d + V3{0, -26, 0}, d + V3{0, 6, 0}, 3.5, 6, Hex(0xe8c860), 0.7));
     }
     m.Append(Tube({0, 36, 0}, {0, 44.5, 0}, 3, 6, kDark, 0.8));
-    return MaskedSheet("chrEnemy5", 48, 92, 8, [m](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(5), [m](cairo_t* cr, int f) {
         DrawMesh(cr, m, RotY(f * 11.25), 24, 45);
         Glow(cr, 24, 3.5, 4, C{1, 0.8, 0.3}, 0.9);
         Glow(cr, 23.5, 89.5, 2.0, C{1, 0.5, 0.2}, 1);
@@ -153,7 +153,7 @@ Pic Kind6() {
     m.Append(wm);
     m.Append(wm.Mirrored());
     // nose along +y: turn so that the nose points along the heading
-    return MaskedSheet("chrEnemy6", 32, 32, 16, [m](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(6), [m](cairo_t* cr, int f) {
         double heading = 90 - 22.5 * f;        // screen degrees, 0 right, 90 down
         M3 rot = RotZ(heading - 90);           // model nose (+y) is heading 90
         V3 tail = Project({0, -11.5, 0}, rot, 16, 16);
@@ -164,7 +164,7 @@ Pic Kind6() {
 
 // Kind 7: a twin-gun fortress, guns at (32, 40) and (96, 40).
 Pic Kind7() {
-    return MaskedSheet("chrEnemy7", 128, 142, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::EnemySheet(7), [](cairo_t* cr, int) {
         C steel = Hex(0x7c8294), trim = Hex(0xe07020);
         // the armoured octagon
         Poly(cr, {22, 2, 106, 2, 126, 22, 126, 112, 104, 140, 24, 140, 2, 112, 2, 22});
@@ -200,7 +200,7 @@ Pic Kind7() {
 
 // Kind 8: a saucer whose rim lights turn (4-fold, 11.25 degrees a frame).
 Pic Kind8() {
-    return MaskedSheet("chrEnemy8", 32, 32, 8, [](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(8), [](cairo_t* cr, int f) {
         C body = Hex(0xe0a020);
         cairo_arc(cr, 16, 16, 14, 0, 2 * kPi);
         FillLit(cr, body, 2, 2, 30, 30, 0.8);
@@ -228,7 +228,7 @@ Pic Kind9() {
     std::vector<std::pair<double, double>> blade = {{0, -13}, {12, -8}, {13, 3}, {0, 7}};
     std::vector<std::pair<double, double>> aft = {{0, 6}, {9, 10}, {8, 17}, {0, 14}};
     Mesh b1 = Plate(blade, 0, 1.2, pale, 0.5), b2 = Plate(aft, 0, 1.2, teal, 0.5);
-    return MaskedSheet("chrEnemy9", 40, 47, 8, [=](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(9), [=](cairo_t* cr, int f) {
         double fold = f / 7.0 * 82;   // 0 open flat, 82 folded up against the body
         Mesh m = body;
         for (int s : {-1, 1}) {

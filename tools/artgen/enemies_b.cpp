@@ -7,7 +7,7 @@ namespace {
 
 // Kind 10: a hovering gunship; twin turrets at (48, 32) and (96, 32), heavy gun at (72, 70).
 Pic Kind10() {
-    return MaskedSheet("chrEnemy10", 144, 136, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::EnemySheet(10), [](cairo_t* cr, int) {
         C hull = Hex(0x7a8090), red = Hex(0xc83030);
         auto wings = [&] { MirrorPoly(cr, 72, {0, 14, 28, 8, 68, 40, 70, 76, 52, 96, 30, 88, 0, 100}); };
         Bevel(cr, wings, hull, 2, 8, 142, 100, 1.5, 0.7);
@@ -42,7 +42,7 @@ Pic Kind10() {
 // Kind 11: a slim orange needle, rolling as it dives.
 Pic Kind11() {
     Mesh m = FinnedPod(44, 4.2, 3, 5, Hex(0xf08a20), Hex(0xa04a10), Hex(0xffe0a0));
-    return MaskedSheet("chrEnemy11", 24, 50, 8, [m](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(11), [m](cairo_t* cr, int f) {
         Glow(cr, 12, 3, 2.8, C{1, 0.7, 0.3}, 0.9);
         DrawMesh(cr, m, RotY(f * 15.0), 12, 25);
     });
@@ -51,7 +51,7 @@ Pic Kind11() {
 // Kind 12: a battleship; its hit box is the upper 143 rows, below hang the
 // twin cannon with their mouths at (45, 182) and (99, 182).
 Pic Kind12() {
-    return MaskedSheet("chrEnemy12", 144, 183, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::EnemySheet(12), [](cairo_t* cr, int) {
         C hull = Hex(0x76708e), deck = Hex(0x9a94b4), violet = Hex(0x8a50d8);
         // cannons first, under the hull
         for (double x : {45.0, 99.0}) {
@@ -130,7 +130,7 @@ void Turret(cairo_t* cr, double cx, double cy, double r, double heading, C body,
 // Kind 13: a turret that turns to the player; frame 0 points down, each next
 // 22.5 degrees anticlockwise on screen.
 Pic Kind13() {
-    return MaskedSheet("chrEnemy13", 32, 32, 16, [](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(13), [](cairo_t* cr, int f) {
         Turret(cr, 16, 16, 11, 90 - 22.5 * f, Hex(0xb03030), Hex(0x9098a8), 14.5);
         Lamp(cr, 16, 16, 2.2, C{1, 0.8, 0.3});
     });
@@ -139,7 +139,7 @@ Pic Kind13() {
 // Kind 14: a long station deck that scrolls under the action; its upward guns
 // sit at (60, 44) and (159, 44). Copied whole, black included.
 Pic Kind14() {
-    return Opaque("chrEnemy14", 220, 602, [](cairo_t* cr) {
+    return Opaque(kv::EnemySheet(14), [](cairo_t* cr) {
         C hull = Hex(0x5a6072), deck = Hex(0x767e92), rust = Hex(0x8a5a30);
         // truss spine behind everything
         for (double x : {30.0, 190.0}) {
@@ -217,7 +217,7 @@ Pic Kind14() {
 
 // Kind 15: a turning cross of four arms (4-fold, 11.25 degrees a frame).
 Pic Kind15() {
-    return MaskedSheet("chrEnemy15", 32, 32, 8, [](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(15), [](cairo_t* cr, int f) {
         C gold = Hex(0xe0a828);
         cairo_save(cr);
         cairo_translate(cr, 16, 16);
@@ -245,7 +245,7 @@ Pic Kind15() {
 
 // Kind 16: a gun emplacement; its muzzle near (15, 19).
 Pic Kind16() {
-    return MaskedSheet("chrEnemy16", 32, 56, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::EnemySheet(16), [](cairo_t* cr, int) {
         C green = Hex(0x3c7a44);
         auto base = [&] { Poly(cr, {6, 2, 26, 2, 30, 8, 30, 48, 24, 54, 8, 54, 2, 48, 2, 8}); };
         Bevel(cr, base, green, 2, 2, 30, 54, 1.2, 0.7);
@@ -261,7 +261,7 @@ Pic Kind16() {
 // Kind 17: a tall side piece: frame 0 hangs on the carrier's left (joins it on
 // its right edge), frame 1 on its right; the gun ports are in the lower part.
 Pic Kind17() {
-    return MaskedSheet("chrEnemy17", 52, 183, 2, [](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(17), [](cairo_t* cr, int f) {
         C steel = Hex(0x828aa0), red = Hex(0xb83838);
         // drawn for the left piece; the right piece is its mirror in shape only
         auto X = [f](double x) { return f == 0 ? x : 52 - x; };
@@ -290,7 +290,7 @@ Pic Kind17() {
 
 // Kind 18: a green ring ship with three pods, spinning in the plane (15 degrees a frame).
 Pic Kind18() {
-    return MaskedSheet("chrEnemy18", 64, 64, 8, [](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(18), [](cairo_t* cr, int f) {
         C green = Hex(0x3caa48), pale = Hex(0xa8e890);
         cairo_arc(cr, 32, 32, 24, 0, 2 * kPi);
         cairo_arc_negative(cr, 32, 32, 15, 2 * kPi, 0);
@@ -321,7 +321,7 @@ Pic Kind18() {
 // Kind 19: a violet gunship that warps in; wingtip cannons at (10, 115) and
 // (162, 115), its aimed guns at (40, 80) and (132, 80).
 Pic Kind19() {
-    return MaskedSheet("chrEnemy19", 172, 129, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::EnemySheet(19), [](cairo_t* cr, int) {
         C vio = Hex(0x7040b0), pale = Hex(0xb090e0);
         auto wing = [&] { MirrorPoly(cr, 86, {0, 30, 40, 34, 72, 72, 82, 100, 82, 116, 70, 112, 44, 96, 0, 100}); };
         Bevel(cr, wing, vio, 2, 30, 170, 116, 1.6, 0.75);

@@ -13,7 +13,7 @@ Pic Kind20() {
     m.Append(w);
     m.Append(w.Mirrored());
     m.Append(Tube({0, 18, 0}, {0, 27, 0}, 2.6, 6, kGun, 0.8));
-    return MaskedSheet("chrEnemy20", 56, 66, 8, [m](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(20), [m](cairo_t* cr, int f) {
         Glow(cr, 28, 5, 4, C{0.5, 1, 0.9}, 0.8);
         DrawMesh(cr, m, RotY(f * 22.5 + 10), 28, 26);
     });
@@ -23,7 +23,7 @@ Pic Kind20() {
 Pic Kind21() {
     C orange = Hex(0xf0a030), dark = Hex(0x8a4a10);
     Mesh arm = Plate({{3, -3.5}, {14, -2.5}, {14.5, 2.5}, {3, 3.5}}, 0, 1.6, orange, 0.6);
-    return MaskedSheet("chrEnemy21", 32, 32, 8, [=](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(21), [=](cairo_t* cr, int f) {
         double fold = f / 7.0 * 80;
         Mesh m;
         for (int k = 0; k < 4; ++k) {
@@ -39,7 +39,7 @@ Pic Kind21() {
 // Kind 22: a red banker: frame 0 banks full left, 3 is level, 6 full right.
 Pic Kind22() {
     Mesh m = SmallFighter(Hex(0xd83a30), Hex(0x9a2020), Hex(0xffe060));
-    return MaskedSheet("chrEnemy22", 40, 39, 7, [m](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(22), [m](cairo_t* cr, int f) {
         M3 rot = RotY((f - 3) * 20.0);
         cairo_save(cr);
         cairo_translate(cr, 20, 19);
@@ -51,7 +51,7 @@ Pic Kind22() {
 
 // Kind 23: an armoured escort; its ring gun at (36, 38).
 Pic Kind23() {
-    return MaskedSheet("chrEnemy23", 72, 77, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::EnemySheet(23), [](cairo_t* cr, int) {
         C green = Hex(0x5a7a50), pale = Hex(0x9ab488);
         auto hull = [&] { MirrorPoly(cr, 36, {0, 2, 16, 4, 34, 22, 34, 48, 22, 66, 10, 74, 0, 75}); };
         Bevel(cr, hull, green, 2, 2, 70, 75, 1.5, 0.75);
@@ -71,7 +71,7 @@ Pic Kind23() {
 
 // Kind 24: a wide gunship (it unfolds by being stretched); guns at (20, 80) and (92, 80), fan at (56, 30).
 Pic Kind24() {
-    return MaskedSheet("chrEnemy24", 112, 93, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::EnemySheet(24), [](cairo_t* cr, int) {
         C gold = Hex(0xc8a030), olive = Hex(0x7a7a3a);
         auto wing = [&] { MirrorPoly(cr, 56, {0, 14, 30, 16, 54, 50, 54, 70, 44, 76, 20, 64, 0, 70}); };
         Bevel(cr, wing, olive, 2, 14, 110, 76, 1.5, 0.75);
@@ -95,7 +95,7 @@ Pic Kind24() {
 
 // Kind 25: a laser turret; the lens at (20, 56).
 Pic Kind25() {
-    return MaskedSheet("chrEnemy25", 40, 62, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::EnemySheet(25), [](cairo_t* cr, int) {
         C red = Hex(0xa83040);
         auto tower = [&] { Poly(cr, {8, 2, 32, 2, 38, 10, 38, 40, 28, 52, 12, 52, 2, 40, 2, 10}); };
         Bevel(cr, tower, kSteel, 2, 2, 38, 52, 1.3, 0.7);
@@ -116,7 +116,7 @@ Pic Kind26() {
     C vio = Hex(0xa03c90), pale = Hex(0xe08ad0);
     Mesh body = Hull({{-24, 4, 3, 2}, {-12, 9, 7, 5}, {6, 9, 7, 5}, {20, 5, 4, 3}, {26, 1, 1, 1}}, vio, Darken(vio, 0.4), 0.7);
     Mesh wing = Plate({{0, -10}, {18, -14}, {38, -6}, {42, 4}, {30, 2}, {20, 10}, {0, 10}}, 0, 2, pale, 0.5);
-    return MaskedSheet("chrEnemy26", 96, 55, 8, [=](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(26), [=](cairo_t* cr, int f) {
         double flap = 50 * std::cos(2 * kPi * f / 8.0);   // up, level, down, level
         Mesh m = body;
         Mesh r = wing.Transformed(RotY(-flap)).Moved({8, 0, 0});
@@ -131,7 +131,7 @@ Pic Kind26() {
 // Kind 27: the gate before the last boss; the left half (0..165) and the right
 // half (167..332) slide apart. Copied whole, black included.
 Pic Kind27() {
-    return Opaque("chrEnemy27", 333, 185, [](cairo_t* cr) {
+    return Opaque(kv::EnemySheet(27), [](cairo_t* cr) {
         C steel = Hex(0x6a7086), dark = Hex(0x3a3e4c), red = Hex(0xb02830);
         for (int side = 0; side < 2; ++side) {
             double x0 = side == 0 ? 0 : 167, x1 = side == 0 ? 166 : 333;
@@ -178,7 +178,7 @@ Pic Kind27() {
 
 // Kind 28: a pulsing core in its cage (also the last boss's heart).
 Pic Kind28() {
-    return MaskedSheet("chrEnemy28", 32, 44, 8, [](cairo_t* cr, int f) {
+    return MaskedSheet(kv::EnemySheet(28), [](cairo_t* cr, int f) {
         double p = 0.5 + 0.5 * std::cos(2 * kPi * f / 8.0);   // 1 at frame 0, 0 at frame 4
         C hot = Mix(C{0.85, 0.1, 0.1}, C{1, 0.85, 0.4}, p);
         // the cage behind
@@ -202,7 +202,7 @@ Pic Kind28() {
 // Kind 29: a twin-beam cruiser; its hit box is the upper 100 rows, below hang
 // the beam cannon with their mouths at (46, 148) and (126, 148); guns at (8, 60) and (164, 60).
 Pic Kind29() {
-    return MaskedSheet("chrEnemy29", 172, 148, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::EnemySheet(29), [](cairo_t* cr, int) {
         C hull = Hex(0x5e6478), crim = Hex(0xc8641e);
         for (double x : {46.0, 126.0}) {
             auto housing = [&] { RoundRect(cr, x - 13, 80, 26, 44, 6); };

@@ -59,13 +59,13 @@ void ShipFrame(cairo_t* cr, double bank, double cx, double cy) {
 Pic Ship() {
     // full left, left, level, right, full right
     const double bank[5] = {-44, -22, 0, 22, 44};
-    return MaskedSheet("chrMychr", 32, 32, 5, [&](cairo_t* cr, int f) { ShipFrame(cr, bank[f], 16, 16); },
+    return MaskedSheet(kv::PicId::chrMychr, [&](cairo_t* cr, int f) { ShipFrame(cr, bank[f], 16, 16); },
                        Look{true, true, false, 0.1});
 }
 
 Pic Shot() {
     return MaskedSheet(
-        "chrMytama", 8, 16, 1,
+        kv::PicId::chrMytama,
         [](cairo_t* cr, int) {
             // a bolt of blue light with a white-hot core
             RoundRect(cr, 1.2, 0.5, 5.6, 15.0, 2.8);
@@ -80,7 +80,7 @@ Pic Shot() {
 }
 
 Pic Star() {
-    return Opaque("chrStar", 2, 8, [](cairo_t* cr) {
+    return Opaque(kv::PicId::chrStar, [](cairo_t* cr) {
         // a short streak, brightest low down (the stars mostly fall)
         const double k[8] = {0.22, 0.32, 0.45, 0.58, 0.72, 0.88, 1.0, 0.7};
         for (int y = 0; y < 8; ++y) {
@@ -93,7 +93,7 @@ Pic Star() {
 }
 
 Pic MeterBar() {
-    return Opaque("picMeterBar", 120, 12, [](cairo_t* cr) {
+    return Opaque(kv::PicId::picMeterBar, [](cairo_t* cr) {
         cairo_rectangle(cr, 0, 0, 120, 12);
         FillGradient(cr, 0, 0, 120, 0, {{0, {0.0, 0.55, 0.45}}, {1, {0.35, 0.95, 0.35}}});
         // lit from above: bright top rows, dark bottom rows
@@ -113,7 +113,7 @@ Pic MeterBar() {
 }
 
 Pic MeterWaku() {
-    return Opaque("picMeterWaku", 128, 20, [](cairo_t* cr) {
+    return Opaque(kv::PicId::picMeterWaku, [](cairo_t* cr) {
         C steel = Hex(0x8c94ac);
         cairo_rectangle(cr, 0, 0, 128, 20);
         FillLit(cr, steel, 0, 0, 128, 20, 0.5);

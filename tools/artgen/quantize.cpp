@@ -165,9 +165,11 @@ void Place(Pic& dst, const Rgba& img, int ox, int oy, bool withMask, const Look&
         }
 }
 
-Pic MaskedSheet(const char* name, int fw, int fh, int n, const FramePaint& paint, Look look) {
+Pic MaskedSheet(kv::PicId id, const FramePaint& paint, Look look) {
+    const kv::PictureSpec& layout = kv::PictureRow(id);
+    const int fw = layout.frameW, fh = layout.frameH, n = layout.frames;
     Pic pic;
-    pic.name = name;
+    pic.name = layout.name;
     pic.w = fw * n;
     pic.h = fh * 2;
     pic.masked = true;
@@ -180,9 +182,11 @@ Pic MaskedSheet(const char* name, int fw, int fh, int n, const FramePaint& paint
     return pic;
 }
 
-Pic Opaque(const char* name, int w, int h, const Paint& paint, Look look) {
+Pic Opaque(kv::PicId id, const Paint& paint, Look look) {
+    const kv::PictureSpec& layout = kv::PictureRow(id);
+    const int w = layout.w, h = layout.h;
     Pic pic;
-    pic.name = name;
+    pic.name = layout.name;
     pic.w = w;
     pic.h = h;
     pic.px.assign(static_cast<size_t>(w) * h, 0);

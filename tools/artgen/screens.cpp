@@ -45,13 +45,14 @@ void Lettering(cairo_t* cr, Face f, double x, double y, double w, double h, cons
     cairo_path_destroy(path);
 }
 
-Pic Caption(const char* name, int w, int h, Face f, const char* text, double slant, const Chrome& c, double rim,
-            C glow = C{}, double glowA = 0) {
-    return Opaque(name, w, h, [=](cairo_t* cr) { Lettering(cr, f, 0, 0, w, h, text, slant, c, rim, glow, glowA); });
+Pic Caption(kv::PicId id, Face f, const char* text, double slant, const Chrome& c, double rim, C glow = C{},
+            double glowA = 0) {
+    const int w = kv::PictureRow(id).w, h = kv::PictureRow(id).h;
+    return Opaque(id, [=](cairo_t* cr) { Lettering(cr, f, 0, 0, w, h, text, slant, c, rim, glow, glowA); });
 }
 
 Pic Numbers() {
-    return Opaque("picNumber", 192, 48, [](cairo_t* cr) {
+    return Opaque(kv::PicId::picNumber, [](cairo_t* cr) {
         for (int n = 1; n <= 6; ++n) {
             char s[2] = {static_cast<char>('0' + n), 0};
             // digits stand on the bottom row, like the word STAGE beside them
@@ -62,7 +63,7 @@ Pic Numbers() {
 }
 
 Pic Warn() {
-    return Opaque("picWarn", 160, 45, [](cairo_t* cr) {
+    return Opaque(kv::PicId::picWarn, [](cairo_t* cr) {
         Hazard(cr, 0, 0, 160, 6, 5);
         Hazard(cr, 0, 39, 160, 6, 5);
         Lettering(cr, Face::Sans, 2, 7, 156, 31, "WARNING", 0.12, kFire, 1.5, C{1, 0.1, 0.0}, 0.55);
@@ -70,7 +71,7 @@ Pic Warn() {
 }
 
 Pic Over() {
-    return Opaque("picOver", 128, 64, [](cairo_t* cr) {
+    return Opaque(kv::PicId::picOver, [](cairo_t* cr) {
         auto plate = [&] { RoundRect(cr, 0.5, 0.5, 127, 63, 6); };
         Bevel(cr, plate, Hex(0x8c8c94), 0, 0, 128, 64, 1.6, 0.5);
         auto well = [&] { RoundRect(cr, 6, 6, 116, 52, 4); };
@@ -84,7 +85,7 @@ Pic Over() {
 }
 
 Pic Title() {
-    return Opaque("picTitle", 256, 128, [](cairo_t* cr) {
+    return Opaque(kv::PicId::picTitle, [](cairo_t* cr) {
         // a streak of light behind the word, then the word itself
         Poly(cr, {4, 86, 252, 80, 252, 84, 4, 92});
         FillGradient(cr, 0, 0, 256, 0,
@@ -101,7 +102,7 @@ Pic Title() {
 }
 
 Pic Orlen() {
-    return Opaque("picOrlen", 174, 32, [](cairo_t* cr) {
+    return Opaque(kv::PicId::picOrlen, [](cairo_t* cr) {
         // the project's emblem: a K in a diamond, then its name
         Poly(cr, {16, 2, 30, 16, 16, 30, 2, 16});
         FillLit(cr, Hex(0xe08a20), 2, 2, 30, 30, 0.9);
@@ -116,13 +117,13 @@ Pic Orlen() {
 }
 
 Pic Congratu() {
-    return Opaque("picCongratu", 190, 32, [](cairo_t* cr) {
+    return Opaque(kv::PicId::picCongratu, [](cairo_t* cr) {
         Lettering(cr, Face::Script, 2, 1, 186, 30, "Congratulations", 0.0, kGold, 1.2, C{1, 0.5, 0.1}, 0.5);
     });
 }
 
 Pic End1() {
-    return Opaque("picEnd1", 360, 160, [](cairo_t* cr) {
+    return Opaque(kv::PicId::picEnd1, [](cairo_t* cr) {
         // deep space above a blue planet's rim, a sun rising over it
         cairo_rectangle(cr, 0, 0, 360, 160);
         FillGradient(cr, 0, 0, 0, 160, {{0, {0.01, 0.01, 0.05}}, {1, {0.05, 0.06, 0.2}}});
@@ -167,7 +168,7 @@ Pic End1() {
 
 Pic End2() {
     // a station drifting away: a ring on a truss, solar wings out to both sides
-    return MaskedSheet("picEnd2", 150, 72, 1, [](cairo_t* cr, int) {
+    return MaskedSheet(kv::PicId::picEnd2, [](cairo_t* cr, int) {
         C steel = Hex(0x9aa0b4), panel = Hex(0x2a4aa0), gold = Hex(0xd0a040);
         for (int s : {-1, 1}) {
             double x0 = s < 0 ? 4 : 100, x1 = s < 0 ? 50 : 146;
@@ -195,7 +196,7 @@ Pic End3() {
     // the player's ship seen large, flying to the right, rolled so that we see its back;
     // the ending copies its upper 160 x 72 straight, so the mask row painted below is
     // stored but never used: the picture counts as a plain one
-    Pic pic = MaskedSheet("picEnd3", 160, 72, 1, [](cairo_t* cr, int) {
+    Pic pic = MaskedSheet(kv::PicId::picEnd3, [](cairo_t* cr, int) {
         M3 rot = RotZ(90) * RotY(-60);
         cairo_save(cr);
         cairo_translate(cr, 84, 36);
@@ -213,7 +214,7 @@ Pic End3() {
 }
 
 Pic Splash() {
-    return Opaque("picSplash", 256, 128, [](cairo_t* cr) {
+    return Opaque(kv::PicId::picSplash, [](cairo_t* cr) {
         cairo_rectangle(cr, 0, 0, 256, 128);
         FillGradient(cr, 0, 0, 0, 128, {{0, {0.01, 0.02, 0.08}}, {1, {0.08, 0.1, 0.3}}});
         StarField(cr, 256, 128, 60, 21, 1.0);
@@ -239,11 +240,11 @@ Pic Splash() {
 void AddScreens(std::vector<Pic>& out) {
     out.push_back(Title());
     out.push_back(Orlen());
-    out.push_back(Caption("picStage", 115, 32, Face::SansItalic, "STAGE", 0.15, kSilver, 1.5, C{0.2, 0.4, 1.0}, 0.5));
+    out.push_back(Caption(kv::PicId::picStage, Face::SansItalic, "STAGE", 0.15, kSilver, 1.5, C{0.2, 0.4, 1.0}, 0.5));
     out.push_back(Numbers());
-    out.push_back(Caption("picReady", 96, 32, Face::SansItalic, "READY", 0.15, kGold, 1.5, C{1, 0.5, 0.1}, 0.5));
-    out.push_back(Caption("picClear", 188, 48, Face::SansItalic, "CLEAR", 0.15, kAqua, 2.0, C{0.1, 0.8, 0.5}, 0.5));
-    out.push_back(Caption("picPaused", 85, 24, Face::Sans, "PAUSED", 0.0, kSilver, 1.2));
+    out.push_back(Caption(kv::PicId::picReady, Face::SansItalic, "READY", 0.15, kGold, 1.5, C{1, 0.5, 0.1}, 0.5));
+    out.push_back(Caption(kv::PicId::picClear, Face::SansItalic, "CLEAR", 0.15, kAqua, 2.0, C{0.1, 0.8, 0.5}, 0.5));
+    out.push_back(Caption(kv::PicId::picPaused, Face::Sans, "PAUSED", 0.0, kSilver, 1.2));
     out.push_back(Warn());
     out.push_back(Over());
     out.push_back(Congratu());

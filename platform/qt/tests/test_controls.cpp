@@ -20,6 +20,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/keys_dialog.h"
+#include "platform/qt/language.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/screenshot.h"
 #include "platform/qt/single_instance.h"
@@ -337,10 +338,43 @@ TEST_F(ControlsTest, ScreenshotHoldsThePlayfieldAtTheZoomAndWorksWhilePaused) {
     EXPECT_EQ(shot.size(), QSize(333 * 2, 461 * 2));
     EXPECT_EQ(shot.convertToFormat(QImage::Format_RGB32), win().Playfield()->grab().toImage().convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(win().Flash()->isVisible());
-    EXPECT_TRUE(win().Flash()->text().contains(QFileInfo(second).fileName()));
+    EXPECT_TRUE(win().Flash()->text().endsWith(ScreenshotShortName(second)));
     // A folder that cannot be made: nothing written, and it says so.
     Spit(folder / "file", "");
     EXPECT_TRUE(SaveScreenshot(shot, QString::fromStdString((folder / "file" / "sub").string()), QDateTime::currentDateTime()).isEmpty());
+}
+
+TEST(ScreenshotName, TheScoreLineShowsThePartAfterTheDate) {
+    struct Case { const char* path; const char* shown; };
+    const Case cases[] = {
+        {"/home/ann/Pictures/Korvane/korvane-20261220-183012.png", "183012.png"},
+        {"/p/korvane-20261220-183012-12.png", "183012-12.png"},
+        {"/p/other-20261220-183012.png", "other-20261220-183012.png"},   // not one of ours: whole
+        {"/p/korvane-2026122-183012.png", "korvane-2026122-183012.png"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ScreenshotShortName(c.path).toStdString(), c.shown) << c.path;
+}
+
+TEST_F(ControlsTest, TheScreenshotNoticeFitsTheScoreLineInBothLanguages) {
+    QDir pictures(QString::fromStdString((folder / "pictures").string()));
+    qputenv("XDG_PICTURES_DIR", pictures.path().toUtf8());
+    Spit(folder / "blocked", "");
+    for (LanguageChoice lang : {LanguageChoice::Japanese, LanguageChoice::English}) {
+        ApplyLanguage(lang);
+        for (const char* where : {"pictures", "blocked"}) {   // saved; not saved (a file where the folder goes)
+            qputenv("XDG_PICTURES_DIR", QByteArray::fromStdString((folder / where).string()));
+            win().TakeScreenshot();
+            QLabel* flash = win().Flash();
+            // Two shots in one second carry "-2": the longest name the notice shows.
+            // (A framed label with no indent of its own indents by half an x.)
+            const QFontMetrics fm = flash->fontMetrics();
+            const int indent = flash->indent() >= 0 ? flash->indent() : fm.horizontalAdvance('x') / 2;
+            const int needed = fm.horizontalAdvance(flash->text() + "-2") + indent;
+            EXPECT_LE(needed, flash->contentsRect().width()) << flash->text().toStdString();
+        }
+    }
+    ApplyLanguage(LanguageChoice::Japanese);
+    qunsetenv("XDG_PICTURES_DIR");
 }
 
 TEST(SingleInstance, ASecondCopyHandsOffToTheFirst) {
@@ -356,6 +390,28 @@ TEST(SingleInstance, ASecondCopyHandsOffToTheFirst) {
     });
     EXPECT_TRUE(raised.wait(3000));
     EXPECT_TRUE(handed);
+}
+
+TEST(SingleInstance, ASecondCopyPassesItsReplayToTheFirst) {
+    QString name = QDir::tempPath() + "/korvane-test-r" + QString::number(QCoreApplication::applicationPid()) + ".sock";
+    SingleInstance first(name);
+    ASSERT_FALSE(first.HandOff());
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    QSignalSpy replay(&first, &SingleInstance::replayRequested);
+    // A path with a space, a newline and a percent sign, given relative to
+    // this copy's folder: the first copy gets it whole and absolute.
+    const QString file = "my games/odd\nname 100%.kvr";
+    QTimer::singleShot(0, [&] {
+        SingleInstance second(name);
+        EXPECT_TRUE(second.HandOff(file));
+    });
+    ASSERT_TRUE(replay.wait(3000));
+    EXPECT_EQ(raised.count(), 1);
+    EXPECT_EQ(replay.at(0).at(0).toString(), QDir::current().absoluteFilePath(file));
+    // A copy started without one raises the window only.
+    QTimer::singleShot(0, [&] { SingleInstance(name).HandOff(); });
+    ASSERT_TRUE(raised.wait(3000));
+    EXPECT_EQ(replay.count(), 1);
 }
 
 TEST(SingleInstance, ASocketLeftByACrashIsTakenOver) {

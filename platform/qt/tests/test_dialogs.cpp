@@ -20,6 +20,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
+#include "platform/qt/language.h"
 #include "qt_fixture.h"
 
 namespace kv::test {
@@ -265,11 +266,32 @@ TEST_F(DialogTest, VersionFormSaysWhenTheStagesAreNotTheGamesOwn) {
     SetUserStageFolder((folder / "mine").string());
     VersionForm user(&win());
     ASSERT_NE(user.StageNote, nullptr);
-    EXPECT_EQ(user.StageNote->text().toStdString(), "ユーザーステージ使用中: " + (folder / "mine").string() + "/");
+    EXPECT_EQ(user.StageNote->toolTip().toStdString(), "ユーザーステージ使用中: " + (folder / "mine").string() + "/");
     SetQuickPlayScript("/tmp/try.scb");
     VersionForm quick(&win());
     ASSERT_NE(quick.StageNote, nullptr);
     EXPECT_EQ(quick.StageNote->text().toStdString(), "ステージ試し遊び: /tmp/try.scb");
+    SetQuickPlayScript("");
+    // A folder too long for the line loses its middle; the tooltip holds it whole.
+    const std::filesystem::path deep = folder / std::string(60, 'a') / std::string(60, 'b') / "my-own-stages";
+    std::filesystem::create_directories(deep);
+    Spit(deep / "stage1.scb", "wait 1\r\n");
+    SetUserStageFolder(deep.string());
+    for (LanguageChoice lang : {LanguageChoice::Japanese, LanguageChoice::English}) {
+        ApplyLanguage(lang);
+        VersionForm long_(&win());
+        const QLabel* note = long_.StageNote;
+        ASSERT_NE(note, nullptr);
+        const QString shown = note->text(), whole = note->toolTip();
+        EXPECT_LE(note->fontMetrics().horizontalAdvance(shown), note->contentsRect().width()) << shown.toStdString();
+        EXPECT_TRUE(whole.endsWith(QString::fromStdString(deep.string() + "/"))) << whole.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        // The words before the path and the folder's own name stay.
+        const QString before = whole.left(whole.indexOf('/'));
+        EXPECT_TRUE(shown.startsWith(before + "/")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("stages/")) << shown.toStdString();
+    }
+    ApplyLanguage(LanguageChoice::Japanese);
 }
 
 TEST_F(DialogTest, HelpOpensNotModalAndClosesWithTheProgram) {

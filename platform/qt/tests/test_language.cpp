@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -26,6 +27,8 @@
 #include "platform/qt/language.h"
 #include "platform/qt/keys_dialog.h"
 #include "platform/qt/language_menu.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/replay_chooser.h"
 #include "platform/qt/replay_desktop.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
@@ -65,6 +68,13 @@ std::string Misfits(QWidget* form, bool laidOut = false) {
     return out;
 }
 
+// A window title the title bar would cut (its text beside the icon and the close button).
+std::string TitleMisfit(const QString& title, int width) {
+    const int needed = TitleBarWidth(title);
+    if (needed <= width) return "";
+    return "title " + title.toStdString() + ": " + std::to_string(needed) + " > " + std::to_string(width) + "\n";
+}
+
 // Every dialog in both languages; the key dialog with a button waiting for
 // its key too. The laid-out dialogs are measured at the size their layout gives.
 std::string AllMisfits() {
@@ -76,10 +86,26 @@ std::string AllMisfits() {
         KeysDialog keysDialog(nullptr, KeyMap::Defaults());
         keysDialog.KeyButton(KeyAction::FireNarrow, 1)->click();
         VolumeDialog volumeDialog(nullptr, 100, 5);
-        for (QDialog* laidOut : {static_cast<QDialog*>(&keysDialog), static_cast<QDialog*>(&volumeDialog)})
+        ReplayChooser replayChooser(nullptr, QDir::tempPath() + "/korvane-no-replays-here");
+        for (QDialog* laidOut : {static_cast<QDialog*>(&keysDialog), static_cast<QDialog*>(&volumeDialog),
+                                 static_cast<QDialog*>(&replayChooser)})
             laidOut->show();   // a hidden dialog's layout places nothing
         out += Misfits(&settingsForm) + Misfits(&versionForm) + Misfits(&keysDialog, true) +
-               Misfits(&volumeDialog, true);
+               Misfits(&volumeDialog, true) + Misfits(&replayChooser, true);
+        for (QWidget* w : {static_cast<QWidget*>(&settingsForm), static_cast<QWidget*>(&versionForm),
+                           static_cast<QWidget*>(&keysDialog), static_cast<QWidget*>(&volumeDialog),
+                           static_cast<QWidget*>(&replayChooser)})
+            out += TitleMisfit(w->windowTitle(), w->width());
+        // The boxes, with the shortest text a box of that title shows.
+        for (Text title : {Text::Title, Text::DigestTitle, Text::CalibrationTitle}) {
+            std::unique_ptr<QMessageBox> box = MakeMessageBox(nullptr, TextOf(Text::CalibrationDone), vbOKOnly, TextOf(title));
+            box->show();
+            QApplication::processEvents();
+            out += TitleMisfit(box->windowTitle(), box->width());
+        }
+        // The main window at 1x, with every caption the game gives it.
+        for (const char* caption : {"Korvane(仮)", "Korvane(仮) [%1fps]", "Korvane(仮) - リプレイ"})
+            out += TitleMisfit(TranslatedGameText(caption).replace("%1", "20"), 333);
     }
     ApplyLanguage(LanguageChoice::Japanese);
     return out;
@@ -176,12 +202,12 @@ TEST_F(LanguageTest, SwitchingAtRunTimeRetranslatesTheMenusAndCaption) {
     const std::string japanese = Captions(win());
     Choose(LanguageChoice::English);
     EXPECT_EQ(Captions(win()), kEnglishBar);
-    EXPECT_EQ(win().windowTitle().toStdString(), "Korvane (working title)");
+    EXPECT_EQ(win().windowTitle().toStdString(), "Korvane");
     EXPECT_TRUE(win().findChild<LanguageMenu*>()->ActionFor(LanguageChoice::English)->isChecked());
     EXPECT_EQ(Saved(), "en");
     // The fps caption the frame loop sets is shown in the language too.
     plat->SetCaption(FillText(Text::FpsCaption, "20"));
-    EXPECT_EQ(win().windowTitle().toStdString(), "Korvane (working title) [20 fps]");
+    EXPECT_EQ(win().windowTitle().toStdString(), "Korvane [20 fps]");
 
     Choose(LanguageChoice::Japanese);
     EXPECT_EQ(Captions(win()), japanese);
@@ -209,14 +235,14 @@ TEST_F(LanguageTest, OpenDialogsAndTheHelpWindowFollowTheSwitch) {
     EXPECT_TRUE(help->toPlainText().contains("目次"));
 
     Choose(LanguageChoice::English);
-    EXPECT_EQ(settingsForm.windowTitle().toStdString(), "Korvane (working title) Settings");
+    EXPECT_EQ(settingsForm.windowTitle().toStdString(), "Korvane Settings");
     EXPECT_EQ(settingsForm.Command2->text().toStdString(), "Cancel");
     EXPECT_EQ(settingsForm.spflgEn->text().toStdString(), "Small fry");
     EXPECT_EQ(settingsForm.Option1[5]->text().toStdString(), "Stage 6");
     EXPECT_EQ(versionForm.Command1->text().toStdString(), "OK");
     EXPECT_EQ(versionForm.Label1->text().toStdString(), "Korvane (working title) v1.1");
     EXPECT_TRUE(help->toPlainText().contains("Contents"));
-    EXPECT_EQ(help->windowTitle().toStdString(), "Korvane (working title) Help");
+    EXPECT_EQ(help->windowTitle().toStdString(), "Korvane Help");
 
     Choose(LanguageChoice::Japanese);
     EXPECT_EQ(settingsForm.Command2->text().toStdString(), "ｷｬﾝｾﾙ");
@@ -248,7 +274,7 @@ TEST_F(LanguageTest, BoxesShowTheGameTextsAndStandardButtonsInEnglish) {
     });
     EXPECT_EQ(plat->MsgBox(TextOf(Text::DigestQuestion), vbYesNo | vbQuestion | vbDefaultButton2, TextOf(Text::DigestTitle)),
               vbNo);
-    EXPECT_EQ(title, "Korvane (working title) : Digest play");
+    EXPECT_EQ(title, "Korvane : Digest play");
     EXPECT_EQ(text, "Digest play is ON, so the game ends here.\nTo play this stage again, click [Yes];\n"
                     "to turn digest play off, click [No].");
     std::sort(buttons.begin(), buttons.end());
@@ -258,8 +284,8 @@ TEST_F(LanguageTest, BoxesShowTheGameTextsAndStandardButtonsInEnglish) {
 TEST_F(LanguageTest, GameTextsWithTheirValuesFilledIn) {
     struct Case { std::string shown; const char* english; };
     const Case cases[] = {
-        {TextOf(Text::Title), "Korvane (working title)"},
-        {FillText(Text::FpsCaption, "19"), "Korvane (working title) [19 fps]"},
+        {TextOf(Text::Title), "Korvane"},
+        {FillText(Text::FpsCaption, "19"), "Korvane [19 fps]"},
         {FillText(Text::StageFileMissing, "stage3.scb"), "The stage file \"stage3.scb\" cannot be found."},
         {FillText(Text::ColorDepth, "24"),
          "This program performs best in 256-colour mode.\rIn the current 24-bit colour mode it may not\r"
@@ -268,7 +294,7 @@ TEST_F(LanguageTest, GameTextsWithTheirValuesFilledIn) {
         {FillText(Text::CalibrationPrompt, TextOf(Text::CornerBottomRight)),
          "Calibrating the joystick.\rHold the stick to the lower right and press\rthe [OK] button."},
         // A whole text the desktop files with the game's.
-        {"Korvane(仮) - リプレイ", "Korvane (working title) - Replay"},
+        {"Korvane(仮) - リプレイ", "Korvane - Replay"},
         // Texts the game does not know pass unchanged.
         {"一行目\r二行目", "一行目\r二行目"},
         {"", ""},

@@ -2,12 +2,17 @@
 // played back in the window without touching the player's high scores.
 #include <QAction>
 #include <QMenu>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTest>
+#include <QTreeWidget>
+#include <QPushButton>
 #include <filesystem>
 
 #include "core/frame_loop.h"
 #include "core/menu.h"
 #include "platform/qt/language.h"
+#include "platform/qt/replay_chooser.h"
 #include "platform/qt/replay_desktop.h"
 #include "qt_fixture.h"
 #include "shell/settings_file.h"
@@ -146,6 +151,120 @@ TEST_F(ReplayDesktop, ADesyncStopsWithABoxNamingTheFrame) {
     EXPECT_FALSE(replays->Playing());
     EXPECT_NE(box.find("フレーム 200"), std::string::npos) << box;
     EXPECT_EQ(world.GameMode, Title);
+}
+
+// Answers the next message box with the button given, keeping its text.
+void PressInNextBox(QMessageBox::StandardButton button, std::string& text) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, button, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text().toStdString();
+        poll->stop();
+        poll->deleteLater();
+        box->button(button)->click();
+    });
+    poll->start(5);
+}
+
+TEST_F(ReplayDesktop, AGameBeingPlayedEndsForAReplayOnlyWhenThePlayerSaysSo) {
+    fs::path kvr = PlayAGame();
+    ASSERT_FALSE(kvr.empty());
+    const QString path = QString::fromStdString(kvr.string());
+    struct Case { QMessageBox::StandardButton answer; bool plays; };
+    for (const Case c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
+        MenuCommand(Mnu::Start);
+        Frames(60);
+        ASSERT_EQ(world.GameMode, Play);
+        std::string box;
+        PressInNextBox(c.answer, box);
+        replays->PlayFileAsked(path);   // the file handed over by a later copy
+        EXPECT_NE(box.find("リプレイを再生しますか"), std::string::npos) << box;
+        EXPECT_EQ(replays->Playing(), c.plays);
+        EXPECT_NE(world.GameMode, Title) << "the game goes on, or the replay runs";
+        if (!c.plays) {
+            // The menu item asks the same before it shows the file dialog.
+            PressInNextBox(QMessageBox::No, box);
+            replays->ChooseFile();
+            EXPECT_FALSE(replays->Playing());
+            EXPECT_EQ(world.GameMode, Play);
+            MenuCommand(Mnu::Break);
+            Frames(2);
+        }
+    }
+    // A replay playing, or the title: nothing to ask.
+    replays->PlayFileAsked(path);
+    EXPECT_TRUE(replays->Playing());
+}
+
+TEST_F(ReplayDesktop, AReplayHandedOverWaitsForAnOpenDialogToClose) {
+    fs::path kvr = PlayAGame();
+    ASSERT_FALSE(kvr.empty());
+    bool playingUnderTheDialog = true;
+    kv::test::WhenModal([&](QWidget* dialog) {
+        replays->PlayFileAsked(QString::fromStdString(kvr.string()));
+        QTimer::singleShot(300, dialog, [&, dialog] {
+            playingUnderTheDialog = replays->Playing();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+    });
+    MenuCommand(Mnu::Program);   // the settings dialog, open until rejected
+    EXPECT_FALSE(playingUnderTheDialog);
+    QTest::qWait(400);
+    EXPECT_TRUE(replays->Playing());
+}
+
+TEST_F(ReplayDesktop, TheListShowsTheNewestFirstWithWhatEachFileSays) {
+    fs::path kvr = PlayAGame();
+    ASSERT_FALSE(kvr.empty());
+    const int32_t score = world.Score;
+    const fs::path dir = kvr.parent_path();
+    const std::string text = kv::test::Slurp(kvr);
+    const size_t footer = text.rfind("end ");
+    ASSERT_NE(footer, std::string::npos);
+    ASSERT_EQ(text.substr(text.size() - 3), " 1\n") << "the footer names stage 1";
+    // The names say nothing true: the order and the columns come from inside.
+    const auto now = fs::file_time_type::clock::now();
+    struct File { const char* name; std::string text; int hoursAgo; };
+    std::string digest = text.substr(0, text.size() - 3) + "\n";   // an older footer, without the stage
+    digest.replace(digest.find("digest none"), 11, "digest 4");
+    const File files[] = {
+        {"20990101-000000-HARD-999999.kvr", text, 3},
+        {"a-cut-short.kvr", text.substr(0, footer), 0},
+        {"b-digest.kvr", digest, 1},
+        {"broken.kvr", "korvane-replay 1\nspeed 3\n", 0},
+        {"notes.txt", text, 0},
+    };
+    fs::remove(kvr);
+    for (const File& f : files) {
+        kv::test::Spit(dir / f.name, f.text);
+        fs::last_write_time(dir / f.name, now - std::chrono::hours(f.hoursAgo));
+    }
+    ReplayChooser chooser(&win(), QString::fromStdString(dir.string()));
+    QTreeWidget* list = chooser.List();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    struct Row { const char* file; std::string difficulty, score, stage, length; };
+    const Row rows[] = {
+        {"a-cut-short.kvr", "NORMAL", "中断", "-", "0:15"},   // no footer: neither score nor stage; the last line's frame
+        {"b-digest.kvr", "NORMAL", std::to_string(score), "4", "0:15"},
+        {"20990101-000000-HARD-999999.kvr", "NORMAL", std::to_string(score), "1", "0:15"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        EXPECT_EQ(item->toolTip(0).toStdString(), rows[i].file);
+        EXPECT_EQ(item->text(1).toStdString(), rows[i].difficulty) << i;
+        EXPECT_EQ(item->text(2).toStdString(), rows[i].score) << i;
+        EXPECT_EQ(item->text(3).toStdString(), rows[i].stage) << i;
+        EXPECT_EQ(item->text(4).toStdString(), rows[i].length) << i;
+    }
+    // Every column (each as wide as its contents) shows whole.
+    chooser.show();
+    QApplication::processEvents();
+    EXPECT_LE(list->header()->length(), list->viewport()->width());
+    list->setCurrentItem(list->topLevelItem(1));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_EQ(chooser.Chosen().toStdString(), (dir / "b-digest.kvr").string());
 }
 
 TEST_F(ReplayDesktop, ADamagedFileIsRefusedNamingItsLine) {

@@ -8,14 +8,6 @@
         <translation>Play rep&amp;lay...</translation>
     </message>
     <message>
-        <source>リプレイ再生</source>
-        <translation>Play replay</translation>
-    </message>
-    <message>
-        <source>リプレイ (*.kvr);;すべてのファイル (*)</source>
-        <translation>Replays (*.kvr);;All files (*)</translation>
-    </message>
-    <message>
         <source>読み込めません。</source>
         <translation>The file cannot be read.</translation>
     </message>
@@ -27,16 +19,20 @@
         <source>リプレイが記録と食い違いました (フレーム %1)。<byte value="xd"/>再生を終わります。</source>
         <translation>The replay no longer matches its recording (frame %1).<byte value="xd"/>Playback ends here.</translation>
     </message>
+    <message>
+        <source>遊んでいるゲームを終えて、リプレイを再生しますか？</source>
+        <translation>End the game you are playing and play the replay?</translation>
+    </message>
 </context>
 <context>
     <name>kv::GameText</name>
     <message>
         <source>Korvane(仮)</source>
-        <translation>Korvane (working title)</translation>
+        <translation>Korvane</translation>
     </message>
     <message>
         <source>Korvane(仮) [%1fps]</source>
-        <translation>Korvane (working title) [%1 fps]</translation>
+        <translation>Korvane [%1 fps]</translation>
     </message>
     <message>
         <source>ステージファイル &quot;%1&quot; が見つかりません。</source>
@@ -48,7 +44,7 @@
     </message>
     <message>
         <source>Korvane(仮) : ﾀﾞｲｼﾞｪｽﾄﾌﾟﾚｲ</source>
-        <translation>Korvane (working title) : Digest play</translation>
+        <translation>Korvane : Digest play</translation>
     </message>
     <message>
         <source>ダイジェストプレイ機能がＯＮになっているため、<byte value="xd"/>ここでゲームを終了します。この面のみをもう一度<byte value="xd"/>プレイする場合は [はい] を、ダイジェストプレイ機能を<byte value="xd"/>無効にする場合は [いいえ] をクリックしてください。</source>
@@ -88,14 +84,18 @@
     </message>
     <message>
         <source>Korvane(仮) - リプレイ</source>
-        <translation>Korvane (working title) - Replay</translation>
+        <translation>Korvane - Replay</translation>
+    </message>
+    <message>
+        <source>ジョイスティックが見つかりません。<byte value="xd"/>つながるまではキーボードで操作できます。</source>
+        <translation>No joystick found.<byte value="xd"/>The keyboard steers until one is plugged in.</translation>
     </message>
 </context>
 <context>
     <name>kv::HelpWindow</name>
     <message>
         <source>Korvane(仮) ヘルプ</source>
-        <translation>Korvane (working title) Help</translation>
+        <translation>Korvane Help</translation>
     </message>
 </context>
 <context>
@@ -180,11 +180,11 @@
         <translation>&amp;Screenshot</translation>
     </message>
     <message>
-        <source>スクリーンショットを保存できませんでした</source>
-        <translation>The screenshot could not be saved</translation>
+        <source>保存できませんでした</source>
+        <translation>Not saved</translation>
     </message>
     <message>
-        <source>保存しました: %1</source>
+        <source>保存: %1</source>
         <translation>Saved: %1</translation>
     </message>
 </context>
@@ -307,10 +307,61 @@
     </message>
 </context>
 <context>
+    <name>kv::ReplayChooser</name>
+    <message>
+        <source>リプレイ再生</source>
+        <translation>Play replay</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>難易度</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>再生(&amp;P)</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>ほかのファイル(&amp;F)...</source>
+        <translation>Other &amp;file...</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>cut short</translation>
+    </message>
+    <message>
+        <source>エンディング</source>
+        <translation>ending</translation>
+    </message>
+    <message>
+        <source>リプレイ (*.kvr);;すべてのファイル (*)</source>
+        <translation>Replays (*.kvr);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>kv::SettingsForm</name>
     <message>
         <source>Korvane(仮)の設定</source>
-        <translation>Korvane (working title) Settings</translation>
+        <translation>Korvane Settings</translation>
     </message>
     <message>
         <source>演出処理</source>
@@ -389,7 +440,7 @@
     <name>kv::VersionForm</name>
     <message>
         <source>Korvane(仮) : バージョン情報</source>
-        <translation>About Korvane (working title)</translation>
+        <translation>About Korvane</translation>
     </message>
     <message>
         <source>Korvane(仮) ver 1.1</source>

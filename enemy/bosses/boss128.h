@@ -1,0 +1,14 @@
+// Boss kind 128: its named state words, its behaviour and its catalogue row.
+#pragma once
+#include <cstdint>
+
+#include "enemy/catalogue.h"
+
+namespace kv::boss128 {
+
+enum Word : int { AttackCycle = 0, DirX = 1, FallSpeed = 2 };
+
+int16_t Run(Enemy& self);
+extern const KindDef kRow;
+
+} // namespace kv::boss128

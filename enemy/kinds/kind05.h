@@ -1,0 +1,14 @@
+// Kind 5: its named state words, its behaviour and its catalogue row.
+#pragma once
+#include <cstdint>
+
+#include "enemy/catalogue.h"
+
+namespace kv::kind05 {
+
+enum Word : int { Frame = 0, Phase = 1, SpinDir = 2 };
+
+int16_t Run(Enemy& self);
+extern const KindDef kRow;
+
+} // namespace kv::kind05

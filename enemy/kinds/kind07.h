@@ -1,0 +1,14 @@
+// Kind 7: its named state words, its behaviour and its catalogue row.
+#pragma once
+#include <cstdint>
+
+#include "enemy/catalogue.h"
+
+namespace kv::kind07 {
+
+enum Word : int { Phase = 0 };
+
+int16_t Run(Enemy& self);
+extern const KindDef kRow;
+
+} // namespace kv::kind07

@@ -1,0 +1,14 @@
+// Kind 20: its named state words, its behaviour and its catalogue row.
+#pragma once
+#include <cstdint>
+
+#include "enemy/catalogue.h"
+
+namespace kv::kind20 {
+
+enum Word : int { Frame = 0, FrameStep = 1, AttackClock = 2 };
+
+int16_t Run(Enemy& self);
+extern const KindDef kRow;
+
+} // namespace kv::kind20

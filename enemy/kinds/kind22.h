@@ -1,0 +1,14 @@
+// Kind 22: its named state words, its behaviour and its catalogue row.
+#pragma once
+#include <cstdint>
+
+#include "enemy/catalogue.h"
+
+namespace kv::kind22 {
+
+enum Word : int { DescentLeft = 0, BankDir = 1, SideSpeed = 2 };
+
+int16_t Run(Enemy& self);
+extern const KindDef kRow;
+
+} // namespace kv::kind22

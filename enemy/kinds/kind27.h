@@ -1,0 +1,14 @@
+// Kind 27: its named state words, its behaviour and its catalogue row.
+#pragma once
+#include <cstdint>
+
+#include "enemy/catalogue.h"
+
+namespace kv::kind27 {
+
+enum Word : int { CoreY = 1, BurstLeft = 2 };
+
+int16_t Run(Enemy& self);
+extern const KindDef kRow;
+
+} // namespace kv::kind27

@@ -1,0 +1,14 @@
+// Kind 28: its named state words, its behaviour and its catalogue row.
+#pragma once
+#include <cstdint>
+
+#include "enemy/catalogue.h"
+
+namespace kv::kind28 {
+
+enum Word : int { AnimClock = 0, AttackClock = 1 };
+
+int16_t Run(Enemy& self);
+extern const KindDef kRow;
+
+} // namespace kv::kind28
