@@ -5,9 +5,9 @@
 # it and the screenshots, each of which is a picture of dist/screenshots/; the
 # releases come from dist/releases.xml, and a list whose newest release is not
 # the project's version stops the build. The desktop entry passes too.
-# Usage: metainfo.sh SOURCE_DIR VERSION
+# Usage: metainfo.sh SOURCE_DIR VERSION DESKTOP(ON|OFF)
 set -euo pipefail
-SRC=$1 VERSION=$2
+SRC=$1 VERSION=$2 DESKTOP=${3:-ON}
 ID=io.github.korvane.Korvane
 for tool in appstreamcli desktop-file-validate; do
     command -v $tool >/dev/null || { echo "skipped: no $tool"; exit 77; }
@@ -45,6 +45,18 @@ for url in $images; do
     [ -f "$SRC/dist/screenshots/${url##*/}" ] || fail "$url is not a picture of dist/screenshots/"
 done
 [ "$(grep -c '<caption>' "$work/web.xml")" = "$(wc -l <<<"$images")" ] || fail "a screenshot without a caption"
+
+# The same through the build: a configure given the address makes it (the
+# desktop's install rules do; a build without the desktop has no metainfo).
+if [ "$DESKTOP" = ON ]; then
+    cmake -S "$SRC" -B "$work/build" -DKORVANE_HOMEPAGE_URL=https://example.org/korvane/ \
+          -DKORVANE_TESTS=OFF -DKORVANE_BENCH=OFF >"$work/configure.log" 2>&1 ||
+        { tail -20 "$work/configure.log"; fail "configure with KORVANE_HOMEPAGE_URL"; }
+    cmake --build "$work/build" --target korvane_metainfo >"$work/build.log" 2>&1 ||
+        { tail -20 "$work/build.log"; fail "korvane_metainfo"; }
+    built=$work/build/share/metainfo/$ID.metainfo.xml
+    cmp -s "$built" "$work/web.xml" || { diff "$work/web.xml" "$built" | head; fail "the build's metainfo differs"; }
+fi
 
 # Not an https address: refused, not written into the file.
 if make "http://example.org/a b" "$SRC/dist/releases.xml" "$work/bad.xml" 2>"$work/err"; then
