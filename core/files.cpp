@@ -7,8 +7,8 @@
 namespace kv {
 namespace {
 constexpr int kMaxFiles = ProgramState::Files::kMaxFiles;
-auto& files = programState.files.open;
-std::string& userStageFolder = programState.files.userStageFolder;
+
+StageFile& FileNo(int16_t n) { return programState.files.open[n]; }
 
 bool EndsWith(const std::string& s, const char* tail) {
     size_t n = std::char_traits<char>::length(tail);
@@ -25,25 +25,24 @@ bool IsStageFileName(const std::string& name) {
 
 int16_t FreeFile() {
     for (int i = 1; i <= kMaxFiles; ++i)
-        if (!files[i]) return Wrap16(i);
+        if (!FileNo(Wrap16(i)).IsOpen()) return Wrap16(i);
     return 0;
 }
 
 bool OpenForInput(int16_t n, const std::string& path) {
     if (n < 1 || n > kMaxFiles) return false;
-    files[n] = TheHost().OpenRead(path);   // closes the one it held
-    return files[n] != nullptr;
+    return FileNo(n).Open(path);   // closes the one it held
 }
 
-bool IsOpen(int16_t n) { return n >= 1 && n <= kMaxFiles && files[n]; }
+bool IsOpen(int16_t n) { return n >= 1 && n <= kMaxFiles && FileNo(n).IsOpen(); }
 
-bool Eof(int16_t n) { return !IsOpen(n) || files[n]->Peek() < 0; }
+bool Eof(int16_t n) { return !IsOpen(n) || FileNo(n).Peek() < 0; }
 
 bool LineInput(int16_t n, char* buf, size_t cap) {
     if (cap == 0) return false;
     buf[0] = '\0';
     if (!IsOpen(n)) return false;
-    HostFile& f = *files[n];
+    StageFile& f = FileNo(n);
     size_t len = 0;
     int c = f.Get();
     if (c < 0) return false;
@@ -58,11 +57,11 @@ bool LineInput(int16_t n, char* buf, size_t cap) {
 }
 
 void CloseFile(int16_t n) {
-    if (IsOpen(n)) files[n].reset();
+    if (IsOpen(n)) FileNo(n).Close();
 }
 
 void CloseAllFiles() {
-    for (auto& f : files) f.reset();
+    for (StageFile& f : programState.files.open) f.Close();
 }
 
 bool FileExists(const std::string& path) { return TheHost().IsFile(path); }
@@ -72,9 +71,9 @@ std::string WithSlash(std::string folder) {
     return folder;
 }
 
-void SetUserStageFolder(const std::string& folder) { userStageFolder = WithSlash(folder); }
+void SetUserStageFolder(const std::string& folder) { programState.files.userStageFolder = WithSlash(folder); }
 
-const std::string& UserStageFolder() { return userStageFolder; }
+const std::string& UserStageFolder() { return programState.files.userStageFolder; }
 
 std::string XdgFolder(const char* variable, const char* underHome) {
     Host& host = TheHost();
@@ -89,15 +88,16 @@ std::string XdgFolder(const char* variable, const char* underHome) {
 std::string DefaultUserStageFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share/") + "korvane/stages/"; }
 
 std::string StageFilePath(const std::string& name) {
-    if (!userStageFolder.empty() && IsStageFileName(name) && FileExists(userStageFolder + name))
-        return userStageFolder + name;
+    const std::string& folder = UserStageFolder();
+    if (!folder.empty() && IsStageFileName(name) && FileExists(folder + name)) return folder + name;
     return Plat().AppPath() + name;
 }
 
 bool UserStageScriptsFound() {
-    if (userStageFolder.empty()) return false;
+    const std::string& folder = UserStageFolder();
+    if (folder.empty()) return false;
     for (int n = 1; n <= 6; ++n)
-        if (FileExists(userStageFolder + "stage" + std::to_string(n) + ".scb")) return true;
+        if (FileExists(folder + "stage" + std::to_string(n) + ".scb")) return true;
     return false;
 }
 
