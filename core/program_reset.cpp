@@ -11,7 +11,7 @@ void ResetProgramState() {
     world = World{};
     settings = Settings{};
     scoreLine = ScoreLine{};
-    ResetProgramStateMembers();
+    programState = ProgramState{};   // which closes the open files
     GiveEveryKindItsOwnBehaviour();
     InitSurfaces();
 }

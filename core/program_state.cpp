@@ -4,6 +4,4 @@ namespace kv {
 
 ProgramState programState;
 
-void ResetProgramStateMembers() { programState = ProgramState{}; }
-
 } // namespace kv

@@ -75,11 +75,8 @@ struct ProgramState {
     bool operator==(const ProgramState&) const = default;
 };
 
+// The program's one instance. ResetProgramState() (core/world.h) puts it
+// back as a fresh one has it, with the World, Settings and the score line.
 extern ProgramState programState;
-
-// Closes the open files and puts every member back as a fresh ProgramState
-// has it. World, Settings and the score line are reset beside it by
-// ResetProgramState().
-void ResetProgramStateMembers();
 
 } // namespace kv
