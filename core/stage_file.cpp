@@ -19,17 +19,23 @@ void StageFile::Close() { *this = StageFile{}; }
 
 HostFile* StageFile::AtPlace() {
     if (!open_) return nullptr;
-    if (handle_ && handle_->at == place_) return handle_->file.get();
-    // Another copy has read on through the shared handle: this one takes a
-    // handle of its own at its own place.
+    if (!handle_ || handle_->at != place_) handle_ = Reopened();
+    return handle_->file.get();
+}
+
+// Another copy has read on through the shared handle: this one opens a handle
+// of its own and moves it on to its place. A file that can no longer be
+// opened, or has become shorter than the place, reads as ended from there,
+// without being looked for again at every read.
+std::shared_ptr<StageFile::Handle> StageFile::Reopened() const {
     auto h = std::make_shared<Handle>();
     h->file = TheHost().OpenRead(path_);
-    handle_.reset();
-    if (!h->file) return nullptr;
-    while (h->at < place_ && h->file->Get() >= 0) ++h->at;
-    if (h->at < place_) return nullptr;   // the file has become shorter
-    handle_ = std::move(h);
-    return handle_->file.get();
+    while (h->file && h->at < place_) {
+        if (h->file->Get() < 0) h->file.reset();
+        else ++h->at;
+    }
+    h->at = place_;
+    return h;
 }
 
 int StageFile::Get() {
@@ -38,7 +44,7 @@ int StageFile::Get() {
     int c = f->Get();
     if (c >= 0) {
         ++place_;
-        ++handle_->at;
+        handle_->at = place_;
     }
     return c;
 }

@@ -34,6 +34,7 @@ private:
         uint64_t at = 0;   // bytes taken through this handle
     };
     HostFile* AtPlace();
+    std::shared_ptr<Handle> Reopened() const;
     bool open_ = false;
     std::string path_;
     uint64_t place_ = 0;
