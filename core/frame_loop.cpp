@@ -137,7 +137,7 @@ void StageResultsWork() {
             // An author's loop: back to the title, where Start reads the file again.
             ResetCommand();
         } else if (settings.flgDigest == 1) {
-            if (DigestPrompt() == vbYes) {
+            if (DigestPrompt() == Answer::Yes) {
                 ResetCommand();
                 StartCommand();
             } else {
@@ -234,7 +234,7 @@ void StartStage(int16_t stage) {
     if (!OpenForInput(w.ScriptFile, path)) {
         // Without its script the stage cannot run: say so and go back to the title.
         // departs: missing-stage-script
-        PlayBox(FillText(Text::StageFileMissing, name), vbOKOnly | vbExclamation, TextOf(Text::Title));
+        PlayBox(BoxKind::Warning, FillText(Text::StageFileMissing, name), TextOf(Text::Title));
         ResetCommand();
         return;
     }

@@ -12,6 +12,16 @@ Platform& Plat() {
 
 void SetPlatform(Platform* p) { currentPlatform = p; }
 
+Answer DefaultAnswer(BoxKind kind) { return kind == BoxKind::Question ? Answer::No : Answer::Ok; }
+
+Answer DismissAnswer(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::OkCancel: return Answer::Cancel;
+    case BoxKind::Question: return Answer::No;
+    default: return Answer::Ok;
+    }
+}
+
 std::string ProgramFolderOfExecutable() {
     std::string exe = TheHost().ExecutablePath();
     if (exe.empty()) return "./";

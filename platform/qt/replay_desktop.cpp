@@ -58,8 +58,8 @@ bool DesktopReplays::eventFilter(QObject* o, QEvent* e) {
 bool DesktopReplays::GameMayEnd() {
     // A replay being played is the player's to replace; a game is asked for.
     if (world.GameMode == Title || Playing()) return true;
-    return Plat().MsgBox(tr("遊んでいるゲームを終えて、リプレイを再生しますか？").toStdString(),
-                         vbYesNo | vbQuestion | vbDefaultButton2, kCaption) == vbYes;
+    return Plat().Ask(BoxKind::Question, tr("遊んでいるゲームを終えて、リプレイを再生しますか？").toStdString(),
+                      kCaption) == Answer::Yes;
 }
 
 void DesktopReplays::PlayFileAsked(const QString& path) {
@@ -92,7 +92,7 @@ void DesktopReplays::PlayFile(const QString& path) {
     if (!error.empty()) {
         // The line's fault (from the replay reader, shared with korvane-sim) stays as it reads.
         QString text = tr("リプレイファイル \"%1\" を再生できません。").arg(QFileInfo(path).fileName());
-        Plat().MsgBox(text.toStdString() + "\r" + error, vbOKOnly | vbExclamation, kCaption);
+        Plat().Ask(BoxKind::Warning, text.toStdString() + "\r" + error, kCaption);
         return;
     }
     // A game being played or recorded ends here; so does a replay being played.
@@ -112,8 +112,8 @@ void DesktopReplays::Ended(ReplayPlayer& p) {
     SetTap(&recorder_);
     Plat().SetCaption(kCaption);
     if (p.outcome() == ReplayPlayer::Outcome::Desync)
-        Plat().MsgBox(tr("リプレイが記録と食い違いました (フレーム %1)。\r再生を終わります。").arg(p.desyncFrame()).toStdString(),
-                      vbOKOnly | vbExclamation, kCaption);
+        Plat().Ask(BoxKind::Warning, tr("リプレイが記録と食い違いました (フレーム %1)。\r再生を終わります。").arg(p.desyncFrame()).toStdString(),
+                   kCaption);
     if (world.GameMode != Title) ResetCommand();
     QTimer::singleShot(0, this, [this] { finished_.reset(); });
 }
