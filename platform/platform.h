@@ -47,7 +47,7 @@ Answer DismissAnswer(BoxKind kind);
 enum class MusicResult : int {
     Playing = 0,
     PortBusy = 337,        // no output to play on: nothing plays
-    CannotLoadSynth = 266, // no instruments: the tune runs silent
+    CannotLoadSynth = 266, // no instruments to play it with: nothing plays
     FileNotFound = 275,
     InvalidFile = 296,     // not a Standard MIDI File
 };
@@ -121,8 +121,9 @@ public:
     // code). Do nothing once the program is ending.
     virtual void ShowSettingsDialog() = 0;
     virtual void ShowVersionDialog() = 0;
-    // The help window at its contents; not modal, returns at once. A help
-    // file that cannot be shown is the help window's to say.
+    // The help window at its contents; not modal, returns at once. A game
+    // in progress is paused first (the Pause command runs). A help file
+    // that cannot be shown is the help window's to say.
     virtual void HelpOpen() = 0;
     // Closes the help window if it is open. Never blocks.
     virtual void HelpClose() = 0;
