@@ -99,6 +99,7 @@ void HeadlessPlatform::SetJoystick(bool present, JoyState pos, JoyRange range) {
 }
 
 Answer HeadlessPlatform::Ask(BoxKind kind, const std::string& text, const std::string& title) {
+    if (quitting_) return DismissAnswer(kind);   // as on the desktop: no box once the program ends
     Answer answer = DefaultAnswer(kind);   // nobody answers: the default button
     if (!answers_.empty()) {
         answer = answers_.front();

@@ -63,7 +63,8 @@ public:
     bool KeyDown(Key k) override { return keys_[static_cast<int>(k)]; }
     JoyState ReadJoystick() override;
     JoyRange JoystickRange() override { return joyRange_; }
-    // The next queued answer, else the box's default button.
+    // The next queued answer, else the box's default button; once the
+    // program is ending, DismissAnswer(kind) with nothing recorded.
     Answer Ask(BoxKind kind, const std::string& text, const std::string& title) override;
     void PlaySound(int id, const uint8_t* wave, size_t size) override;
     void OpenSequencer() override { Record("open sequencer"); }
