@@ -4,6 +4,6 @@
 set(KORVANE_FORBIDDEN_HEADER ${CMAKE_SOURCE_DIR}/platform/forbidden.h)
 
 function(korvane_through_the_host target)
-  target_compile_options(${target} PRIVATE "SHELL:-include ${KORVANE_FORBIDDEN_HEADER}")
+  target_compile_options(${target} PRIVATE "SHELL:-include \"${KORVANE_FORBIDDEN_HEADER}\"")
   # A change to the header rebuilds the layer: the compilers' depfiles name it.
 endfunction()

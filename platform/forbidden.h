@@ -7,23 +7,24 @@
 // built without it.
 //
 // Poisoned names may not appear at all after this point, not even inside a
-// standard header. The headers that declare them are therefore read first,
-// here; a standard header that still names one fails to compile where the
+// standard header, so the headers that name them are read here, before the
+// poison. A standard header that still names one fails to compile where the
 // game includes it ("attempt to use poisoned ..."). That is meant for
-// <fstream>, <iostream>, <filesystem>, <fcntl.h>, <dirent.h>:
-// the game has no use for them. Any other header that trips over a name is
-// added to the list below.
+// <fstream>, <iostream>, <filesystem>, <fcntl.h> and <dirent.h>: the game has
+// no use for them. Any other that trips over a name is included here too.
 //
-// Names short enough to be a member or a variable (open) are deleted as
-// free functions instead of poisoned, so `files.open` stays a fine name.
-// std::remove is left alone: <algorithm> has a std::remove of its own.
+// A name short enough to be a member or a variable (open) is deleted as a
+// free function instead, so `files.open` stays a fine name. C's remove()
+// stays callable: it shares its name with the algorithm std::remove. read,
+// write and close are left too: they need a descriptor the game cannot get.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
-#include <iosfwd>
 #include <stdio.h>
 #include <stdlib.h>
+// The streams' names (std::ifstream and the rest) are declared in it.
+#include <iosfwd>
 // <memory> and <atomic> read it for their waits.
 #include <unistd.h>
 
