@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game logic reaches the machine only through the host: every source of a
 # layer is compiled with platform/forbidden.h in front of it, which makes the
 # C library's and POSIX's file, process and environment calls compile errors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game logic reaches the machine only through the host (platform/host.h)
 // and the platform (platform/platform.h): its files, folders, environment and
 // processes. This header is put in front of every source of the game's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The forbidden calls' header holds: a source of game code that calls the
 # machine itself does not compile, and one that does not call it does. Each
 # probe is a library built as the layers are (the same options and the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiled as game code is (tests/forbidden/forbidden.cmake): with no CALL it
 // must build, with each CALL it must not.
 #include <algorithm>
