@@ -158,10 +158,12 @@ void SayReplayNotSaved(const std::string& path, const std::string& why) {
     programState.files.replayFailureShow = true;
 }
 
+bool MakeReplayFolder(const std::string& folder) { return TheHost().MakeFolders(folder, kReplayFolderMode); }
+
 std::unique_ptr<ReplaySink> OpenReplayInFolder(const std::string& folder) {
     Host& host = TheHost();
     // A folder that cannot be made shows in the file that cannot then be opened.
-    host.MakeFolders(folder, kReplayFolderMode);
+    MakeReplayFolder(folder);
     std::time_t now = std::time(nullptr);
     // Named for the score as the game goes on; a fresh name, never a file already there.
     std::unique_ptr<FileReplaySink> sink;

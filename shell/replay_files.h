@@ -58,8 +58,11 @@ bool IsOwnReplayName(const std::string& name);
 // by name) until at most keep remain. spare is never removed. Every other
 // file is left alone.
 void PruneReplays(const std::string& folder, int keep, const std::string& spare = "");
-// Opens a recording of a game starting now in folder (made if missing, open
-// as far as the umask allows); nullptr when it cannot be written.
+// Makes the replay folder if it is missing, open as far as the umask allows;
+// true when it is there afterwards.
+bool MakeReplayFolder(const std::string& folder);
+// Opens a recording of a game starting now in folder (made if missing);
+// nullptr when it cannot be written.
 std::unique_ptr<ReplaySink> OpenReplayInFolder(const std::string& folder);
 // What the desktop does when a replay cannot be written: said once on
 // stderr and in the score line.

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,11 +36,8 @@ using namespace kv;
 namespace {
 
 // The export folder and its parents, as the art generator's --png makes them.
-bool MakeFolder(const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return !ec && std::filesystem::is_directory(dir, ec);
-}
+// An export folder, made as the shell's mkdir -p would (mode less the umask).
+bool MakeFolder(const std::string& dir) { return TheHost().MakeFolders(dir, 0777); }
 
 int Fail(const std::string& msg) {
     std::fprintf(stderr, "korvane-sim: %s\n", msg.c_str());
@@ -199,9 +194,8 @@ int main(int argc, char** argv) {
             const EmbeddedSound* s = FindEmbeddedSound(id);
             if (!s) return Fail("sound " + std::to_string(id) + " is not built in");
             std::string p = exportDir + "/" + std::to_string(id) + ".wav";
-            std::ofstream o(p, std::ios::binary);
-            o.write(reinterpret_cast<const char*>(s->data), s->size);
-            if (!o) return Fail("cannot write " + p);
+            std::string_view wave(reinterpret_cast<const char*>(s->data), s->size);
+            if (!TheHost().WriteFileAtomic(p, wave, 0666)) return Fail("cannot write " + p + ": " + TheHost().LastError());
         }
         return 0;
     }

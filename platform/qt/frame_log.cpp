@@ -12,14 +12,15 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
+
+#include "platform/host.h"
 
 namespace {
 
 class FrameLog : public QObject {
 public:
-    explicit FrameLog(FILE* f) : QObject(qApp), f_(f) {}
-    ~FrameLog() override { std::fclose(f_); }
+    explicit FrameLog(std::unique_ptr<kv::HostWriteFile> log) : QObject(qApp), log_(std::move(log)) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::UpdateRequest) {
@@ -27,23 +28,28 @@ public:
             if (w && w->isVisible()) {
                 timespec ts{};
                 clock_gettime(CLOCK_REALTIME, &ts);
-                std::fprintf(f_, "%lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+                char line[32];
+                int n = std::snprintf(line, sizeof line, "%lld\n",
+                                      static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+                log_->Write(line, static_cast<size_t>(n));
             }
         }
         return false;
     }
 
 private:
-    FILE* f_;
+    std::unique_ptr<kv::HostWriteFile> log_;
 };
 
 void InstallFrameLog() {
-    const char* path = std::getenv("KORVANE_FRAME_LOG");
-    if (!path || !*path) return;
-    FILE* f = std::fopen(path, "w");
-    if (!f) return;   // a measurement aid: the game plays on without it
-    qApp->installEventFilter(new FrameLog(f));
-    // The log is closed (and flushed) with the application object.
+    kv::Host& host = kv::TheHost();
+    std::string path = host.Env("KORVANE_FRAME_LOG");
+    if (path.empty()) return;
+    // Each line is on the file as soon as it is written.
+    auto log = host.OpenWrite(path);
+    if (!log) return;   // a measurement aid: the game plays on without it
+    qApp->installEventFilter(new FrameLog(std::move(log)));
+    // The log is closed with the application object.
 }
 
 } // namespace

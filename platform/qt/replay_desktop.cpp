@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -75,7 +73,8 @@ void DesktopReplays::PlayFileAsked(const QString& path) {
 
 void DesktopReplays::ChooseFile() {
     if (!GameMayEnd()) return;
-    QDir().mkpath(QString::fromStdString(folder_));
+    // The chooser opens in it, so it is there even before a first game.
+    MakeReplayFolder(folder_);
     ReplayChooser chooser(window_, QString::fromStdString(folder_));
     if (chooser.exec() == QDialog::Accepted) PlayFile(chooser.Chosen());
 }

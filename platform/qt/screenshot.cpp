@@ -19,11 +19,12 @@ QString ScreenshotFolder() {
 }
 
 QString SaveScreenshot(const QImage& image, const QString& folder, const QDateTime& when) {
-    if (image.isNull() || !QDir().mkpath(folder)) return {};
+    Host& host = TheHost();
+    // The pictures folder as mkdir -p makes it: open as far as the umask allows.
+    if (image.isNull() || !host.MakeFolders(QFile::encodeName(folder).toStdString(), 0777)) return {};
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
-    Host& host = TheHost();
     QString stem = folder + "/korvane-" + when.toString("yyyyMMdd-HHmmss");
     for (int n = 1; n <= 99; ++n) {
         QString path = n == 1 ? stem + ".png" : stem + "-" + QString::number(n) + ".png";

@@ -2,6 +2,7 @@
 # korvane-sim --export-sounds DIR writes the ten built-in effects as .wav files
 # that an ordinary sound tool reads as 8-bit mono PCM at 11025 Hz. Both export
 # options make a missing folder (and its parents) and fail on one they cannot make.
+# A sound already there is replaced whole, through a link, never into a pipe.
 set -eu
 BIN_DIR=$1
 tmp=$(mktemp -d)
@@ -30,4 +31,16 @@ for opt in --export-sounds --export-pictures; do
   fi
   grep -q "cannot create folder $tmp/file/dir" "$tmp/err" || { echo "$opt: $(cat "$tmp/err")"; exit 1; }
 done
+# An export again over the first: a sound linked elsewhere is written where the
+# link points and the link kept; a pipe in a sound's place is refused at once
+# (nobody reads it), with its reason, not waited on.
+: > "$tmp/elsewhere.wav"
+ln -sf "$tmp/elsewhere.wav" "$out/1004.wav"
+rm "$out/1007.wav" && mkfifo "$out/1007.wav"
+status=0
+timeout 20 "$BIN_DIR/korvane-sim" --export-sounds "$out" 2>"$tmp/err" || status=$?
+[ $status -ne 0 ] || { echo "a pipe in place of a sound was reported as written"; exit 1; }
+[ $status -ne 124 ] || { echo "--export-sounds waited on a pipe"; exit 1; }
+grep -q "cannot write $out/1007.wav: " "$tmp/err" || { echo "pipe: $(cat "$tmp/err")"; exit 1; }
+[ -L "$out/1004.wav" ] && [ "$(head -c 4 "$tmp/elsewhere.wav")" = RIFF ] || { echo "the link was not written through"; exit 1; }
 echo ok
