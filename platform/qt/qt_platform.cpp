@@ -26,6 +26,7 @@
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
 #include "platform/qt/volume_dialog.h"
+#include "platform/qt/window_layout.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/work_area.h"
 #include "shell/shell.h"
@@ -270,9 +271,9 @@ void QtPlatform::Place() {
     // Restored as it was, even partly off screen, as long as the title bar
     // and the menu bar can be reached; otherwise the middle of the primary screen.
     // departs: saved-place-reachable
-    MainWindow& w = *window_;
-    QSize frame = w.FrameSize();
-    if (!BarsReachable(QRect(p, frame), w.BarsHeight(), WorkAreas())) {
+    WindowLayout& layout = window_->Layout();
+    QSize frame = layout.FrameSize();
+    if (!BarsReachable(QRect(p, frame), layout.BarsHeight(), WorkAreas())) {
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             p = CentredOn(frame, WorkAreaOf(s));
             placedLeft_ = p.x() * 15;
@@ -281,15 +282,15 @@ void QtPlatform::Place() {
     }
     placedX_ = p.x();
     placedY_ = p.y();
-    if (w.isVisible()) w.MoveFrameTo(p);
-    else w.move(p);
+    if (window_->isVisible()) layout.MoveFrameTo(p);
+    else window_->move(p);
 }
 
 void QtPlatform::ShowWindow() {
     // The zoom and fullscreen the menus hold are the window's before it
     // shows, and so is its place (checked again at its final size).
     window_->SyncMenus();
-    window_->LimitZoomAt(wanted_);
+    window_->Layout().LimitZoomAt(wanted_);
     Place();
     window_->ShowAt(QPoint(placedX_, placedY_));
     window_->activateWindow();
@@ -303,7 +304,7 @@ bool QtPlatform::WindowPosition(int32_t& leftTwips, int32_t& topTwips) {
         topTwips = readTop_;
         return true;
     }
-    QPoint p = window_->FramePosition();
+    QPoint p = window_->Layout().FramePosition();
     if (p.x() == placedX_ && p.y() == placedY_) {
         leftTwips = placedLeft_;
         topTwips = placedTop_;

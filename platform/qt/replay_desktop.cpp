@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -13,6 +14,7 @@
 #include "core/world.h"
 #include "platform/platform.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/menu_bar.h"
 #include "platform/qt/replay_chooser.h"
 #include "shell/replay_files.h"
 
@@ -41,11 +43,11 @@ std::string DesktopReplays::DefaultFolder() {
 
 void DesktopReplays::AddMenuItem(MainWindow& window) {
     window_ = &window;
-    QMenu* game = window.MenuOf(Mnu::Game);
+    QMenu* game = window.Menus().MenuOf(Mnu::Game);
     if (!game) return;
     action_ = new QAction(tr("リプレイ再生(&L)..."), game);
     action_->setObjectName("mnuReplay");
-    game->insertAction(window.Action(Mnu::Minus2), action_);
+    game->insertAction(window.Menus().Action(Mnu::Minus2), action_);
     game->installEventFilter(this);   // its LanguageChange retranslates the item
     connect(action_, &QAction::triggered, this, &DesktopReplays::ChooseFile);
 }
