@@ -2,6 +2,8 @@
 # Set up, build and run Korvane on Debian 12.
 #   ./build.sh play   install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh dist   install what is missing, build, write the release
+#                     tarball build/korvane-VERSION.tar.xz
 set -euo pipefail
 cd "$(dirname "$0")"
 what="${1:-play}"
@@ -16,7 +18,8 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick sox
   openbox wmctrl x11-utils weston qt6-wayland
   clang libclang-rt-14-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
+  git xz-utils debhelper dpkg-dev lintian
 )
 
 install_missing() {
@@ -63,8 +66,11 @@ case "$what" in
     build fuzz
     ctest --preset fuzz -j"$(nproc)"
     ;;
+  dist)
+    cmake --build --preset release --target dist
+    ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|dist" >&2
     exit 2
     ;;
 esac

@@ -17,6 +17,9 @@
 #   with more, every figure is the median of the rounds.
 # Needs Xvfb, xdotool and ImageMagick's import; korvane built with KORVANE_DESKTOP=ON.
 set -euo pipefail
+# The window is found by its caption "Korvane(仮)": xdotool and the game must
+# read it as UTF-8 whatever the calling shell\'s locale.
+export LC_ALL=C.UTF-8
 SECONDS_PER_STATE=${BENCH_SECONDS:-20}
 ROUNDS=${BENCH_ROUNDS:-1}
 AFTER=$(cd "$1" && pwd)

@@ -1,36 +1,47 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install: the game laid out as a Linux desktop game.
-#   bin/korvane, bin/korvane-sim
-#   share/korvane/                  the program folder: stage scripts, music, help
-#   share/applications/             the desktop entry
-#   share/metainfo/                 the AppStream description
-#   share/icons/hicolor/NxN/apps/   the icon in the theme's sizes
-# The game finds its program folder as bin/../share/korvane, so both keep
-# these fixed names whatever the prefix.
+#   BINDIR/korvane, BINDIR/korvane-sim     (CMAKE_INSTALL_BINDIR)
+#   KORVANE_DATA_DIR/                       the program folder: stage scripts, music, help
+#   DATADIR/applications/                   the desktop entry
+#   DATADIR/metainfo/                       the AppStream description
+#   DATADIR/icons/hicolor/NxN/apps/         the icon in the theme's sizes
+#   MANDIR/man6/                            the manual pages
+#   DOCDIR/                                 the licence and its notices
+# The game finds its program folder by the way from BINDIR to
+# KORVANE_DATA_DIR compiled into it (cmake/paths.cmake).
 set(KORVANE_APP_ID io.github.korvane.Korvane)
 set(KORVANE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist)
 
 foreach(exe korvane korvane-sim)
   if(TARGET ${exe})
-    install(TARGETS ${exe} RUNTIME DESTINATION bin)
+    install(TARGETS ${exe} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
 
 # The program folder: the hand-written data as it stands in data/, and the
 # music compiled into the build tree's copy. Nothing else from that copy: a
 # game run from the build tree leaves its own settings there.
-install(FILES ${KORVANE_DATA_FILES} DESTINATION share/korvane)
-install(DIRECTORY ${KORVANE_DATA_DIR}/ DESTINATION share/korvane
+install(FILES ${KORVANE_DATA_FILES} DESTINATION ${KORVANE_DATA_DIR})
+install(DIRECTORY ${KORVANE_BUILD_DATA_DIR}/ DESTINATION ${KORVANE_DATA_DIR}
   FILES_MATCHING PATTERN "*.mid")
 # The stage authors' guide beside the help page that links it.
-install(FILES ${CMAKE_SOURCE_DIR}/docs/stage-scripts.md DESTINATION share/korvane)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/kinds DESTINATION share/korvane FILES_MATCHING PATTERN "*.png")
+install(FILES ${CMAKE_SOURCE_DIR}/docs/stage-scripts.md DESTINATION ${KORVANE_DATA_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/kinds DESTINATION ${KORVANE_DATA_DIR} FILES_MATCHING PATTERN "*.png")
+# The licence and whose work the game's lettering and run-time files are.
+install(FILES ${CMAKE_SOURCE_DIR}/COPYING ${CMAKE_SOURCE_DIR}/NOTICE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The manual pages, section 6 (games), with the project's version.
+foreach(page korvane-sim korvane)
+  if(TARGET ${page})
+    configure_file(${CMAKE_SOURCE_DIR}/docs/man/${page}.6.in ${CMAKE_BINARY_DIR}/share/man/man6/${page}.6 @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/share/man/man6/${page}.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  endif()
+endforeach()
 
 if(TARGET korvane)
-  install(FILES ${KORVANE_DIST_DIR}/${KORVANE_APP_ID}.desktop DESTINATION share/applications)
-
-  set(KORVANE_METAINFO ${CMAKE_BINARY_DIR}/share/metainfo/${KORVANE_APP_ID}.metainfo.xml)
-  configure_file(${KORVANE_DIST_DIR}/${KORVANE_APP_ID}.metainfo.xml.in ${KORVANE_METAINFO} @ONLY)
-  install(FILES ${KORVANE_METAINFO} DESTINATION share/metainfo)
+  install(FILES ${KORVANE_DIST_DIR}/${KORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  include(${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake)
+  install(FILES ${KORVANE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   # The art generator paints the icon at 256 and 48 pixels; the theme's other
   # usual sizes are scaled down from the nearest larger painting.
@@ -69,6 +80,6 @@ if(TARGET korvane)
   foreach(icon ${KORVANE_ICON_FILES})
     get_filename_component(dir ${icon} DIRECTORY)
     file(RELATIVE_PATH rel ${CMAKE_BINARY_DIR}/share ${dir})
-    install(FILES ${icon} DESTINATION share/${rel} RENAME ${KORVANE_APP_ID}.png)
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/${rel} RENAME ${KORVANE_APP_ID}.png)
   endforeach()
 endif()

@@ -8,6 +8,7 @@ namespace kv {
 namespace {
 constexpr int kMaxFiles = ProgramState::Files::kMaxFiles;
 auto& files = programState.files.open;
+auto& inLongLine = programState.files.inLongLine;
 std::string& userStageFolder = programState.files.userStageFolder;
 
 bool EndsWith(const std::string& s, const char* tail) {
@@ -32,6 +33,7 @@ int16_t FreeFile() {
 bool OpenForInput(int16_t n, const std::string& path) {
     if (n < 1 || n > kMaxFiles) return false;
     files[n] = TheHost().OpenRead(path);   // closes the one it held
+    inLongLine[n] = false;
     return files[n] != nullptr;
 }
 
@@ -44,12 +46,19 @@ bool LineInput(int16_t n, char* buf, size_t cap) {
     buf[0] = '\0';
     if (!IsOpen(n)) return false;
     HostFile& f = *files[n];
+    size_t all = static_cast<size_t>(-1);
+    if (!SkipLongLine(n, all)) return false;
     size_t len = 0;
     int c = f.Get();
     if (c < 0) return false;
     // kept: lf-ends-a-line
     while (c >= 0 && c != '\n') {
-        if (len + 1 < cap) buf[len++] = static_cast<char>(c);
+        if (len + 1 >= cap) {
+            // Cut here; the rest is skipped later, by bytes, never read into memory.
+            inLongLine[n] = true;
+            break;
+        }
+        buf[len++] = static_cast<char>(c);
         c = f.Get();
     }
     if (len > 0 && buf[len - 1] == '\r') --len;
@@ -57,12 +66,26 @@ bool LineInput(int16_t n, char* buf, size_t cap) {
     return true;
 }
 
+bool InLongLine(int16_t n) { return IsOpen(n) && inLongLine[n]; }
+
+bool SkipLongLine(int16_t n, size_t& budget) {
+    if (!InLongLine(n)) return true;
+    size_t taken = 0;
+    int r = files[n]->SkipLine(budget, taken);
+    budget -= taken < budget ? taken : budget;
+    if (r == 0) return false;
+    inLongLine[n] = false;
+    return true;
+}
+
 void CloseFile(int16_t n) {
     if (IsOpen(n)) files[n].reset();
+    if (n >= 1 && n <= kMaxFiles) inLongLine[n] = false;
 }
 
 void CloseAllFiles() {
     for (auto& f : files) f.reset();
+    for (bool& l : inLongLine) l = false;
 }
 
 bool FileExists(const std::string& path) { return TheHost().IsFile(path); }

@@ -11,8 +11,15 @@ int16_t FreeFile();
 // Opens a file for reading under that number; false if it cannot be opened.
 bool OpenForInput(int16_t fileNo, const std::string& path);
 // Reads one line (CR LF or bare LF ends it; neither is kept). A line longer
-// than cap - 1 characters is cut there and the rest of it skipped. False at end of file.
+// than cap - 1 characters is cut there and the rest of it skipped (before
+// the next line is read, unless SkipLongLine has done it). False at end of file.
 bool LineInput(int16_t fileNo, char* buf, size_t cap);
+// True while the rest of a cut line is still to be skipped.
+bool InLongLine(int16_t fileNo);
+// Skips at most `budget` bytes of that rest, taking them off the budget;
+// true once it is gone (or the file has ended), false when more is left for
+// a later call.
+bool SkipLongLine(int16_t fileNo, size_t& budget);
 bool Eof(int16_t fileNo);
 bool IsOpen(int16_t fileNo);
 // Closes one file; a number not in use is left alone.

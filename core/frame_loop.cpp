@@ -18,6 +18,7 @@
 #include "enemy/bosses/bosses.h"
 #include "enemy/table.h"
 #include "enemy/bullets.h"
+#include "platform/host.h"
 #include "platform/platform.h"
 #include "player/collide.h"
 #include "player/ship.h"
@@ -234,7 +235,11 @@ void StartStage(int16_t stage) {
     if (!OpenForInput(w.ScriptFile, path)) {
         // Without its script the stage cannot run: say so and go back to the title.
         // departs: missing-stage-script
-        PlayBox(FillText(Text::StageFileMissing, name), vbOKOnly | vbExclamation, TextOf(Text::Title));
+        PathFacts f = TheHost().Facts(path, true);
+        Text why = f.type == PathFacts::None   ? Text::StageFileMissing
+                   : f.type != PathFacts::File ? Text::StageFileNotRegular
+                                               : Text::StageFileUnreadable;
+        PlayBox(FillText(why, name), vbOKOnly | vbExclamation, TextOf(Text::Title));
         ResetCommand();
         return;
     }

@@ -3,6 +3,7 @@
 // commands, the event step and the answers of message boxes. With no tap set
 // the game runs exactly as without replays.
 #pragma once
+#include "core/stage_source.h"
 #include <string>
 
 #include "core/menu.h"
@@ -33,8 +34,12 @@ public:
     // The program is ending (before the settings are written).
     virtual void Closing() {}
     // The settings line about to be written: a replay being played puts the
-    // player's own settings and high scores into it.
+    // player's own settings into it.
     virtual void SavingSettings(SettingsRecord& r) { (void)r; }
+    // The high scores of a source about to be saved: a replay being played
+    // gives the player's own, as they stood before it (true), so the game
+    // replayed raises neither score file.
+    virtual bool SavingHighScores(StageSource source, HighScoreSet& out) { (void)source; (void)out; return false; }
 };
 
 // The tap in force, or nullptr.

@@ -28,6 +28,9 @@ constexpr const char* kTexts[] = {
     KV_TEXT("kv::GameText", "ステージ試し遊び: %1"),
     KV_TEXT("kv::GameText", "ジョイスティックが見つかりません。\r"
                             "つながるまではキーボードで操作できます。"),
+    KV_TEXT("kv::GameText", "ステージファイル \"%1\" は通常のファイルではありません。"),
+    KV_TEXT("kv::GameText", "ステージファイル \"%1\" を読み込めません。"),
+    KV_TEXT("kv::GameText", "記録失敗"),
 };
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == static_cast<int>(Text::Count));
 } // namespace

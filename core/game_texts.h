@@ -25,6 +25,9 @@ enum class Text : int {
     UserStagesNote,     // %1: the user stage folder
     QuickPlayNote,      // %1: the script played
     NoJoystickKeys,     // the joystick chosen with none plugged in
+    StageFileNotRegular,   // %1: the stage script's file name (a folder, a pipe, a device)
+    StageFileUnreadable,   // %1: the stage script's file name (there, but not to be read)
+    ReplayNotSaved,        // the score line's word for a replay that could not be written
     Count
 };
 

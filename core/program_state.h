@@ -44,7 +44,12 @@ struct ProgramState {
     struct Files {
         static constexpr int kMaxFiles = 8;
         std::unique_ptr<HostFile> open[kMaxFiles + 1] = {};
+        bool inLongLine[kMaxFiles + 1] = {};   // the rest of a cut line is still to be skipped
         std::string userStageFolder;
+        bool sharedFolderSaid = false;   // the notice of a shared program folder, once a run
+        bool replayFailureSaid = false;  // a replay that could not be written, said once a run
+        bool replayFailureShow = false;  // ... and still to be shown once the game's first frame runs
+        bool settingsFailureSaid = false;
         bool operator==(const Files&) const = default;
     } files;
 

@@ -38,6 +38,33 @@ template <class T> bool NumIn(std::string_view s, T& out, long long lo, long lon
     return true;
 }
 
+// A file name as one word: '%', spaces and control bytes as %XX.
+std::string Escape(std::string_view name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (c == '%' || c <= ' ' || c == 0x7f) {
+            char b[4];
+            std::snprintf(b, sizeof b, "%%%02X", c);
+            out += b;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool Unescape(std::string_view word, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '%') { out += word[i]; continue; }
+        unsigned v = 0;
+        if (i + 2 >= word.size() || !Num(word.substr(i + 1, 2), v, 16)) return false;
+        out += static_cast<char>(v);
+        i += 2;
+    }
+    return !out.empty();
+}
+
 struct Reader {
     Replay& r;
     std::string& error;
@@ -51,6 +78,19 @@ struct Reader {
         static constexpr const char* kKeys[] = {"game", "seed", "draws", "difficulty", "shot", "digest", "stars", "dots", "god"};
         ReplayHeader& h = r.header;
         ReplaySettings& p = h.play;
+        if (h.version >= 2 && w[0] == "script") {
+            ReplayScript sc;
+            if (w.size() != 3 || !Unescape(w[1], sc.name) || w[2].size() != 16 || !Num(w[2], sc.hash, 16))
+                return Fail("a script line is \"script NAME HASH\"");
+            h.scripts.push_back(std::move(sc));
+            return true;
+        }
+        if (h.version >= 2 && w[0] == "stages") {
+            if (w.size() != 2 || (w[1] != "game" && w[1] != "user" && w[1] != "quick") || !h.stages.empty())
+                return Fail("a stages line is \"stages game|user|quick\", once");
+            h.stages = std::string(w[1]);
+            return true;
+        }
         if (w[0] == "world") {
             if (w.size() != 3) return Fail("a world line is \"world NAME VALUE\"");
             World scratch{};
@@ -145,6 +185,9 @@ bool ParseReplay(std::string_view text, Replay& out, std::string& error) {
         ++rd.line;
         // A file cut while a line was being written: that line is left out.
         if (!finished && at == Body) break;
+        // departs: replay-crlf
+        // A file that went through a tool writing CR LF reads the same.
+        if (finished && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find('\0') != std::string_view::npos || line.find('\r') != std::string_view::npos)
             return rd.Fail("not a text line");
         if (at == Done) return rd.Fail("text after the footer");
@@ -155,9 +198,10 @@ bool ParseReplay(std::string_view text, Replay& out, std::string& error) {
         if (at == Magic) {
             int v = 0;
             if (w[0] != kMagic || w.size() != 2 || !Num(w[1], v)) return rd.Fail("not a Korvane replay");
-            if (v != kReplayVersion)
-                return rd.Fail("replay version " + std::string(w[1]) + " is not known (this game reads version " +
+            if (v < 1 || v > kReplayVersion)
+                return rd.Fail("replay version " + std::string(w[1]) + " is not known (this game reads versions 1 to " +
                                std::to_string(kReplayVersion) + ")");
+            out.header.version = v;
             at = Header;
         } else if (at == Header) {
             if (w[0] == "play" && w.size() == 1) {
@@ -180,7 +224,7 @@ bool ParseReplay(std::string_view text, Replay& out, std::string& error) {
 
 std::string FormatReplayHeader(const ReplayHeader& h) {
     const ReplaySettings& p = h.play;
-    std::string s = std::string(kMagic) + " " + std::to_string(kReplayVersion) + "\n";
+    std::string s = std::string(kMagic) + " " + std::to_string(h.version) + "\n";
     s += "game " + h.game + "\n";
     s += "seed " + std::to_string(h.seed) + "\n";
     s += "draws " + std::to_string(h.draws) + "\n";
@@ -191,6 +235,14 @@ std::string FormatReplayHeader(const ReplayHeader& h) {
     s += "dots " + std::to_string(p.dsflgDots) + "\n";
     s += std::string("god ") + (p.god ? "1" : "0") + "\n";
     for (const auto& [n, v] : h.world) s += "world " + n + " " + v + "\n";
+    if (h.version >= 2) {
+        if (!h.stages.empty()) s += "stages " + h.stages + "\n";
+        char hex[24];
+        for (const ReplayScript& sc : h.scripts) {
+            std::snprintf(hex, sizeof hex, "%016" PRIx64, sc.hash);
+            s += "script " + Escape(sc.name) + " " + hex + "\n";
+        }
+    }
     return s + "play\n";
 }
 

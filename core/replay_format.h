@@ -12,7 +12,9 @@
 
 namespace kv {
 
-inline constexpr int kReplayVersion = 1;
+// Version 2 added the stage scripts a game was played with; version 1 files
+// (which have none) are read as ever.
+inline constexpr int kReplayVersion = 2;
 inline constexpr int kReplaySumEvery = 100;   // frames between checksum lines
 
 // Every setting that changes the course of play.
@@ -24,11 +26,23 @@ struct ReplaySettings {
     bool god = false;            // the runner's test option: the shield held at 100
 };
 
+// A stage script as a game found it: its bare file name and a hash of its bytes.
+struct ReplayScript {
+    std::string name;
+    uint64_t hash = 0;
+};
+
 struct ReplayHeader {
+    int version = kReplayVersion;   // as read; what FormatReplayHeader writes
     std::string game;
     uint64_t seed = 0, draws = 0;
     ReplaySettings play;
     std::vector<std::pair<std::string, std::string>> world;   // NAME VALUE of the fields not zero
+    // Version 2: where the stages came from ("game", "user" for the player's
+    // stage folder, "quick" for one script played at once; "" in version 1)
+    // and every stage script there was at the Start.
+    std::string stages;
+    std::vector<ReplayScript> scripts;
 };
 
 struct ReplayEvent {

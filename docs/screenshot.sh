@@ -1,7 +1,13 @@
 #!/bin/bash
-# Paints docs/screenshot.png with the headless runner: stage 1 as the program
-# folder has it, the ship firing and weaving (shield held full), frame 900,
-# when the twin gunships come down.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Paints the game's screenshots with the headless runner, from stage 1 as the
+# program folder has it (the ship's shield held full):
+#   docs/screenshot.png            stage 1 at frame 900, the ship firing and
+#                                  weaving as the twin gunships come down
+# and, twice the size, the software centre's pictures (the metainfo's):
+#   dist/screenshots/boss.png      stage 1's boss under fire (the autopilot)
+#   dist/screenshots/ready.png     the start of stage 1
+#   dist/screenshots/title.png     the title screen with the high scores
 # Usage: docs/screenshot.sh [BIN_DIR]     (default: build/bin)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,9 +24,17 @@ trap 'rm -rf "$work"' EXIT
         echo "$((t + 12)) release $d"
     done
 } > "$work/input.txt"
-"$BIN/korvane-sim" --seed 1 --god --frames 901 --input "$work/input.txt" --shot 900:docs/screenshot.png
-# The runner stores its pictures uncompressed; squeeze this one for the repository.
-if command -v convert >/dev/null; then
-    convert docs/screenshot.png -define png:compression-level=9 PNG24:"$work/small.png"
-    mv "$work/small.png" docs/screenshot.png
-fi
+"$BIN/korvane-sim" --seed 1 --god --frames 901 --input "$work/input.txt" --shot 900:"$work/stage1.png" >/dev/null
+echo "0 menu mnuStart" > "$work/start.txt"
+"$BIN/korvane-sim" --seed 1 --god --autopilot --frames 2451 --input "$work/start.txt" \
+    --shot 30:"$work/ready.png" --shot 2450:"$work/boss.png" >/dev/null
+: > "$work/none.txt"
+"$BIN/korvane-sim" --seed 1 --frames 71 --input "$work/none.txt" --shot 70:"$work/title.png" >/dev/null
+
+# The runner stores its pictures uncompressed; squeeze them for the
+# repository. A software centre shows them larger: each pixel doubled.
+mkdir -p dist/screenshots
+convert "$work/stage1.png" -define png:compression-level=9 PNG24:docs/screenshot.png
+for name in boss ready title; do
+    convert "$work/$name.png" -filter point -resize 200% -define png:compression-level=9 PNG24:dist/screenshots/$name.png
+done

@@ -94,10 +94,20 @@ public:
     }
 };
 
-// The program folder of the running binary: share/korvane beside its bin/
-// (the build tree and an installed copy alike), else the binary's own
-// folder. Ends in '/'.
+// The program folder of the binary EXE: INSTALLED (the way from the binary's
+// folder to the program folder as the build installs it, or an absolute
+// folder) when that is a folder, else share/korvane beside its bin/ (the
+// build tree), else the binary's own folder; "./" when EXE is "". Ends in
+// '/'. Does not block beyond the host's folder checks.
+std::string ProgramFolderOf(const std::string& exe, const std::string& installed);
+// The same for the running binary and the install layout it was built for.
 std::string ProgramFolderOfExecutable();
+
+// The soundfont the music plays with: CONFIGURED when it is a file, else a
+// file of the same name in sounds/sf2/ under a folder of $XDG_DATA_DIRS (a
+// Flatpak or another prefix keeps it there), else CONFIGURED unchanged (the
+// music then stays silent, as with no soundfont at all).
+std::string FindSoundfont(const std::string& configured);
 
 // The one platform the game runs on; set by main before anything else.
 Platform& Plat();

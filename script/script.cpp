@@ -25,6 +25,8 @@ namespace {
 // the bound only keeps an enormous file from stalling one frame; reading
 // goes on in the next frame exactly where it stopped.
 constexpr int kMaxLinesPerFrame = 8192;
+// The bytes of cut lines' tails skipped in one frame.
+constexpr size_t kLongLineBytesPerFrame = 4u << 20;
 
 // What a value reads in play: the game's random numbers and slot 0 as it is now.
 struct PlayValues {
@@ -118,12 +120,15 @@ bool ReadLines() {
     World& w = world;
     char buf[kScriptLineMax + 1];
     int budget = kMaxLinesPerFrame;
+    size_t bytes = kLongLineBytesPerFrame;
     while (w.WaitTimer == 0) {
         if (Eof(w.ScriptFile)) return false;
         ScriptLineParts line;
         do {
             // departs: script-line-cap
             if (budget-- <= 0) return true;
+            // The rest of an enormous line goes a few megabytes a frame.
+            if (!SkipLongLine(w.ScriptFile, bytes)) return true;
             if (!LineInput(w.ScriptFile, buf, sizeof buf)) return false;
             line = ParseScriptLine(buf);
         } while (line.command == ScriptCommand::Skip);

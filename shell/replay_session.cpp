@@ -3,12 +3,18 @@
 
 #include <cstring>
 
+#include "core/files.h"
 #include "core/frame_loop.h"
+#include "core/game_texts.h"
+#include "core/program_state.h"
 #include "core/replay_world.h"
 #include "core/rnd.h"
 #include "core/score.h"
+#include "core/stage_source.h"
 #include "core/world.h"
+#include "platform/host.h"
 #include "platform/platform.h"
+#include "player/score_line.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 
@@ -23,6 +29,40 @@ namespace {
 void HoldShield() {
     world.Shield = 100;
     if (world.MyHit < 0) world.MyHit = 0;
+}
+
+// A stage script is small; a file far larger is hashed as far as this.
+constexpr size_t kScriptHashLimit = 64u << 20;
+
+// FNV-1a over the file's bytes; false when it cannot be read.
+bool HashFile(const std::string& path, uint64_t& hash) {
+    std::string bytes;
+    if (!TheHost().ReadFile(path, bytes, kScriptHashLimit)) return false;
+    hash = 0xcbf29ce484222325ULL;
+    for (unsigned char c : bytes) hash = (hash ^ c) * 0x100000001b3ULL;
+    return true;
+}
+
+std::string BareName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Where a recorded script is read from now.
+std::string ScriptPathNow(const ReplayHeader& h, const std::string& name) {
+    if (h.stages == "quick" && QuickPlaying() && BareName(QuickPlayScript()) == name) return QuickPlayScript();
+    return StageFilePath(name);
+}
+
+// The stage scripts a game starting now can read: the six stages (from the
+// player's folder or the game's), or the one script played at once.
+void NoteScripts(ReplayHeader& h) {
+    StageSource s = CurrentStageSource();
+    h.stages = s == StageSource::Game ? "game" : s == StageSource::UserStages ? "user" : "quick";
+    auto note = [&](const std::string& path) {
+        ReplayScript sc{BareName(path), 0};
+        if (HashFile(path, sc.hash)) h.scripts.push_back(std::move(sc));
+    };
+    if (s == StageSource::QuickPlay) note(QuickPlayScript());
+    else
+        for (int n = 1; n <= 6; ++n) note(StageFilePath("stage" + std::to_string(n) + ".scb"));
 }
 
 bool SameInput(const ReplayEvent& a, const ReplayEvent& b) {
@@ -54,6 +94,7 @@ void ReplayRecorder::Begin() {
     p.scrStars = settings.scrStars < 0 ? 0 : settings.scrStars > 19 ? 19 : settings.scrStars;
     p.dsflgDots = settings.dsflgDots != 0;
     p.god = god;
+    NoteScripts(h);
     std::string fields = WorldFieldLines();
     for (size_t pos = 0; pos < fields.size();) {
         size_t nl = fields.find('\n', pos), sp = fields.find(' ', pos);
@@ -97,6 +138,10 @@ void ReplayRecorder::NoteInput() {
 }
 
 bool ReplayRecorder::FrameStart() {
+    if (bool& show = programState.files.replayFailureShow; show && world.GameMode != Title) {
+        show = false;
+        scoreLine.lblPlus = TextOf(Text::ReplayNotSaved);
+    }
     if (!sink_) return true;
     NoteInput();
     // Back at the title (game over, Reset, the digest prompt's No): the game is over.
@@ -120,6 +165,7 @@ bool ReplayRecorder::FrameStart() {
         e.frame = next_;
         e.sum = WorldChecksum();
         Put(e);
+        sink_->Progress(world.Score, CheckedDifficulty());
     }
     current_ = next_++;
     // One write a frame at most: a crash keeps every frame before it.
@@ -179,8 +225,10 @@ ReplayPlayer::~ReplayPlayer() {
 void ReplayPlayer::Begin() {
     if (world.GameMode != Title) ResetCommand();
     saved_ = {settings.dsflgStar, settings.scrStars, settings.dsflgDots, settings.flgDigest, settings.DigestStage,
-              settings.HiScoreEasy, settings.HiScoreNormal, settings.HiScoreHard,
-              Checked(Mnu::Easy) ? Mnu::Easy : Checked(Mnu::Hard) ? Mnu::Hard : Mnu::Normal, Checked(Mnu::Manual)};
+              Checked(Mnu::Easy) ? Mnu::Easy : Checked(Mnu::Hard) ? Mnu::Hard : Mnu::Normal, Checked(Mnu::Manual),
+              LiveHighScores(), {}};
+    for (StageSource s : {StageSource::Game, StageSource::UserStages, StageSource::QuickPlay})
+        saved_.scores[static_cast<int>(s)] = HighScoresOf(s);
     const ReplaySettings& p = r_.header.play;
     ChooseDifficulty(p.difficulty == 0 ? Mnu::Easy : p.difficulty == 2 ? Mnu::Hard : Mnu::Normal);
     ChooseShotMode(!p.manualShot);
@@ -198,6 +246,11 @@ void ReplayPlayer::Begin() {
     SeedRnd(r_.header.seed);
     SkipRnd(r_.header.draws);
     lastLineFrame_ = r_.events.empty() ? 0 : r_.events.back().frame;
+    differing_.clear();
+    for (const ReplayScript& sc : r_.header.scripts) {
+        uint64_t now = 0;
+        if (!HashFile(ScriptPathNow(r_.header, sc.name), now) || now != sc.hash) differing_.push_back(sc.name);
+    }
     StartCommand();
     delivered_ = 0;
     Deliver(0);   // commands given in the Start command's own event step
@@ -310,9 +363,10 @@ void ReplayPlayer::Restore() {
     settings.dsflgDots = saved_.dsflgDots;
     settings.flgDigest = saved_.flgDigest;
     settings.DigestStage = saved_.DigestStage;
-    settings.HiScoreEasy = saved_.hiEasy;
-    settings.HiScoreNormal = saved_.hiNormal;
-    settings.HiScoreHard = saved_.hiHard;
+    // The Start of the replayed game may have made another source live.
+    UseHighScoresOf(saved_.live);
+    for (StageSource s : {StageSource::Game, StageSource::UserStages, StageSource::QuickPlay})
+        SetHighScoresOf(s, saved_.scores[static_cast<int>(s)]);
     ChooseDifficulty(saved_.difficulty);
     ChooseShotMode(!saved_.manual);
 }
@@ -324,11 +378,14 @@ void ReplayPlayer::SavingSettings(SettingsRecord& r) {
     r.dsflgDots = saved_.dsflgDots;
     r.flgDigest = saved_.flgDigest;
     r.DigestStage = saved_.DigestStage;
-    r.HiScoreEasy = saved_.hiEasy;
-    r.HiScoreNormal = saved_.hiNormal;
-    r.HiScoreHard = saved_.hiHard;
     r.Difficulty = saved_.difficulty == Mnu::Easy ? 1 : saved_.difficulty == Mnu::Hard ? 4 : 2;
     r.ShotMode = saved_.manual ? 2 : 1;
+}
+
+bool ReplayPlayer::SavingHighScores(StageSource source, HighScoreSet& out) {
+    if (outcome_ != Outcome::Playing) return false;
+    out = saved_.scores[static_cast<int>(source)];
+    return true;
 }
 
 void ReplayPlayer::End(Outcome o) {

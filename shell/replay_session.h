@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game_tap.h"
 #include "core/replay_format.h"
@@ -18,6 +19,8 @@ class ReplaySink {
 public:
     virtual ~ReplaySink() = default;
     virtual void Write(const char* data, size_t size) = 0;
+    // Every checksum frame: the score so far (a file named for it follows).
+    virtual void Progress(int32_t score, int16_t difficulty) { (void)score; (void)difficulty; }
     // frames played, the final score and the difficulty (for the file's name)
     virtual void Finish(int32_t frames, int32_t score, int16_t difficulty) { (void)frames; (void)score; (void)difficulty; }
 };
@@ -75,6 +78,10 @@ public:
     Outcome outcome() const { return outcome_; }
     int32_t framesPlayed() const { return next_; }
     int32_t desyncFrame() const { return desyncFrame_; }
+    // The stage scripts that differ from the ones recorded (or are gone),
+    // by name, found when the playback began; a desync is then said to
+    // come from them. Empty for a version 1 file, which names none.
+    const std::vector<std::string>& differingScripts() const { return differing_; }
     // Ends the playback now (the player's Reset, the program's end).
     void Stop() { End(Outcome::Stopped); }
 
@@ -86,6 +93,7 @@ public:
     bool AnswerFor(int& answer) override;
     void Closing() override { Stop(); }
     void SavingSettings(SettingsRecord& r) override;
+    bool SavingHighScores(StageSource source, HighScoreSet& out) override;
 
 private:
     void End(Outcome o);
@@ -97,11 +105,13 @@ private:
     size_t cursor_ = 0, boxCursor_ = 0, menuCursor_ = 0;
     ReplayEvent in_;
     bool applying_ = false;
+    std::vector<std::string> differing_;
     struct Saved {
         int16_t dsflgStar, scrStars, dsflgDots, flgDigest, DigestStage;
-        int32_t hiEasy, hiNormal, hiHard;
         Mnu difficulty;
         bool manual;
+        StageSource live;            // whose high scores were live
+        HighScoreSet scores[3];      // every source's, by StageSource
     } saved_{};
 };
 

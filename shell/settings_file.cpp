@@ -1,6 +1,7 @@
 // Reading and writing "kavrin.ini" and the view file beside it.
 #include "shell/settings_file.h"
 #include "core/files.h"
+#include "core/program_state.h"
 #include "platform/host.h"
 
 #include <cerrno>
@@ -81,10 +82,12 @@ bool ReadWhole(const std::string& path, std::string& out) {
     return TheHost().ReadFile(path, out, 4096);
 }
 
-// Into the settings folder, made first if missing.
+// Into the settings folder, made first if missing; a failure is said once a run.
 bool WriteSettingsFolderFile(const std::string& programFolder, const char* file, std::string_view text) {
     std::string folder = SettingsFolderFor(programFolder);
-    return TheHost().MakeFolders(folder) && WriteFileAtomic(folder + file, text);
+    if (TheHost().MakeFolders(folder) && WriteFileAtomic(folder + file, text)) return true;
+    SaySettingsNotSaved(programFolder, TheHost().LastError());
+    return false;
 }
 
 } // namespace
@@ -119,17 +122,89 @@ std::string FormatSettingsLine(const SettingsRecord& r) {
     return s + "\r\n";
 }
 
+#ifndef KORVANE_INSTALL_PREFIX
+#define KORVANE_INSTALL_PREFIX ""
+#endif
+
+const char* InstallPrefix() { return KORVANE_INSTALL_PREFIX; }
+
+namespace {
+
+// The path with "." and ".." taken out and its trailing '/' (the program
+// folder is found as bin/../share/korvane).
+std::string Lexical(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t p = 0;
+    while (p < path.size()) {
+        size_t end = path.find('/', p);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(p, end - p);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        p = end + 1;
+    }
+    std::string out = "/";
+    for (const std::string& part : parts) out += part + "/";
+    return out;
+}
+
+bool UnderInstallPrefix(const std::string& folder) {
+    std::string prefix = InstallPrefix();
+    // A prefix of "/" would hold every folder, build trees too.
+    if (prefix.empty() || prefix[0] != '/' || Lexical(prefix) == "/") return false;
+    std::string f = Lexical(folder), p = Lexical(prefix);
+    return f.compare(0, p.size(), p) == 0;
+}
+
+} // namespace
+
+ProgramFolderUse ProgramFolderUseOf(const std::string& programFolder) {
+    Host& host = TheHost();
+    std::string pf = WithSlash(programFolder);
+    if (pf[0] == '/' && UnderInstallPrefix(pf)) return ProgramFolderUse::Installed;
+    if (!host.IsWritable(pf)) return ProgramFolderUse::ReadOnly;
+    PathFacts f = host.Facts(pf, true);
+    // departs: shared-program-folder
+    if (f.uid != host.UserId() || (f.mode & 022) != 0) return ProgramFolderUse::Shared;
+    return ProgramFolderUse::Own;
+}
+
 std::string SettingsFolderFor(const std::string& programFolder) {
     std::string pf = WithSlash(programFolder);
-    if (TheHost().IsWritable(pf)) return pf;
-    return ConfigHome() + "korvane/";
+    ProgramFolderUse use = ProgramFolderUseOf(pf);
+    if (use == ProgramFolderUse::Own) return pf;
+    std::string config = ConfigHome() + "korvane/";
+    bool& said = programState.files.sharedFolderSaid;
+    if (use == ProgramFolderUse::Shared && !said) {
+        said = true;
+        TheHost().Say("korvane: the program folder " + pf + " can be written by other users; the settings are kept in " +
+                      config + " instead");
+    }
+    return config;
+}
+
+void RemoveStaleTemporaries(const std::string& programFolder) {
+    Host& host = TheHost();
+    std::string folder = SettingsFolderFor(programFolder);
+    for (const std::string& name : host.ListFolder(folder)) {
+        std::string path = folder + name;
+        PathFacts f = host.Facts(path, false);
+        if (f.type != PathFacts::File || f.mtime >= host.StartedAt()) continue;
+        for (const char* ours : {kSettingsFileName, kViewFileName, kUserScoresFileName, kKeysFileName})
+            if (Host::IsTemporaryOf(name, ours)) host.Remove(path);
+    }
 }
 
 SettingsRecord ReadSettingsFile(const std::string& programFolder) {
     std::string pf = WithSlash(programFolder);
     std::string folder = SettingsFolderFor(pf);
     std::string text;
-    if (ReadWhole(folder + kSettingsFileName, text) || (folder != pf && ReadWhole(pf + kSettingsFileName, text)))
+    // Only a folder nobody can write into may hold a copy to start from.
+    bool shipped = folder != pf && ProgramFolderUseOf(pf) == ProgramFolderUse::ReadOnly;
+    if (ReadWhole(folder + kSettingsFileName, text) || (shipped && ReadWhole(pf + kSettingsFileName, text)))
         return ParseSettingsLine(text);
     return SettingsRecord{};
 }
@@ -140,23 +215,53 @@ bool WriteSettingsFile(const std::string& programFolder, const SettingsRecord& r
 
 namespace {
 
-// A key=value file's lines as (key, value) pairs, in file order.
-std::vector<std::pair<std::string, std::string>> KeyLines(const std::string& programFolder, const char* file) {
-    std::vector<std::pair<std::string, std::string>> lines;
-    std::string text;
-    if (!ReadWhole(SettingsFolderFor(programFolder) + file, text)) return lines;
+// A key=value file as it stands: every line in file order, with its key and
+// value split when it has them; comments, blank and unknown lines are kept as
+// they were, so a save rewrites only the line of its own key.
+struct KeyLine {
+    std::string key, value, text;   // key "" for a line that is not key=value
+};
+
+// False, with why, when the file is there but cannot be read whole; a
+// missing file reads as no lines.
+bool ReadKeyFile(const std::string& programFolder, const char* file, std::vector<KeyLine>& lines, std::string* why = nullptr) {
+    lines.clear();
+    std::string path = SettingsFolderFor(programFolder) + file, text;
+    Host& host = TheHost();
+    if (!host.ReadFile(path, text, kKeyFileLimit + 1)) {
+        if (why) *why = path + " " + host.LastError();
+        return !host.Exists(path);
+    }
+    if (text.size() > kKeyFileLimit) {
+        if (why) *why = path + " is larger than 256 KB";
+        return false;
+    }
     size_t p = 0;
     while (p < text.size()) {
-        size_t end = p;
-        while (end < text.size() && !IsBreak(text[end])) ++end;
-        std::string_view line(text.data() + p, end - p);
+        size_t end = text.find('\n', p);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(p, end - p);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        KeyLine k;
         size_t eq = line.find('=');
-        if (eq != std::string_view::npos && eq > 0)
-            lines.emplace_back(std::string(line.substr(0, eq)), std::string(line.substr(eq + 1)));
-        p = end;
-        while (p < text.size() && IsBreak(text[p])) ++p;
+        if (eq != std::string::npos && eq > 0 && line[0] != '#' && line[0] != ';') {
+            k.key = line.substr(0, eq);
+            k.value = line.substr(eq + 1);
+        }
+        k.text = std::move(line);
+        lines.push_back(std::move(k));
+        p = end + 1;
     }
-    return lines;
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> KeyLines(const std::string& programFolder, const char* file) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::vector<KeyLine> lines;
+    ReadKeyFile(programFolder, file, lines);
+    for (KeyLine& k : lines)
+        if (!k.key.empty()) pairs.emplace_back(std::move(k.key), std::move(k.value));
+    return pairs;
 }
 
 std::string ReadKeyValue(const std::string& programFolder, const char* file, std::string_view key) {
@@ -165,18 +270,56 @@ std::string ReadKeyValue(const std::string& programFolder, const char* file, std
     return {};
 }
 
-bool WriteKeyValue(const std::string& programFolder, const char* file, std::string_view key, std::string_view value) {
-    auto lines = KeyLines(programFolder, file);
-    bool found = false;
-    for (auto& [k, v] : lines)
-        if (k == key) { v = value; found = true; }
-    if (!found) lines.emplace_back(std::string(key), std::string(value));
+struct KeyValue {
+    std::string_view key, value;
+};
+
+// Sets each key, keeping every other line of the file as it was.
+bool WriteKeyValues(const std::string& programFolder, const char* file, const std::vector<KeyValue>& set,
+                    const char* eol = "\r\n") {
+    std::vector<KeyLine> lines;
+    // departs: view-file-kept-whole
+    // A file that cannot be read whole is not rewritten from the part that could.
+    std::string why;
+    if (!ReadKeyFile(programFolder, file, lines, &why)) {
+        SaySettingsNotSaved(programFolder, why);
+        return false;
+    }
+    for (const auto& [key, value] : set) {
+        bool found = false;
+        for (KeyLine& k : lines)
+            if (k.key == key) {
+                k.value = value;
+                k.text = k.key + "=" + k.value;
+                found = true;
+            }
+        if (!found) lines.push_back({std::string(key), std::string(value), std::string(key) + "=" + std::string(value)});
+    }
     std::string text;
-    for (auto& [k, v] : lines) text += k + "=" + v + "\r\n";
+    for (const KeyLine& k : lines) text += k.text + eol;
     return WriteSettingsFolderFile(programFolder, file, text);
 }
 
+
+bool WriteKeyValue(const std::string& programFolder, const char* file, std::string_view key, std::string_view value) {
+    return WriteKeyValues(programFolder, file, {{key, value}});
+}
+
 } // namespace
+
+bool MergeKeyLines(const std::string& programFolder, const char* file, std::string_view lines, const char* eol) {
+    std::vector<KeyValue> set;
+    for (size_t p = 0; p < lines.size();) {
+        size_t end = lines.find('\n', p);
+        if (end == std::string_view::npos) end = lines.size();
+        std::string_view line = lines.substr(p, end - p);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        size_t eq = line.find('=');
+        if (eq != std::string_view::npos && eq > 0) set.push_back({line.substr(0, eq), line.substr(eq + 1)});
+        p = end + 1;
+    }
+    return WriteKeyValues(programFolder, file, set, eol);
+}
 
 std::string ReadViewValue(const std::string& programFolder, std::string_view key) {
     return ReadKeyValue(programFolder, kViewFileName, key);
@@ -209,9 +352,16 @@ HighScoreSet ReadUserStageScores(const std::string& programFolder) {
 }
 
 bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& s) {
-    std::string text = "easy=" + std::to_string(s.Easy) + "\r\nnormal=" + std::to_string(s.Normal) + "\r\nhard=" +
-                       std::to_string(s.Hard) + "\r\n";
-    return WriteSettingsFolderFile(programFolder, kUserScoresFileName, text);
+    std::string e = std::to_string(s.Easy), n = std::to_string(s.Normal), h = std::to_string(s.Hard);
+    return WriteKeyValues(programFolder, kUserScoresFileName, {{"easy", e}, {"normal", n}, {"hard", h}});
+}
+
+void SaySettingsNotSaved(const std::string& programFolder, const std::string& why) {
+    bool& said = programState.files.settingsFailureSaid;
+    if (said) return;
+    said = true;
+    TheHost().Say("korvane: the settings could not be saved in " + SettingsFolderFor(programFolder) + " (" +
+                  (why.empty() ? std::string("the file is read-only") : why) + ")");
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view text) { return TheHost().WriteFileAtomic(path, text); }

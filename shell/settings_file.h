@@ -1,6 +1,7 @@
 // "kavrin.ini": one line of eighteen comma-separated values, read at start-up
 // and written at exit, and the small view file that sits beside it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ inline constexpr const char* kSettingsFileName = "kavrin.ini";
 inline constexpr const char* kViewFileName = "kavrin-view.ini";
 // High scores made with an author's own stages, kept apart from kavrin.ini's.
 inline constexpr const char* kUserScoresFileName = "kavrin-user-stages.ini";
+// The desktop's key mapping.
+inline constexpr const char* kKeysFileName = "kavrin-keys.ini";
 
 // Reads the values in order; every value that is missing or cannot be read
 // (not a number, out of its field's range) keeps its designed value.
@@ -35,9 +38,25 @@ SettingsRecord ParseSettingsLine(std::string_view text);
 // The line as the game writes it, CR LF included.
 std::string FormatSettingsLine(const SettingsRecord& r);
 
-// Where the settings live: the program folder when it is writable, else
-// $XDG_CONFIG_HOME/korvane/ (or ~/.config/korvane/). Ends in '/'.
+// What the program folder is to the player's settings.
+enum class ProgramFolderUse {
+    Own,           // writable, the player's own and no one else's: settings live there
+    ReadOnly,      // not writable: a copy shipped there is read, nothing written
+    Installed,     // under the install prefix: neither read nor written, root or not
+    Shared,        // writable by others than the player, or owned by another user
+};
+ProgramFolderUse ProgramFolderUseOf(const std::string& programFolder);
+// The prefix the program was built to be installed under ("" when none).
+const char* InstallPrefix();
+// Where the settings live: the program folder when it is the player's own
+// (ProgramFolderUse::Own), else $XDG_CONFIG_HOME/korvane/ (or
+// ~/.config/korvane/); a shared program folder is said once on stderr.
+// Ends in '/'.
 std::string SettingsFolderFor(const std::string& programFolder);
+// Removes what saves killed half-way left in the settings folder: our
+// temporaries (the settings files' names + ".tmp" and digits) older than
+// this copy of the program. Links and other names are left alone.
+void RemoveStaleTemporaries(const std::string& programFolder);
 // Reads kavrin.ini from the settings folder (falling back to a copy shipped
 // in a read-only program folder); designed values when there is none.
 SettingsRecord ReadSettingsFile(const std::string& programFolder);
@@ -63,6 +82,17 @@ bool WriteViewZoom(const std::string& programFolder, int zoom);
 // kavrin.ini; 0 for each one missing or unreadable.
 HighScoreSet ReadUserStageScores(const std::string& programFolder);
 bool WriteUserStageScores(const std::string& programFolder, const HighScoreSet& s);
+
+// Sets the key=value lines of `lines` in a small file of the settings folder
+// (made if missing), keeping every other line of the file as it was; the
+// file's lines are then ended with eol.
+bool MergeKeyLines(const std::string& programFolder, const char* file, std::string_view lines, const char* eol);
+// The most a small key=value file of the settings folder may hold.
+inline constexpr size_t kKeyFileLimit = 256 * 1024;
+
+// Says once a run, on stderr, that the settings could not be saved in the
+// settings folder, and why.
+void SaySettingsNotSaved(const std::string& programFolder, const std::string& why);
 
 // The host's atomic replace (Host::WriteFileAtomic), for the desktop's own files.
 bool WriteFileAtomic(const std::string& path, std::string_view text);

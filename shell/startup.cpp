@@ -30,6 +30,13 @@ int ZoomChecked() {
     return 1;
 }
 
+// A source's high scores as they are to be saved.
+HighScoreSet ScoresToSave(StageSource source) {
+    HighScoreSet set = HighScoresOf(source);
+    if (GameTap* t = Tap()) t->SavingHighScores(source, set);
+    return set;
+}
+
 } // namespace
 
 void ApplySettings(const SettingsRecord& r) {
@@ -85,7 +92,7 @@ SettingsRecord CurrentSettings() {
     }
     // Only the game's own stages raise kavrin.ini's high scores.
     // departs: user-stage-scores-apart
-    HighScoreSet game = HighScoresOf(StageSource::Game);
+    HighScoreSet game = ScoresToSave(StageSource::Game);
     r.HiScoreEasy = game.Easy;
     r.HiScoreNormal = game.Normal;
     r.HiScoreHard = game.Hard;
@@ -101,9 +108,10 @@ SettingsRecord CurrentSettings() {
 bool SaveSettings() {
     Platform& p = Plat();
     if (!p.KeepsSettingsFile()) return false;
+    // A failure is said by the writes themselves, once a run.
     bool ok = WriteSettingsFile(p.AppPath(), CurrentSettings());
     WriteViewZoom(p.AppPath(), ZoomChecked());
-    if (UserStageScoresUsed()) WriteUserStageScores(p.AppPath(), HighScoresOf(StageSource::UserStages));
+    if (UserStageScoresUsed()) WriteUserStageScores(p.AppPath(), ScoresToSave(StageSource::UserStages));
     WriteViewValue(p.AppPath(), "fullscreen", Checked(Mnu::FullScreen) ? "1" : "0");
     return ok;
 }
@@ -112,6 +120,7 @@ void StartUp(unsigned long long seed) {
     Platform& p = Plat();
     programState.startUp = {};
     SetJoystickThresholds();
+    if (p.KeepsSettingsFile()) RemoveStaleTemporaries(p.AppPath());
     SettingsRecord r = p.KeepsSettingsFile() ? ReadSettingsFile(p.AppPath()) : SettingsRecord{};
     ResetHighScoreSets();
     ApplySettings(r);

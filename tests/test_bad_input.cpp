@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/game_texts.h"
 #include "core/menu.h"
 #include "core/world.h"
 #include "shell/settings_file.h"
@@ -57,10 +58,14 @@ TEST_F(BadScript, MissingOrUnopenableScriptSaysSoAndStaysAtTheTitle) {
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
+        Text says;
     } cases[] = {
-        {"no file", [](const fs::path&) {}},
-        {"a folder of that name", [](const fs::path& p) { fs::create_directory(p); }},
-        {"a dangling link", [](const fs::path& p) { fs::create_symlink("nowhere.scb", p); }},
+        {"no file", [](const fs::path&) {}, Text::StageFileMissing},
+        {"a folder of that name", [](const fs::path& p) { fs::create_directory(p); }, Text::StageFileNotRegular},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink("nowhere.scb", p); }, Text::StageFileMissing},
+        // A pipe nobody writes into: refused at once, never waited on.
+        {"a FIFO", [](const fs::path& p) { mkfifo(p.c_str(), 0600); }, Text::StageFileNotRegular},
+        {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, Text::StageFileNotRegular},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,7 +74,7 @@ TEST_F(BadScript, MissingOrUnopenableScriptSaysSoAndStaysAtTheTitle) {
         c.make(p);
         StartAndPlay(5);
         ASSERT_EQ(plat->boxes.size(), 1u);
-        EXPECT_NE(plat->boxes[0].text.find("\"stage1.scb\""), std::string::npos) << plat->boxes[0].text;
+        EXPECT_EQ(plat->boxes[0].text, FillText(c.says, "stage1.scb"));
         EXPECT_EQ(world.GameMode, Title);
         EXPECT_TRUE(Enabled(Mnu::Start));
         EXPECT_TRUE(Enabled(Mnu::Easy));
@@ -100,6 +105,21 @@ TEST_F(BadScript, EmptyBinaryAndHugeScriptsPlayOn) {
         EXPECT_NE(world.GameMode, Title) << "the stage ended";
         if (c.spawns >= 0) { EXPECT_EQ(world.SpawnCount, c.spawns); }
     }
+}
+
+// A line with no end in sight is cut and its rest skipped by bytes, a few
+// megabytes a frame, so no frame waits for the whole of it.
+TEST_F(BadScript, AnEnormousLineIsSkippedAFewMegabytesAFrame) {
+    Script(1, std::string(20 << 20, 'x') + "\nset 41, 1, 1\n");
+    StartAndPlay(0);
+    int playFrames = 0;
+    while (world.SpawnCount == 0 && playFrames < 100) {
+        Frames(1);
+        if (world.GameMode == Play) ++playFrames;
+    }
+    // 4 MiB a frame: the set line is read in the sixth frame of play.
+    EXPECT_EQ(world.SpawnCount, 1);
+    EXPECT_EQ(playFrames, 6);
 }
 
 TEST_F(BadScript, MissingMusicIsSilenceAndTheGameGoesOn) {
@@ -198,14 +218,25 @@ TEST_F(BadIni, AFolderInItsPlaceIsNeitherReadNorHarmed) {
     EXPECT_EQ(TempFilesLeft(), 0);
 }
 
-TEST_F(BadIni, TemporaryFileThatCannotBeMadeLeavesTheOldFile) {
-    // Nothing can be written beside it (a folder holds the temporary's name,
-    // as a full disk would refuse it): the old line stays whole.
+TEST_F(BadIni, TemporaryNamesAlreadyTakenAreNeverWrittenInto) {
+    // Names a save could pick, taken first: a folder, and a link to another
+    // file of the player's. The save goes to a name of its own, the link's
+    // file is untouched, and what was planted stays as it was.
     const std::string old = "100,200,1,1,1,1,1,1,19,0,0,5,6,7,3,2,1,0\r\n";
     WriteFile(ini, old);
-    fs::create_directory(folder / (std::string(kSettingsFileName) + ".tmp" + std::to_string(getpid())));
-    StartAndExit();
-    EXPECT_EQ(Slurp(ini), old);
+    const std::string tmp = std::string(kSettingsFileName) + ".tmp" + std::to_string(getpid());
+    fs::create_directory(folder / tmp);
+    const fs::path secret = folder / "secret";
+    WriteFile(secret, "private\n");
+    fs::create_symlink(secret, folder / (tmp + "-1"));
+    SettingsRecord r = StartAndExit();
+    EXPECT_EQ(r.HiScoreNormal, 6);
+    EXPECT_EQ(Slurp(secret), "private\n");
+    EXPECT_TRUE(fs::is_directory(folder / tmp));
+    EXPECT_TRUE(fs::is_symlink(folder / (tmp + "-1")));
+    EXPECT_NE(Slurp(ini), old);
+    EXPECT_EQ(ParseSettingsLine(Slurp(ini)).HiScoreNormal, 777);
+    EXPECT_EQ(TempFilesLeft(), 2);
 }
 
 // A read-only kavrin.ini, seen by a user other than root (root writes
@@ -214,7 +245,8 @@ TEST_F(BadIni, ReadOnlyFileIsReadAndLeftAsItIs) {
     const std::string old = "100,200,0,0,0,0,0,0,0,0,0,5,6,7,3,2,1,0\r\n";
     WriteFile(ini, old);
     chmod(ini.c_str(), 0444);
-    chmod(folder.c_str(), 0777);
+    // The folder is the player's own (a shared one would not be used).
+    if (geteuid() == 0 && chown(folder.c_str(), 65534, 65534) != 0) FAIL() << "chown";
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -230,6 +262,7 @@ TEST_F(BadIni, ReadOnlyFileIsReadAndLeftAsItIs) {
     EXPECT_EQ(Slurp(ini), old);
     EXPECT_EQ(TempFilesLeft(), 0);
     // Once writable again it is replaced as usual.
+    if (geteuid() == 0 && chown(folder.c_str(), 0, 0) != 0) FAIL() << "chown";
     chmod(ini.c_str(), 0644);
     StartAndExit();
     EXPECT_NE(Slurp(ini).find(",777,"), std::string::npos) << Slurp(ini);

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "core/files.h"
+#include "player/score_line.h"
+#include "core/game_texts.h"
 #include "core/stage_source.h"
 #include "core/world.h"
 #include "platform/headless/headless.h"
@@ -113,12 +115,13 @@ TEST_F(HostTest, AFailedAtomicWriteLeavesTheOldFileAndNoTemporary) {
         void (*arrange)(FakeHost&, const std::string& ini);
         bool ok;
         int filesWritten;
+        int temporariesLeft = 0;   // what was planted stays as it was
     };
     const Case cases[] = {
         {"a fresh file", [](FakeHost& h, const std::string& p) { h.Remove(p); }, true, 1},
         {"replacing the old one", [](FakeHost&, const std::string&) {}, true, 1},
-        {"a temporary of a crashed run is in the way",
-         [](FakeHost& h, const std::string& p) { h.AddFile(p + ".tmp4242", "1,2,3"); }, true, 1},
+        {"a temporary's name is taken",
+         [](FakeHost& h, const std::string& p) { h.AddFile(p + ".tmp4242", "1,2,3"); }, true, 1, 1},
         {"the disk fills up", [](FakeHost& h, const std::string&) { h.diskRoom = 5; }, false, 1},
         {"the rename fails", [](FakeHost& h, const std::string&) { h.renameFails = true; }, false, 1},
         {"the file is read-only", [](FakeHost& h, const std::string& p) { h.AddFile(p, "old line\r\n", false); }, false, 0},
@@ -135,7 +138,7 @@ TEST_F(HostTest, AFailedAtomicWriteLeavesTheOldFileAndNoTemporary) {
         if (c.ok) EXPECT_EQ(host.Text(ini), text);
         else if (existed) EXPECT_EQ(host.Text(ini), old);
         else EXPECT_FALSE(host.Exists(ini));
-        EXPECT_EQ(host.Temporaries(), 0);
+        EXPECT_EQ(host.Temporaries(), c.temporariesLeft);
     }
 }
 
@@ -300,6 +303,200 @@ TEST_F(HostTest, TheReplayFolderIsMadeOpenAsFarAsTheUmaskAllowsAndTheSettingsFol
     host.AddFolder("/games/korvane", false);
     ASSERT_TRUE(WriteSettingsFile("/games/korvane/", SettingsRecord{}));
     EXPECT_EQ(host.Find("/home/bob/.config/korvane")->mode, 0700u);
+}
+
+} // namespace
+
+namespace {
+
+// ---- whose program folder the settings may use ----
+
+// The program folder keeps the settings only when it is the player's own; a
+// shared, foreign or installed one sends them to the config folder, and a
+// copy found there is read only from a folder nobody can write.
+TEST_F(HostTest, OnlyAProgramFolderOfThePlayersOwnKeepsTheSettings) {
+    const std::string installed = std::string(InstallPrefix()) + "/share/korvane/";
+    ASSERT_EQ(installed[0], '/') << "the install prefix is " << InstallPrefix();
+    struct Case {
+        const char* what;
+        std::string folder;
+        bool writable;
+        unsigned owner, perm;
+        ProgramFolderUse use;
+        bool notice;       // said on stderr
+        bool readsCopy;    // a kavrin.ini lying there is read
+    };
+    const Case cases[] = {
+        {"the player's own", "/home/ann/korvane/", true, 1000, 0755, ProgramFolderUse::Own, false, true},
+        {"the player's own, private", "/home/ann/korvane/", true, 1000, 0700, ProgramFolderUse::Own, false, true},
+        {"read-only", "/opt/korvane/", false, 0, 0755, ProgramFolderUse::ReadOnly, false, true},
+        {"group-writable", "/srv/games/korvane/", true, 1000, 0775, ProgramFolderUse::Shared, true, false},
+        {"writable by all", "/srv/games/korvane/", true, 1000, 0777, ProgramFolderUse::Shared, true, false},
+        {"another user's, open to the player", "/home/bob/korvane/", true, 1001, 0755, ProgramFolderUse::Shared, true, false},
+        {"under the install prefix, writable (root)", installed, true, 1000, 0755, ProgramFolderUse::Installed, false, false},
+        {"under the install prefix, read-only", installed, false, 0, 0755, ProgramFolderUse::Installed, false, false},
+        {"the install prefix reached through bin/..", std::string(InstallPrefix()) + "/bin/../share/korvane/", true, 1000,
+         0755, ProgramFolderUse::Installed, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        host = FakeHost{};
+        host.env["XDG_CONFIG_HOME"] = "/home/ann/.config";
+        host.AddFolder("/home/ann/.config");
+        host.AddFile(c.folder + "kavrin.ini", "15,30\r\n");
+        host.AddFolder(c.folder, c.writable);
+        host.nodes[c.folder.substr(0, c.folder.size() - 1)].owner = c.owner;
+        host.nodes[c.folder.substr(0, c.folder.size() - 1)].perm = c.perm;
+        EXPECT_EQ(ProgramFolderUseOf(c.folder), c.use);
+        const std::string where = c.use == ProgramFolderUse::Own ? c.folder : "/home/ann/.config/korvane/";
+        EXPECT_EQ(SettingsFolderFor(c.folder), where);
+        EXPECT_EQ(SettingsFolderFor(c.folder), where);   // said once, however often asked
+        EXPECT_EQ(host.said.size(), c.notice ? 1u : 0u);
+        if (c.notice && !host.said.empty()) {
+            EXPECT_NE(host.said[0].find(c.folder), std::string::npos) << host.said[0];
+            EXPECT_NE(host.said[0].find(where), std::string::npos) << host.said[0];
+        }
+        EXPECT_EQ(ReadSettingsFile(c.folder).Left, c.readsCopy ? 15 : SettingsRecord{}.Left);
+        SettingsRecord r;
+        r.HiScoreEasy = 5;
+        ASSERT_TRUE(WriteSettingsFile(c.folder, r));
+        EXPECT_EQ(host.Text(where + "kavrin.ini"), FormatSettingsLine(r));
+        if (c.use != ProgramFolderUse::Own) {
+            EXPECT_EQ(host.Text(c.folder + "kavrin.ini"), "15,30\r\n");
+        }
+    }
+}
+
+// Temporaries left by a save that was killed are removed at the next start:
+// ours only (the settings files' names and .tmp digits), older than this copy.
+TEST_F(HostTest, StaleTemporariesOfOurOwnAreRemovedAtStart) {
+    const std::string f = "/games/korvane/";
+    struct Entry { std::string name; long long mtime; bool removed; };
+    const Entry entries[] = {
+        {"kavrin.ini.tmp123", 100, true},
+        {"kavrin-view.ini.tmp99-2", 100, true},
+        {"kavrin-user-stages.ini.tmp7", 100, true},
+        {"kavrin-keys.ini.tmp42", 100, true},
+        {"kavrin.ini.tmp4242", host.started, false},   // this copy's, being written now
+        {"kavrin.ini.tmp", 100, false},
+        {"kavrin.ini.tmpx1", 100, false},
+        {"kavrin.ini.tmp1-", 100, false},
+        {"notes.ini.tmp123", 100, false},
+        {"kavrin.ini", 100, false},
+    };
+    for (const Entry& e : entries) {
+        host.AddFile(f + e.name, "x");
+        host.nodes[f + e.name].mtime = e.mtime;
+    }
+    host.AddFolder(f + "kavrin.ini.tmp5");   // a folder by such a name is left too
+    RemoveStaleTemporaries(f);
+    for (const Entry& e : entries) EXPECT_EQ(host.Exists(f + e.name), !e.removed) << e.name;
+    EXPECT_TRUE(host.IsFolder(f + "kavrin.ini.tmp5"));
+}
+
+// ---- replays that are never pruned or emptied by mistake ----
+
+TEST_F(HostTest, PruningRemovesOnlyTheGamesOwnOldestReplays) {
+    const std::string dir = "/r/";
+    struct Entry { std::string name; long long mtime; bool kept; };
+    // keep 3: of the game's own names, the three last written stay,
+    // whatever dates their names carry (a clock that was ahead).
+    const Entry entries[] = {
+        {"20991231-235959-HARD-5.kvr", 10, false},        // named far ahead, written long ago
+        {"20200101-000000-EASY-1.kvr", 20, false},
+        {"20200101-000000-EASY-1-2.kvr", 30, true},
+        {"20200102-120000-NORMAL--7.kvr", 40, true},      // a score that wrapped
+        {"20100101-000000-NORMAL-3.kvr", 50, true},       // named long ago, written last
+        {"2023-personal-best.kvr", 1, true},              // the player's own
+        {"20200101-000000-LUNATIC-1.kvr", 1, true},
+        {"20200101-000000-EASY-1-0.kvr", 1, true},
+        {"20200101-000000-EASY-.kvr", 1, true},
+        {"20200101-00000-EASY-1.kvr", 1, true},
+        {"20200101-000000-EASY-1.kvr.bak", 1, true},
+    };
+    for (const Entry& e : entries) {
+        host.AddFile(dir + e.name, "x");
+        host.nodes["/r/" + e.name].mtime = e.mtime;
+    }
+    PruneReplays(dir, 3);
+    for (const Entry& e : entries) EXPECT_EQ(host.Exists(dir + e.name), e.kept) << e.name;
+    // The game just recorded is never the one to go, even when its file is the oldest.
+    host.nodes["/r/20200102-120000-NORMAL--7.kvr"].mtime = 0;
+    host.AddFile(dir + "20300101-000000-EASY-0.kvr", "y");
+    host.nodes["/r/20300101-000000-EASY-0.kvr"].mtime = 60;
+    PruneReplays(dir, 2, "20200102-120000-NORMAL--7.kvr");
+    EXPECT_TRUE(host.Exists(dir + "20200102-120000-NORMAL--7.kvr"));
+    EXPECT_TRUE(host.Exists(dir + "20300101-000000-EASY-0.kvr"));
+    EXPECT_FALSE(host.Exists(dir + "20100101-000000-NORMAL-3.kvr"));
+    EXPECT_TRUE(host.Exists(dir + "2023-personal-best.kvr"));
+}
+
+TEST_F(HostTest, GamesOfTheSameSecondAndScoreEachKeepTheirOwnReplay) {
+    host.AddFolder("/r");
+    std::vector<std::string> finished;
+    for (int game = 0; game < 3; ++game) {
+        std::unique_ptr<ReplaySink> sink = OpenReplayInFolder("/r");
+        ASSERT_TRUE(sink);
+        std::string line = "game " + std::to_string(game) + "\n";
+        sink->Write(line.data(), line.size());
+        sink->Finish(10, 500, 1);
+    }
+    std::vector<std::string> names = SortedNames(host, "/r");
+    ASSERT_EQ(names.size(), 3u);
+    std::string texts;
+    for (const std::string& n : names) {
+        EXPECT_TRUE(IsOwnReplayName(n)) << n;
+        texts += host.Text("/r/" + n);
+    }
+    for (int game = 0; game < 3; ++game) EXPECT_NE(texts.find("game " + std::to_string(game)), std::string::npos);
+}
+
+TEST_F(HostTest, AReplayCarriesTheScoreReachedInItsNameAsTheGameGoesOn) {
+    host.AddFolder("/r");
+    std::unique_ptr<ReplaySink> sink = OpenReplayInFolder("/r");
+    ASSERT_TRUE(sink);
+    sink->Write("head\n", 5);
+    sink->Progress(1200, 2);
+    sink->Write("more\n", 5);
+    std::vector<std::string> names = SortedNames(host, "/r");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].substr(15), "-HARD-1200.kvr");
+    EXPECT_EQ(host.Text("/r/" + names[0]), "head\nmore\n");   // a kill here keeps this name
+    sink->Finish(300, 4500, 2);
+    names = SortedNames(host, "/r");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].substr(15), "-HARD-4500.kvr");
+}
+
+// A disk that fills: the file keeps what was written before, nothing after a
+// gap (so it still plays as a game cut short), and it is said once.
+TEST_F(HostTest, AReplayThatCannotBeWrittenIsSaidOnceAndKeptAsFarAsItWent) {
+    host.AddFolder("/r");
+    host.error = "No space left on device";
+    std::unique_ptr<ReplaySink> sink = OpenReplayInFolder("/r");
+    ASSERT_TRUE(sink);
+    host.diskRoom = 8;
+    sink->Write("header\n", 7);
+    sink->Write("0 in 1 0 0 0\n", 13);   // does not fit
+    host.diskRoom = static_cast<size_t>(-1);   // room again
+    sink->Write("5 in 0 0 0 0\n", 13);
+    sink->Finish(10, 0, 1);
+    std::vector<std::string> names = SortedNames(host, "/r");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(host.Text("/r/" + names[0]), "header\n0");
+    ASSERT_EQ(host.said.size(), 1u);
+    EXPECT_NE(host.said[0].find("No space left on device"), std::string::npos) << host.said[0];
+    EXPECT_NE(host.said[0].find("/r/"), std::string::npos) << host.said[0];
+    EXPECT_EQ(scoreLine.lblPlus, TextOf(Text::ReplayNotSaved));
+    // The next game that cannot be written is not said again, and a file
+    // that never got its header is not left behind empty.
+    std::unique_ptr<ReplaySink> next = OpenReplayInFolder("/r");
+    host.diskRoom = 0;
+    next->Write("header\n", 7);
+    next->Finish(10, 0, 1);
+    EXPECT_EQ(host.said.size(), 1u);
+    EXPECT_EQ(SortedNames(host, "/r"), names);
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 
+#include "core/files.h"
+#include "player/score_line.h"
+#include "core/game_texts.h"
 #include "core/replay_format.h"
 #include "core/replay_world.h"
 #include "core/rnd.h"
@@ -99,12 +102,62 @@ TEST(ReplayReader, AFileCutShortIsReadUpToItsLastWholeLine) {
     EXPECT_EQ(r.events.back().frame, 4);
 }
 
+// Version 2 names the stage scripts of the game; version 1 has none and
+// reads as ever.
+TEST(ReplayReader, TheStageScriptsOfTheGameComeBackAsWritten) {
+    ReplayHeader h;
+    h.game = "1.1";
+    h.stages = "quick";
+    h.scripts = {{"stage1.scb", 0x0123456789abcdefULL}, {"my 100% boss.scb", 42}};
+    std::string text = FormatReplayHeader(h);
+    EXPECT_NE(text.find("\nstages quick\nscript stage1.scb 0123456789abcdef\nscript my%20100%25%20boss.scb 000000000000002a\n"),
+              std::string::npos) << text;
+    Replay r;
+    std::string err;
+    ASSERT_TRUE(ParseReplay(text, r, err)) << err;
+    EXPECT_EQ(r.header.version, 2);
+    EXPECT_EQ(r.header.stages, "quick");
+    ASSERT_EQ(r.header.scripts.size(), 2u);
+    EXPECT_EQ(r.header.scripts[1].name, "my 100% boss.scb");
+    EXPECT_EQ(r.header.scripts[1].hash, 42u);
+    EXPECT_EQ(FormatReplayHeader(r.header), text);
+    // A version 1 file is written back as version 1.
+    ASSERT_TRUE(ParseReplay(std::string(kHeader) + "end 0 0 0000000000000000\n", r, err)) << err;
+    EXPECT_EQ(r.header.version, 1);
+    EXPECT_TRUE(r.header.scripts.empty());
+    EXPECT_EQ(FormatReplayHeader(r.header), kHeader);
+}
+
+// A replay that went through a tool writing CR LF (a mail, an editor on
+// another system) reads as the file it was.
+TEST(ReplayReader, CrLfLineEndsReadAsTheFileItWas) {
+    std::string lf = std::string(kHeader) + "3 in -1 1 0 1\n9 box 6\nend 20 1234 0123456789abcdef\n", crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    Replay a, b;
+    std::string err;
+    ASSERT_TRUE(ParseReplay(lf, a, err)) << err;
+    ASSERT_TRUE(ParseReplay(crlf, b, err)) << err;
+    EXPECT_EQ(FormatReplayHeader(a.header), FormatReplayHeader(b.header));
+    ASSERT_EQ(b.events.size(), a.events.size());
+    EXPECT_EQ(b.score, a.score);
+    EXPECT_EQ(b.finalSum, a.finalSum);
+    // Cut short in the middle of its CR LF, too.
+    ASSERT_TRUE(ParseReplay(std::string(kHeader) + "3 in -1 1 0 1\r\n4 in 0 0 0 0\r", b, err)) << err;
+    EXPECT_EQ(b.events.size(), 1u);
+}
+
 TEST(ReplayReader, RefusesDamagedFilesNamingTheLine) {
     const std::string h = kHeader;
     struct Case { std::string text; int line; const char* says; };
     const Case cases[] = {
         {"", 1, "empty"},
-        {"korvane-replay 2\n", 1, "version 2 is not known"},
+        {"korvane-replay 3\n", 1, "version 3 is not known"},
+        {"korvane-replay 0\n", 1, "version 0 is not known"},
+        {"korvane-replay 1\nscript stage1.scb 0000000000000000\n", 2, "unknown header line"},
+        {"korvane-replay 2\nscript stage1.scb 00\n", 2, "script NAME HASH"},
+        {"korvane-replay 2\nscript stage%2.scb 0000000000000000\n", 2, "script NAME HASH"},
+        {"korvane-replay 2\nstages mine\n", 2, "stages game|user|quick"},
+        {"korvane-replay 2\nstages game\nstages user\n", 3, "once"},
         {"korvane-replay x\n", 1, "not a Korvane replay"},
         {"P6\n333 461\n", 1, "not a Korvane replay"},
         {"korvane-replay 1\ngame 1.1\nplay\n", 3, "lacks a line"},
@@ -129,7 +182,8 @@ TEST(ReplayReader, RefusesDamagedFilesNamingTheLine) {
         {h + "-1 in 0 0 0 0\n", 15, "frame number"},
         {h + "x in 0 0 0 0\n", 15, "frame number"},
         {h + "5  in 0 0 0 0\n", 15, "one space"},
-        {h + "5 in 0 0 0 0\r\n", 15, "not a text line"},
+        {h + "5 in 0\r0 0 0\n", 15, "not a text line"},
+        {h + "5 in 0 0 0 0\r\r\n", 15, "not a text line"},
         {h + std::string("5 in 0\0 0 0 0\n", 14), 15, "not a text line"},
         {h + "\n", 15, "empty"},
         {h + "end 3 0 0000000000000000\n4 in 0 0 0 0\n", 16, "after the footer"},
@@ -399,6 +453,62 @@ TEST_F(ReplayGame, PlaybackLeavesThePlayersSettingsAndHighScoresAsTheyWere) {
     EXPECT_EQ(settings.scrStars, 9);
     EXPECT_TRUE(Checked(Mnu::Normal));
     EXPECT_TRUE(Checked(Mnu::Auto));
+}
+
+// The desktop session asks for a save while a replay plays, with the
+// player's own stages in use: neither score file takes the replayed game's
+// high scores, and both sets are live as they were once it ends.
+TEST_F(ReplayGame, ASaveDuringAReplayKeepsTheReplayedHighScoresOutOfBothFiles) {
+    namespace fs = std::filesystem;
+    std::string text = Record({Menu(1, Mnu::Start)}, 300);
+    Replay r;
+    std::string err;
+    ASSERT_TRUE(ParseReplay(text, r, err)) << err;
+    const fs::path stages = folder / "mine";
+    fs::create_directories(stages);
+    fs::copy_file(folder / "stage1.scb", stages / "stage1.scb");
+    auto slurp = [](const fs::path& p) {
+        std::string t;
+        TheHost().ReadFile(p.string(), t, 4096);
+        return t;
+    };
+    kv::test::WriteFile(folder / kSettingsFileName, "1740,1800,1,1,1,1,1,1,19,0,0,1,2,3,3,2,1,0\r\n");
+    kv::test::WriteFile(folder / kUserScoresFileName, "easy=10\r\nnormal=20\r\nhard=30\r\n");
+    ResetProgramState();
+    SetUserStageFolder(stages.string());
+    plat = std::make_unique<HeadlessPlatform>(folder.string());
+    plat->keepSettings = true;
+    SetPlatform(plat.get());
+    StartUp(5);
+    world.GameMode = Title;
+    ASSERT_EQ(LiveHighScores(), StageSource::UserStages);
+    ReplayPlayer p(std::move(r));
+    SetTap(&p);
+    p.Begin();
+    for (int i = 0; i < 50; ++i) Frames(1);
+    ASSERT_EQ(p.outcome(), ReplayPlayer::Outcome::Playing);
+    settings.HiScoreNormal = 999999;   // the replayed game beating the live high score
+    SaveSettings();
+    EXPECT_EQ(ParseSettingsLine(slurp(folder / kSettingsFileName)).HiScoreNormal, 2);
+    EXPECT_EQ(ReadUserStageScores(folder.string()), (HighScoreSet{10, 20, 30}));
+    p.Stop();
+    EXPECT_EQ(HighScoresOf(StageSource::Game), (HighScoreSet{1, 2, 3}));
+    EXPECT_EQ(HighScoresOf(StageSource::UserStages), (HighScoreSet{10, 20, 30}));
+    SetTap(nullptr);
+    SetUserStageFolder("");
+}
+
+// A replay folder that cannot be written: the game is played all the same,
+// and its score line says so once the game has started.
+TEST_F(ReplayGame, AGameThatCannotBeRecordedSaysSoInTheScoreLine) {
+    ReplayRecorder rec([] { return OpenReplayInFolder("/dev/null/replays"); });
+    SetTap(&rec);
+    MenuCommand(Mnu::Start);
+    Frames(1);
+    EXPECT_FALSE(rec.Recording());
+    EXPECT_NE(world.GameMode, Title);
+    EXPECT_EQ(scoreLine.lblPlus, TextOf(Text::ReplayNotSaved));
+    SetTap(nullptr);
 }
 
 TEST_F(ReplayGame, ThePlayersResetEndsThePlayback) {

@@ -235,13 +235,23 @@ TEST_F(SettingsFileTest, ViewZoomIsRememberedBesideTheLine) {
     }
 }
 
-TEST_F(SettingsFileTest, ViewFileKeepsEveryOtherKeyWhenOneIsSet) {
-    Spit(folder / kViewFileName, "zoom=2\r\nsome=thing\r\n\r\nnot a setting\r\n");
+TEST_F(SettingsFileTest, ViewFileKeepsEveryOtherLineWhenOneIsSet) {
+    // Comments, blank and unknown lines stay where they were, and so does a
+    // long file's tail (one past the old 4096-byte read).
+    const std::string tail = "long=" + std::string(5000, 'v') + "\r\n";
+    Spit(folder / kViewFileName, "# mine\r\nzoom=2\r\nsome=thing\r\n\r\nnot a setting\r\n" + tail);
     EXPECT_EQ(ReadViewValue(folder.string(), "some"), "thing");
     EXPECT_EQ(ReadViewValue(folder.string(), "missing"), "");
     ASSERT_TRUE(WriteViewValue(folder.string(), "zoom", "3"));
     ASSERT_TRUE(WriteViewValue(folder.string(), "added", "x=y"));
-    EXPECT_EQ(Slurp(folder / kViewFileName), "zoom=3\r\nsome=thing\r\nadded=x=y\r\n");
+    EXPECT_EQ(Slurp(folder / kViewFileName), "# mine\r\nzoom=3\r\nsome=thing\r\n\r\nnot a setting\r\n" + tail + "added=x=y\r\n");
+    EXPECT_EQ(ReadViewValue(folder.string(), "long").size(), 5000u);
+    // A file too large to be ours is neither read nor rewritten from a part of it.
+    const std::string huge(300 * 1024, 'h');
+    Spit(folder / kViewFileName, "zoom=2\r\n" + huge);
+    EXPECT_FALSE(WriteViewValue(folder.string(), "zoom", "3"));
+    EXPECT_EQ(Slurp(folder / kViewFileName), "zoom=2\r\n" + huge);
+    Spit(folder / kViewFileName, "zoom=3\r\nadded=x=y\r\n");
     EXPECT_EQ(ReadViewValue(folder.string(), "added"), "x=y");
     EXPECT_EQ(ReadViewZoom(folder.string()), 3);
 }

@@ -1,7 +1,9 @@
 // A PNG writer with stored (uncompressed) deflate blocks: no zlib needed.
 #include "platform/headless/png.h"
-#include <cstdio>
+
 #include <vector>
+
+#include "platform/host.h"
 
 namespace kv {
 namespace {
@@ -52,9 +54,8 @@ bool WritePng(const std::string& path, int w, int h, const uint8_t* rgb) {
     Chunk(out, "IHDR", ihdr);
     Chunk(out, "IDAT", z);
     Chunk(out, "IEND", {});
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    return std::fclose(f) == 0 && ok;
+    // Through the host: a pipe nobody reads is refused, not waited on.
+    auto f = TheHost().OpenWrite(path);
+    return f && f->Write(reinterpret_cast<const char*>(out.data()), out.size());
 }
 } // namespace kv

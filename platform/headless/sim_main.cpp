@@ -1,13 +1,14 @@
 // korvane-sim: plays the game with no window, for tests, soaks and benchmarks.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "core/replay_world.h"
 #include <cinttypes>
 #include "platform/headless/world_json.h"
+#include "platform/host.h"
 #include "render/palette.h"
 #include "render/surface.h"
 #include "shell/shell.h"
@@ -46,6 +48,28 @@ int Fail(const std::string& msg) {
     std::fprintf(stderr, "korvane-sim: %s\n", msg.c_str());
     return 2;
 }
+
+// An output the run was asked for could not be written: said with the path
+// and the reason, and the run fails.
+int WriteFailed(const std::string& path, const std::string& why) {
+    // departs: runner-write-failures
+    std::fprintf(stderr, "korvane-sim: cannot write %s: %s\n", path.c_str(), why.c_str());
+    return 1;
+}
+
+// Opened without waiting on a pipe nobody reads; the writes then wait as usual.
+FILE* OpenOutput(const std::string& path) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = fdopen(fd, "w");
+    if (!f) close(fd);
+    return f;
+}
+
+// A playback without --frames stops after ten hours of play, whatever its
+// last line says.
+constexpr long long kReplayFrameCap = 20LL * 60 * 60 * 10;
 
 bool ParseInt(const char* s, long long lo, long long hi, long long& out) {
     char* end = nullptr;
@@ -106,6 +130,7 @@ int main(int argc, char** argv) {
     std::string stagesDir, playStage;
     std::string recordPath, replayPath;
     long long seed = 1, frames = 200, stage = 0, sumEvery = 0;
+    bool framesGiven = false;
     bool god = false, autopilot = false, keepSettings = false;
     struct Shot { long long frame; std::string path; };
     std::vector<Shot> shots;
@@ -139,7 +164,10 @@ int main(int argc, char** argv) {
             else if (a == "--checksum-every") { if (!ParseInt(v, 1, 1000000000LL, sumEvery)) return Fail("bad --checksum-every value: " + std::string(v)); }
             else if (a == "--seed") { if (!ParseInt(v, 0, 0x7fffffffffffffffLL, seed)) return Fail("bad --seed value: " + std::string(v)); }
             else if (a == "--stage") { if (!ParseInt(v, 1, 6, stage)) return Fail("bad --stage value (1 to 6): " + std::string(v)); }
-            else if (a == "--frames") { if (!ParseInt(v, 0, 1000000000LL, frames)) return Fail("bad --frames value: " + std::string(v)); }
+            else if (a == "--frames") {
+                if (!ParseInt(v, 0, 1000000000LL, frames)) return Fail("bad --frames value: " + std::string(v));
+                framesGiven = true;
+            }
             else {
                 std::string s = v;
                 size_t c = s.find(':');
@@ -183,19 +211,20 @@ int main(int argc, char** argv) {
     plat.recordCalls = false;
     std::vector<InputEvent> events;
     if (!inputPath.empty()) {
-        std::ifstream in(inputPath, std::ios::binary);
-        if (!in) return Fail("cannot read input file " + inputPath);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string err;
-        if (!ParseInputScript(ss.str(), events, err)) return Fail(inputPath + ": " + err);
+        // An input script is a few lines a second of play; more is not one.
+        constexpr size_t kInputLimit = 64u << 20;
+        std::string text, err;
+        if (!TheHost().ReadFile(inputPath, text, kInputLimit + 1))
+            return Fail("cannot read input file " + inputPath + ": " + TheHost().LastError());
+        if (text.size() > kInputLimit) return Fail("input file " + inputPath + " is larger than 64 MB");
+        if (!ParseInputScript(text, events, err)) return Fail(inputPath + ": " + err);
     }
     plat.SetInput(events);
 
     FILE* trace = nullptr;
     if (!tracePath.empty()) {
-        trace = std::fopen(tracePath.c_str(), "w");
-        if (!trace) return Fail("cannot write trace file " + tracePath);
+        trace = OpenOutput(tracePath);
+        if (!trace) return WriteFailed(tracePath, std::strerror(errno));
     }
     TraceWriter tw(trace ? trace : stdout, plat);
     if (trace) {
@@ -203,7 +232,7 @@ int main(int argc, char** argv) {
         plat.onEvent = [&](const std::string& ev) { tw.Line(ev); };
     }
     std::vector<uint8_t> rgb(333 * 461 * 3);
-    bool shotFailed = false;
+    std::string shotFailed, shotWhy;
     plat.onPresent = [&](int f) {
         for (const auto& s : shots) {
             if (s.frame != f) continue;
@@ -211,20 +240,25 @@ int main(int argc, char** argv) {
                 uint32_t c = kPalette[Ksmap.px[static_cast<size_t>(i)]];
                 rgb[3 * i] = uint8_t(c >> 16); rgb[3 * i + 1] = uint8_t(c >> 8); rgb[3 * i + 2] = uint8_t(c);
             }
-            if (!WritePng(s.path, 333, 461, rgb.data())) shotFailed = true;
+            if (!WritePng(s.path, 333, 461, rgb.data()) && shotFailed.empty()) {
+                shotFailed = s.path;
+                shotWhy = TheHost().LastError();
+            }
         }
     };
 
     SimReplay replay;
     {
         std::string err;
-        if (!replay.Open(recordPath, replayPath, god, static_cast<int>(sumEvery), err)) return Fail(err);
+        if (!replay.Open(recordPath, replayPath, god, static_cast<int>(sumEvery), err))
+            return replay.recordError.empty() ? Fail(err) : WriteFailed(recordPath, replay.recordError);
     }
     // While recording, the held shield is the recording's (said in its header).
     const bool runnerGod = god && !replay.recorder;
     SetPlatform(&plat);
-    // A replay plays to its own end.
-    plat.SetFrameLimit(replay.player ? 0 : static_cast<int>(frames));
+    // departs: runner-replay-cap
+    // A replay plays to its own end, up to --frames or the cap.
+    plat.SetFrameLimit(static_cast<int>(replay.player && !framesGiven ? kReplayFrameCap : frames));
     auto wall0 = std::chrono::steady_clock::now();
     StartUp(static_cast<unsigned long long>(seed));
     world.GameMode = Title;
@@ -246,7 +280,8 @@ int main(int argc, char** argv) {
         lastStage = world.StageNo;
     };
     if (replay.player) replay.player->Begin();
-    else if (frames == 0) ShutDown();
+    // No frame at all (a frame limit of 0 would mean none).
+    if (frames == 0 && (framesGiven || !replay.player)) ShutDown();
     while (!plat.Quitting()) {
         plat.BeginFrame();
         if (autopilot && !replay.player) Autopilot(plat);
@@ -269,13 +304,19 @@ int main(int argc, char** argv) {
     (void)lastStage;
     auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wall0).count();
     if (!statePath.empty()) {
-        std::ofstream o(statePath);
-        o << WorldJson() << "\n";
-        if (!o) return Fail("cannot write state file " + statePath);
+        std::string json = WorldJson() + "\n";
+        auto o = TheHost().OpenWrite(statePath);
+        if (!o || !o->Write(json.data(), json.size())) return WriteFailed(statePath, TheHost().LastError());
     }
-    if (trace) std::fclose(trace);
     tracer = nullptr;
-    if (shotFailed) return Fail("cannot write a --shot file");
+    if (trace) {
+        bool traceOk = std::fflush(trace) == 0 && !std::ferror(trace);
+        int traceErr = errno;
+        if (std::fclose(trace) != 0 && traceOk) traceOk = false, traceErr = errno;
+        if (!traceOk) return WriteFailed(tracePath, std::strerror(traceErr));
+    }
+    if (!shotFailed.empty()) return WriteFailed(shotFailed, shotWhy);
+    if (!replay.recordError.empty()) return WriteFailed(recordPath, replay.recordError);
     double fps = wallMs > 0 ? plat.Frame() * 1000.0 / static_cast<double>(wallMs) : 0.0;
     std::printf("frames=%d game_ms=%u wall_ms=%lld fps=%.1f\n", plat.Frame(), plat.Ticks(), static_cast<long long>(wallMs), fps);
     SetTap(nullptr);

@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "platform/qt/language.h"
+#include "platform/qt/paths_text.h"
 #include <string_view>
 
-#ifndef KORVANE_BUILD_VERSION
-#define KORVANE_BUILD_VERSION "unknown"
-#endif
+// KORVANE_VERSION and KORVANE_BUILD_VERSION, written at every build.
+#include "build_version.h"
 
 namespace kv {
 namespace {
@@ -45,6 +45,10 @@ constexpr Option kOptions[] = {
     {"--version", nullptr, "show the version and exit",
      [](CommandLine& c, std::string_view, std::string&) {
          if (c.action == CommandLine::Action::Play) c.action = CommandLine::Action::Version;
+     }},
+    {"--paths", nullptr, "show where the game keeps its files and exit",
+     [](CommandLine& c, std::string_view, std::string&) {
+         if (c.action == CommandLine::Action::Play) c.action = CommandLine::Action::Paths;
      }},
     {"--stage", "N", "digest play of stage N (1 to 6), started at once", SetStage},
     {"--stages", "DIR", "stage scripts and tunes of your own from DIR, this run only",
@@ -132,12 +136,15 @@ std::string UsageText() {
     return text;
 }
 
-std::string VersionText() { return std::string("korvane 1.1 (build ") + KORVANE_BUILD_VERSION + ")\n"; }
+std::string VersionText() {
+    return std::string("korvane ") + KORVANE_VERSION + " (build " + KORVANE_BUILD_VERSION + ")\n";
+}
 
 int AnswerCommandLine(const CommandLine& c, std::FILE* out, std::FILE* err) {
     switch (c.action) {
     case CommandLine::Action::Help: std::fputs(UsageText().c_str(), out); return 0;
     case CommandLine::Action::Version: std::fputs(VersionText().c_str(), out); return 0;
+    case CommandLine::Action::Paths: std::fputs(PathsText().c_str(), out); return 0;
     case CommandLine::Action::Error: std::fprintf(err, "korvane: %s\n", c.error.c_str()); return 2;
     case CommandLine::Action::Play: break;
     }

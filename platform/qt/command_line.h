@@ -10,7 +10,7 @@
 namespace kv {
 
 struct CommandLine {
-    enum class Action { Play, Help, Version, Error };
+    enum class Action { Play, Help, Version, Paths, Error };
     Action action = Action::Play;
     std::string error;   // one line, for Action::Error
     int stage = 0;       // --stage N: digest play of stage N (1..6); 0 none
@@ -26,10 +26,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // game's language: it is printed to a terminal before any window, where a
 // Linux user reads usage text in English.
 std::string UsageText();
-// "korvane 1.1" and the build's own version.
+// "korvane VERSION" and the build's own version (the commit it was built from).
 std::string VersionText();
-// Prints what --help, --version or a bad option ask for. Returns the exit
-// code (0 help and version, 2 a bad option) or -1 when the game should start.
+// Prints what --help, --version, --paths or a bad option ask for. Returns the exit
+// code (0 help, version and paths, 2 a bad option) or -1 when the game should start.
 int AnswerCommandLine(const CommandLine& c, std::FILE* out, std::FILE* err);
 
 } // namespace kv

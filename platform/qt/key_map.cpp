@@ -1,12 +1,11 @@
 #include "platform/qt/key_map.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <fstream>
 #include <sstream>
 
+#include "platform/host.h"
 #include "shell/settings_file.h"
 
 namespace kv {
@@ -154,18 +153,16 @@ bool GameKeyOf(KeyAction a, int slot, Key& out) {
 }
 
 KeyMap ReadKeyMap(const std::string& programFolder) {
-    std::ifstream in(SettingsFolderFor(programFolder) + kKeyMapFileName, std::ios::binary);
-    if (!in) return KeyMap::Defaults();
-    std::string text(4096, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(size_t(in.gcount()));
+    // Through the host: a pipe or a device by that name is refused, never waited on.
+    std::string text;
+    if (!TheHost().ReadFile(SettingsFolderFor(programFolder) + kKeyMapFileName, text, kKeyFileLimit))
+        return KeyMap::Defaults();
     return KeyMap::Parse(text);
 }
 
 bool WriteKeyMap(const std::string& programFolder, const KeyMap& map) {
-    std::string folder = SettingsFolderFor(programFolder);
-    if (!QDir().mkpath(QString::fromStdString(folder))) return false;
-    return WriteFileAtomic(folder + kKeyMapFileName, map.Format());
+    // The player's own comments and lines stay; a failure is said there.
+    return MergeKeyLines(programFolder, kKeyMapFileName, map.Format(), "\n");
 }
 
 } // namespace kv

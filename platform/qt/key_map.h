@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "shell/settings_file.h"
 
 class QKeyEvent;
 
@@ -18,7 +19,7 @@ namespace kv {
 enum class KeyAction : int { Up, Down, Left, Right, FireWide, FireNarrow, Pause, ShotMode, Count };
 inline constexpr int kKeyActions = static_cast<int>(KeyAction::Count);
 inline constexpr int kKeysPerAction = 2;
-inline constexpr const char* kKeyMapFileName = "kavrin-keys.ini";
+inline constexpr const char* kKeyMapFileName = kKeysFileName;
 
 // A key as Qt names it, with Qt::KeypadModifier for the keypad's keys; 0 none.
 using KeyCode = int;

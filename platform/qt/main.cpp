@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     kv::QtPlatform plat(kv::ProgramFolderOfExecutable());
     kv::SetPlatform(&plat);
     plat.CatchEndSignals();
-    plat.OpenDevices(KORVANE_DEFAULT_SOUNDFONT);
+    plat.OpenDevices(kv::FindSoundfont(KORVANE_DEFAULT_SOUNDFONT));
     auto now = std::chrono::system_clock::now().time_since_epoch();
     // Stage authors: --stages DIR for another user stage folder, --play-stage FILE
     // to play one script at once (and again at every Start).

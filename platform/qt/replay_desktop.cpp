@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
@@ -82,16 +83,10 @@ void DesktopReplays::ChooseFile() {
 }
 
 void DesktopReplays::PlayFile(const QString& path) {
-    QFile f(path);
     Replay r;
     std::string error;
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = tr("読み込めません。").toStdString();
-    } else {
-        QByteArray bytes = f.read(64 * 1024 * 1024);
-        ParseReplay(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), r, error);
-    }
-    if (!error.empty()) {
+    // Through the host: bounded, and a pipe or a device is refused, not waited on.
+    if (!ReadReplayFile(path.toStdString(), r, error)) {
         // The line's fault (from the replay reader, shared with korvane-sim) stays as it reads.
         QString text = tr("リプレイファイル \"%1\" を再生できません。").arg(QFileInfo(path).fileName());
         Plat().MsgBox(text.toStdString() + "\r" + error, vbOKOnly | vbExclamation, kCaption);
@@ -113,9 +108,12 @@ void DesktopReplays::Ended(ReplayPlayer& p) {
     finished_ = std::move(player_);
     SetTap(&recorder_);
     Plat().SetCaption(kCaption);
-    if (p.outcome() == ReplayPlayer::Outcome::Desync)
-        Plat().MsgBox(tr("リプレイが記録と食い違いました (フレーム %1)。\r再生を終わります。").arg(p.desyncFrame()).toStdString(),
-                      vbOKOnly | vbExclamation, kCaption);
+    if (p.outcome() == ReplayPlayer::Outcome::Desync) {
+        QString text = tr("リプレイが記録と食い違いました (フレーム %1)。\r再生を終わります。").arg(p.desyncFrame());
+        for (const std::string& name : p.differingScripts())
+            text += "\r" + tr("%1 は記録されたものと異なります。").arg(QString::fromStdString(name));
+        Plat().MsgBox(text.toStdString(), vbOKOnly | vbExclamation, kCaption);
+    }
     if (world.GameMode != Title) ResetCommand();
     QTimer::singleShot(0, this, [this] { finished_.reset(); });
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/game_text.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/score_font.h"
 #include "render/surface.h"
@@ -108,7 +109,7 @@ void ScoreRow::Present(const ScoreLine& texts) {
         const std::string& now = texts.*p.text;
         if (c.shown == now) continue;
         c.shown = now;
-        c.label->setText(QString::fromStdString(now));
+        c.label->setText(TranslatedGameText(now));   // digits stay as they are
     }
 }
 

@@ -1,9 +1,13 @@
 #include "platform/qt/screenshot.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include "platform/host.h"
 
 namespace kv {
 
@@ -16,13 +20,27 @@ QString ScreenshotFolder() {
 
 QString SaveScreenshot(const QImage& image, const QString& folder, const QDateTime& when) {
     if (image.isNull() || !QDir().mkpath(folder)) return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+    Host& host = TheHost();
     QString stem = folder + "/korvane-" + when.toString("yyyyMMdd-HHmmss");
-    QString path = stem + ".png";
-    for (int n = 2; QFileInfo::exists(path); ++n) {
-        if (n > 99) return {};
-        path = stem + "-" + QString::number(n) + ".png";
+    for (int n = 1; n <= 99; ++n) {
+        QString path = n == 1 ? stem + ".png" : stem + "-" + QString::number(n) + ".png";
+        std::string p = QFile::encodeName(path).toStdString();
+        // A new file of its own, never one already there (nor a link by that name).
+        auto file = host.OpenWrite(p, Host::Create::Fresh);
+        if (!file) {
+            if (host.Exists(p)) continue;
+            return {};
+        }
+        bool ok = file->Write(png.constData(), static_cast<size_t>(png.size())) && file->Sync();
+        file.reset();
+        if (ok) return path;
+        host.Remove(p);   // half a picture is no picture
+        return {};
     }
-    return image.save(path, "PNG") ? path : QString();
+    return {};
 }
 
 QString ScreenshotShortName(const QString& path) {

@@ -1,7 +1,14 @@
 #include "platform/qt/single_instance.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -18,10 +25,39 @@ SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent),
 
 SingleInstance::~SingleInstance() = default;
 
+bool SingleInstance::PrivateFolder(const QString& folder, QString& why) {
+    QByteArray path = QFile::encodeName(folder);
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st {};
+    if (lstat(path.constData(), &st) != 0) why = QString::fromLocal8Bit(std::strerror(errno));
+    else if (!S_ISDIR(st.st_mode)) why = "is not a folder";
+    else if (st.st_uid != getuid()) why = "belongs to another user";
+    else if ((st.st_mode & 077) != 0) why = "is open to other users";
+    return why.isEmpty();
+}
+
 QString SingleInstance::DefaultName() {
     QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString flatpak = qEnvironmentVariable("FLATPAK_ID");
+    if (!runtime.isEmpty() && !flatpak.isEmpty()) {
+        // The sandbox's own part of the runtime folder, which it may write into.
+        QString app = runtime + "/app/" + flatpak;
+        QDir().mkpath(app);
+        return app + "/korvane.sock";
+    }
     if (!runtime.isEmpty()) return runtime + "/korvane.sock";
-    return "korvane-" + QString::number(getuid());
+    // departs: one-copy-private-folder
+    // No runtime folder: a folder of our own, so no other user can take the
+    // name first or answer in our place.
+    QString folder = QDir::tempPath() + "/korvane-" + QString::number(getuid());
+    QString why;
+    if (PrivateFolder(folder, why)) return folder + "/korvane.sock";
+    std::fprintf(stderr, "korvane: %s %s; this copy runs without looking for another one\n",
+                 QFile::encodeName(folder).constData(), why.toLocal8Bit().constData());
+    return {};
 }
 
 QByteArray SingleInstance::Request(const QString& replayFile) {
@@ -50,6 +86,7 @@ bool SingleInstance::TellRunningCopy(const QString& replayFile) {
 }
 
 bool SingleInstance::HandOff(const QString& replayFile) {
+    if (name_.isEmpty()) return false;   // no place of our own: run alone
     if (TellRunningCopy(replayFile)) return true;
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);

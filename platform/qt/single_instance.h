@@ -17,8 +17,14 @@ public:
     ~SingleInstance() override;
 
     // The user's socket: korvane.sock in $XDG_RUNTIME_DIR (one per login
-    // session and user), else a name of the user's own in the temporary folder.
+    // session and user; under Flatpak in its app/$FLATPAK_ID/), else in a
+    // private folder of the user's own, /tmp/korvane-<uid>/ (made 0700 and
+    // checked to be the user's and no link). "" when that folder is taken
+    // by someone else: said on stderr, and the copy runs without the check.
     static QString DefaultName();
+    // Makes folder (mode 0700) or checks the one there: a real folder, the
+    // user's own, closed to others. False with why otherwise.
+    static bool PrivateFolder(const QString& folder, QString& why);
     // True when another copy runs: it has been asked to come to the front
     // (and to play the replay file, when one is given) and this copy should
     // end. False: this copy is the one, and listens.

@@ -50,7 +50,8 @@ VersionForm::VersionForm(QWidget* parent) : QDialog(parent) {
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label1->setPalette(blue);
 
-    Label2 = new QLabel(QString::fromUtf8("(C) 2025 Korvane project"), this);
+    // The maker, the year and the licence: free software under the GPL, version 3 or later.
+    Label2 = new QLabel(QString::fromUtf8("© 2025 Korvane · GPLv3+"), this);
     Label2->setGeometry(48, 160, 193, 25);
     QFont f2("IPAPGothic");
     f2.setPixelSize(13);   // 9.75 points

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
+
+#include "platform/host.h"
 
 namespace kv {
 namespace {
@@ -28,7 +31,12 @@ PadDirection StickDirection(int x, int y) {
 
 int AddControllerMappings(const std::string& file) {
     int added = -1;
-    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) added = SDL_GameControllerAddMappingsFromRW(rw, 1);
+    // Read through the host, so that a pipe or a device by that name is
+    // refused instead of waited on; the community file is well under this.
+    constexpr size_t kMappingsLimit = 8 << 20;
+    std::string text;
+    if (TheHost().ReadFile(file, text, kMappingsLimit))
+        added = SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(text.data(), int(text.size())), 1);
     if (const char* env = std::getenv("SDL_GAMECONTROLLERCONFIG"); env && *env)
         SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(env, int(SDL_strlen(env))), 1);
     return added;

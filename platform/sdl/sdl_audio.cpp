@@ -1,12 +1,13 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include "platform/host.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "platform/platform.h"
@@ -58,15 +59,11 @@ private:
 };
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff n = in.tellg();
-    if (n < 0 || size_t(n) > kMaxMidiBytes) return false;
-    in.seekg(0);
-    out.resize(size_t(n));
-    in.read(reinterpret_cast<char*>(out.data()), n);
-    return bool(in);
+    // Through the host: a pipe or a device by a tune's name is refused, not waited on.
+    std::string bytes;
+    if (!TheHost().ReadFile(path, bytes, kMaxMidiBytes + 1) || bytes.size() > kMaxMidiBytes) return false;
+    out.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 } // namespace

@@ -46,7 +46,7 @@ old='1740, 1800, 1,1,1,1,1,1, 5,0,0, 9,9,9, 3,2,1,0'
 mkdir "$tmp/full"
 cat > "$tmp/full.sh" <<EOF
 set -eu
-mount -t tmpfs -o size=12k tmpfs "$tmp/full"
+mount -t tmpfs -o size=12k,mode=0755 tmpfs "$tmp/full"
 printf '%s\r\n' '$old' > "$tmp/full/kavrin.ini"
 printf 'wait -1\r\n' > "$tmp/full/stage1.scb"
 cat /dev/zero > "$tmp/full/filler" 2>/dev/null || true

@@ -5,6 +5,9 @@
 # temporary copy of the program folder.
 # Usage: desktop_faults.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
+# The window is found by its caption "Korvane(仮)": xdotool and the game must
+# read it as UTF-8 whatever the calling shell\'s locale.
+export LC_ALL=C.UTF-8
 BIN=$1 DATA=$2
 . "$(dirname "$0")/lib/game_folder.sh"
 

@@ -8,6 +8,9 @@
 # remembered, and is left by the menus the pointer opens at the top edge.
 # Usage: desktop_openbox.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
+# The window is found by its caption "Korvane(仮)": xdotool and the game must
+# read it as UTF-8 whatever the calling shell\'s locale.
+export LC_ALL=C.UTF-8
 BIN=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }

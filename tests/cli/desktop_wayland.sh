@@ -9,6 +9,9 @@
 # on 1280x1200 2x is used.
 # Usage: desktop_wayland.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
+# The window is found by its caption "Korvane(仮)": xdotool and the game must
+# read it as UTF-8 whatever the calling shell\'s locale.
+export LC_ALL=C.UTF-8
 BIN=$1
 DRIVE="$BIN/../tests/session_drive"
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -7,6 +7,9 @@
 # of the user's are read or touched.
 # Usage: e2e_xvfb.sh BIN_DIR DATA_DIR TESTS_SRC_DIR [KEEP_DIR]
 set -euo pipefail
+# The window is found by its caption "Korvane(仮)": xdotool and the game must
+# read it as UTF-8 whatever the calling shell\'s locale.
+export LC_ALL=C.UTF-8
 BIN=$1 DATA=$2
 . "$(dirname "$0")/lib/game_folder.sh"
 

@@ -12,6 +12,12 @@ ID=io.github.korvane.Korvane
 # Settings unlike the designed ones in every field that can differ, so a line
 # written back unchanged shows it was read from the file (HARD, Manual, music
 # only, digest play of stage 4, the joystick on).
+# The layout this build installs (GNUInstallDirs' bindir, the program folder),
+# from its cache: a packager's build has games/ and share/games/korvane.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$BUILD/CMakeCache.txt"; }
+BINDIR=$(cached CMAKE_INSTALL_BINDIR)
+DATADIR=$(cached KORVANE_DATA_DIR)
+case "$DATADIR" in /*) echo "skipped: an absolute program folder ($DATADIR) is not installed under a test prefix"; exit 77 ;; esac
 SEEDED='1740,1800,0,1,0,1,0,1,7,1,3,111,222,333,1,4,2,1'
 CHANGED='1740,1800,1,1,1,1,1,1,19,0,0,444,555,666,3,1,1,0'
 
@@ -26,7 +32,7 @@ png_size() {
 # session would (SIGTERM): it must still be running by then and end cleanly.
 run_game() {
     local log=$1
-    (cd / && exec "$PREFIX/bin/korvane") >"$log" 2>&1 &
+    (cd / && exec "$PREFIX/$BINDIR/korvane") >"$log" 2>&1 &
     local pid=$!
     sleep 3
     kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; cat "$log"; fail "the installed game ended by itself"; }
@@ -42,7 +48,7 @@ run_game() {
 if [ "${4:-}" = "--inner" ]; then
     MODE=$5 WORK=$6
     PREFIX=$WORK/prefix
-    FOLDER=$PREFIX/share/korvane
+    FOLDER=$PREFIX/$DATADIR
 
     if [ "$MODE" = ns ]; then
         # A game run from the build tree leaves its settings in the build
@@ -65,7 +71,7 @@ if [ "${4:-}" = "--inner" ]; then
         echo "note: no mount namespace here; the build tree stays in sight"
     fi
 
-    for exe in "$PREFIX"/bin/*; do
+    for exe in "$PREFIX"/$BINDIR/*; do
         if ldd "$exe" | grep -q 'not found'; then
             ldd "$exe"
             fail "$(basename "$exe") misses a runtime library"
@@ -81,11 +87,11 @@ if [ "${4:-}" = "--inner" ]; then
         printf 'set 0, 100, -32\r\n' > "$FOLDER/stage1.scb"
     fi
     printf '0 menu mnuStart\n' > "$WORK/start.txt"
-    (cd / && "$PREFIX/bin/korvane-sim" --frames 120 --input "$WORK/start.txt" --trace "$WORK/trace.jsonl") > /dev/null
+    (cd / && "$PREFIX/$BINDIR/korvane-sim" --frames 120 --input "$WORK/start.txt" --trace "$WORK/trace.jsonl") > /dev/null
     grep -q '"ev":"line"' "$WORK/trace.jsonl" || fail "the installed runner read no line of stage1.scb"
     grep -q '"ev":"music","path":"stage1.mid"' "$WORK/trace.jsonl" || fail "the installed runner started no stage music"
 
-    if [ -x "$PREFIX/bin/korvane" ]; then
+    if [ -x "$PREFIX/$BINDIR/korvane" ]; then
         export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
         export XDG_RUNTIME_DIR=$WORK/run XDG_CONFIG_HOME=$WORK/config HOME=$WORK/home
         mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
@@ -98,7 +104,7 @@ if [ "${4:-}" = "--inner" ]; then
         run_game "$WORK/game1.log"
         [ "$(cat "$FOLDER/kavrin.ini")" = "$SEEDED"$'\r' ] ||
             fail "settings in the program folder not read or not written back: $(cat "$FOLDER/kavrin.ini")"
-        [ ! -e "$PREFIX/bin/kavrin.ini" ] || fail "the game took bin/ for its program folder"
+        [ ! -e "$PREFIX/$BINDIR/kavrin.ini" ] || fail "the game took $BINDIR/ for its program folder"
         [ ! -e "$ini" ] || fail "settings went to $ini although the program folder is writable"
 
         # A read-only program folder (a system-wide install): the settings
@@ -139,15 +145,15 @@ else
 fi
 
 # What was installed, seen from outside the namespace (the prefix is real).
-FOLDER=$PREFIX/share/korvane
+FOLDER=$PREFIX/$DATADIR
 for f in "$DATA"/*.scb "$DATA"/*.mid "$DATA"/*.html; do
     [ -e "$f" ] || continue
     cmp -s "$f" "$FOLDER/$(basename "$f")" || fail "$(basename "$f") is not installed as built"
 done
-[ -x "$PREFIX/bin/korvane-sim" ] || fail "korvane-sim is not installed"
+[ -x "$PREFIX/$BINDIR/korvane-sim" ] || fail "korvane-sim is not installed"
 
 if [ -x "$BIN/korvane" ]; then
-    [ -x "$PREFIX/bin/korvane" ] || fail "korvane is not installed"
+    [ -x "$PREFIX/$BINDIR/korvane" ] || fail "korvane is not installed"
     desktop=$PREFIX/share/applications/$ID.desktop
     metainfo=$PREFIX/share/metainfo/$ID.metainfo.xml
     [ -f "$desktop" ] || fail "no desktop entry"
@@ -157,7 +163,7 @@ if [ -x "$BIN/korvane" ]; then
 
     # The entry starts a program that is installed and names an icon that is.
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-    [ -x "$PREFIX/bin/$exec_name" ] || fail "Exec=$exec_name is not in bin/"
+    [ -x "$PREFIX/$BINDIR/$exec_name" ] || fail "Exec=$exec_name is not in $BINDIR/"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     grep -qF "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $ID.desktop"

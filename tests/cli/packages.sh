@@ -4,6 +4,9 @@
 # through what it depends on), or from the minimal Debian system that every
 # machine has: so a brand-new machine passes the README's own test command.
 # A program or file missing from this machine fails here with its name.
+# That holds for a developer's machine, set up by build.sh: anywhere else (a
+# package build's clean chroot, a distribution's CI) the test is skipped,
+# with the packages that are not there.
 # Usage: packages.sh BIN_DIR DATA_DIR TESTS_SRC_DIR
 set -euo pipefail
 SRC=$(cd "$3/.." && pwd)
@@ -32,6 +35,12 @@ clang++                 clang
 /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf                  fonts-ipafont-gothic
 /usr/share/qt6/translations/qtbase_ja.qm                            qt6-translations-l10n
 /usr/share/sounds/sf2/TimGM6mb.sf2                                  timgm6mb-soundfont
+man                     man-db
+git                     git
+xz                      xz-utils
+dpkg-buildpackage       dpkg-dev
+dh                      debhelper
+lintian                 lintian
 Xvfb                    xvfb
 xauth                   xauth
 xdotool                 xdotool
@@ -74,7 +83,16 @@ unshare                 base
 # The PACKAGES list as build.sh has it.
 read -r -a packages <<<"$(sed -n '/^PACKAGES=(/,/^)/p' "$SRC/build.sh" | sed '1d;$d;s/#.*//' | tr '\n' ' ')"
 [ ${#packages[@]} -gt 0 ] || { echo "FAIL: no PACKAGES list in $SRC/build.sh"; exit 1; }
-command -v dpkg-query >/dev/null || { echo "FAIL: dpkg-query is missing: not a Debian system"; exit 1; }
+command -v dpkg-query >/dev/null || { echo "skipped: not a Debian system (no dpkg-query)"; exit 77; }
+# Not a machine build.sh set up: nothing to check against.
+absent=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || absent+=("$p")
+done
+if [ ${#absent[@]} -gt 0 ]; then
+    echo "skipped: not a developer machine set up by build.sh; not installed: ${absent[*]}"
+    exit 77
+fi
 
 # Every installed package with what it depends on, for the walk below.
 deps=$(mktemp)

@@ -26,12 +26,25 @@ if grep -q '"mode":1' "$tmp/t2"; then fail "left the title without a script"; fi
 head -c 4 "$tmp/s.png" | grep -q 'PNG' || fail "shot is not a PNG"
 grep -q '"ScrollSpeed":3' "$tmp/state.json" || fail "state dump"
 
-for bad in "--bogus" "--seed x" "--frames -1" "--stage 7" "--stage 0" "--shot nope" "--input $tmp/missing" "--trace /nonexistent/dir/t"; do
+for bad in "--bogus" "--seed x" "--frames -1" "--stage 7" "--stage 0" "--shot nope" "--input $tmp/missing"; do
   set +e
   # shellcheck disable=SC2086
   err=$("$sim" --folder "$tmp/one" $bad 2>&1 >/dev/null); rc=$?
   set -e
   [ $rc -eq 2 ] || fail "$bad gave status $rc"
+done
+# An output that cannot be written fails the run (status 1), naming the file
+# and the reason: a missing folder, a full disk.
+printf '1 menu mnuStart\n' > "$tmp/start.txt"
+for out in "--trace /nonexistent/dir/t" "--state /nonexistent/dir/s.json" "--record /nonexistent/dir/r.kvr" \
+           "--trace /dev/full" "--state /dev/full" "--record /dev/full" "--shot 3:/dev/full"; do
+  set +e
+  # shellcheck disable=SC2086
+  err=$("$sim" --folder "$tmp/one" --frames 5 --input "$tmp/start.txt" $out 2>&1 >/dev/null); rc=$?
+  set -e
+  path=${out#* }; path=${path#*:}
+  [ $rc -eq 1 ] || fail "$out gave status $rc"
+  echo "$err" | grep -q "cannot write.*$path" || fail "$out said: $err"
 done
 echo "3 press nowhere" > "$tmp/badin"
 set +e; err=$("$sim" --input "$tmp/badin" 2>&1); rc=$?; set -e

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/files.h"
+#include "fuzz_folder.h"
 #include "core/menu.h"
 #include "core/world.h"
 #include "platform/headless/headless.h"
@@ -14,15 +15,9 @@
 
 namespace kv::fuzz {
 
-// An empty temporary folder, the same one for the whole run; ends in '/'.
-inline const std::string& FuzzFolder() {
-    static const std::string dir = [] {
-        char tmpl[] = "/tmp/korvane-fuzz-XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        return std::string(d ? d : "/tmp") + "/";
-    }();
-    return dir;
-}
+// An empty temporary folder, the same one for the whole run (removed at its
+// end); ends in '/'.
+inline const std::string& FuzzFolder() { return RunFolder("korvane-fuzz-"); }
 
 // The platform in place, the game started on the first call, and the world,
 // menus and open files as a new program has them.

@@ -7,20 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_folder.h"
 #include "shell/settings_file.h"
 
 using namespace kv;
 
 namespace {
 
-std::string Folder() {
-    static std::string dir = [] {
-        char tmpl[] = "/tmp/korvane-fuzz-ini-XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        return std::string(d ? d : "/tmp") + "/";
-    }();
-    return dir;
-}
+std::string Folder() { return fuzz::RunFolder("korvane-fuzz-ini-"); }
 
 bool Flag(int16_t v) { return v == 0 || v == 1; }
 
@@ -59,6 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A zoom of 1 to 3, or the one that fits the screen.
         int z = ReadViewZoom(folder);
         if (z != kZoomFit && (z < 1 || z > 3)) __builtin_trap();
+        // Setting one key keeps every other line as it was.
+        if (WriteViewValue(folder, "zoom", "2")) {
+            std::string after;
+            FILE* f = std::fopen((folder + kViewFileName).c_str(), "rb");
+            char buf[4096];
+            for (size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) after.append(buf, n);
+            if (f) std::fclose(f);
+            for (size_t p = 0; p < text.size();) {
+                size_t end = text.find('\n', p);
+                if (end == std::string_view::npos) end = text.size();
+                std::string_view line = text.substr(p, end - p);
+                if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+                if (line.rfind("zoom=", 0) != 0 && after.find(line) == std::string::npos) __builtin_trap();
+                p = end + 1;
+            }
+        }
     }
     return 0;
 }

@@ -50,7 +50,14 @@ private:
 // open takes its later writes with it, as on a real disk.
 class FakeHost::WriteFile : public HostWriteFile {
 public:
-    WriteFile(FakeHost& host, std::string key) : host_(host), key_(std::move(key)) {}
+    WriteFile(FakeHost& host, std::string key) : host_(host), key_(std::move(key)) { host_.open_.push_back(this); }
+    ~WriteFile() override { std::erase(host_.open_, this); }
+    WriteFile(const WriteFile&) = delete;
+    WriteFile& operator=(const WriteFile&) = delete;
+    // An open file follows its renames, as a descriptor does.
+    void Renamed(const std::string& from, const std::string& to) {
+        if (key_ == from) key_ = to;
+    }
     bool Write(const char* data, size_t size) override {
         ++host_.writes;
         auto it = host_.nodes.find(key_);
@@ -125,6 +132,17 @@ bool FakeHost::IsWritable(const std::string& path) {
     return n && n->writable;
 }
 
+PathFacts FakeHost::Facts(const std::string& path, bool) {
+    PathFacts f;
+    const Node* n = Find(path);
+    if (!n) return f;
+    f.type = n->folder ? PathFacts::Folder : PathFacts::File;
+    f.uid = n->owner;
+    f.mode = n->perm;
+    f.mtime = n->mtime;
+    return f;
+}
+
 bool FakeHost::ReadFile(const std::string& path, std::string& out, size_t limit) {
     if (!IsFile(path)) return false;
     out = Find(path)->text.substr(0, limit);
@@ -164,9 +182,10 @@ bool FakeHost::WriteNewFile(const std::string& path, std::string_view text) {
     return fits;
 }
 
-std::unique_ptr<HostWriteFile> FakeHost::OpenWrite(const std::string& path) {
+std::unique_ptr<HostWriteFile> FakeHost::OpenWrite(const std::string& path, Create how) {
     std::string key = Key(path);
     const Node* n = Find(key);
+    if (n && how == Create::Fresh) return nullptr;
     if (n ? n->folder || !n->writable : !CanCreateIn(key)) return nullptr;
     ++filesOpened;
     nodes[key] = {false, true, ""};
@@ -179,7 +198,12 @@ bool FakeHost::Rename(const std::string& from, const std::string& to) {
     Node moved = it->second;
     nodes.erase(it);
     nodes[Key(to)] = moved;
+    for (WriteFile* f : open_) f->Renamed(Key(from), Key(to));
     return true;
+}
+
+bool FakeHost::RenameNoReplace(const std::string& from, const std::string& to) {
+    return !Find(to) && Rename(from, to);
 }
 
 void FakeHost::Remove(const std::string& path) { nodes.erase(Key(path)); }

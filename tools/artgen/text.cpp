@@ -12,9 +12,6 @@
 namespace art {
 namespace {
 
-const char* const kDirs[] = {"/usr/share/fonts/opentype/urw-base35/", "/usr/share/fonts/type1/urw-base35/",
-                             "/usr/share/fonts/X11/Type1/"};
-
 const char* FileOf(Face f) {
     switch (f) {
     case Face::Sans: return "NimbusSans-Bold";
@@ -37,20 +34,14 @@ cairo_font_face_t* Load(Face f) {
         std::fprintf(stderr, "artgen: FreeType does not start\n");
         std::exit(1);
     }
+    // Only the URW face itself: lettering in another face would be another picture.
+    std::string path = std::string(KORVANE_URW_FONT_DIR) + FileOf(f) + KORVANE_URW_FONT_EXT;
     FT_Face face = nullptr;
-    for (const char* dir : kDirs)
-        for (const char* ext : {".otf", ".pfb", ".t1"}) {
-            std::string path = std::string(dir) + FileOf(f) + ext;
-            if (!face && FT_New_Face(lib, path.c_str(), 0, &face) != 0) face = nullptr;
-        }
-    cairo_font_face_t* cf = nullptr;
-    if (face) {
-        cf = cairo_ft_font_face_create_for_ft_face(face, 0);
-    } else {
-        // no URW fonts: fall back to whatever fontconfig offers, so the build goes on
-        std::fprintf(stderr, "artgen: font %s not found, using the default sans\n", FileOf(f));
-        cf = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    if (FT_New_Face(lib, path.c_str(), 0, &face) != 0) {
+        std::fprintf(stderr, "artgen: cannot read the font %s\n", path.c_str());
+        std::exit(1);
     }
+    cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
     faces[f] = cf;
     return cf;
 }

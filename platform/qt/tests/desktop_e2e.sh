@@ -4,6 +4,9 @@
 # find the settings line written.
 # Usage: desktop_e2e.sh BIN_DIR XCLOSE OUT_DIR
 set -euo pipefail
+# The window is found by its caption "Korvane(仮)": xdotool and the game must
+# read it as UTF-8 whatever the calling shell\'s locale.
+export LC_ALL=C.UTF-8
 BIN=$1 XCLOSE=$2 OUT=$3
 FRESH='1740,1800,1,1,1,1,1,1,19,0,0,0,0,0,3,2,1,0'
 

@@ -1,6 +1,11 @@
 // Controls and comfort on the desktop: the key map and its dialog, the pause
 // keys, pausing when out of sight, a lone Alt in play, the volume dialog,
 // screenshots, one copy at a time and the command line.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -377,6 +382,38 @@ TEST_F(ControlsTest, TheScreenshotNoticeFitsTheScoreLineInBothLanguages) {
     qunsetenv("XDG_PICTURES_DIR");
 }
 
+// The key map's file keeps the player's own comments and lines at a save.
+TEST_F(ControlsTest, TheKeyFileKeepsThePlayersOwnLines) {
+    Spit(folder / "kavrin-keys.ini", "# my keys\nup1=W\nnot a key line\n");
+    KeyMap m = ReadKeyMap(folder.string());
+    EXPECT_EQ(m.At(KeyAction::Up, 0), Qt::Key_W);
+    ASSERT_TRUE(WriteKeyMap(folder.string(), KeyMap::Defaults()));
+    std::string file = Slurp(folder / "kavrin-keys.ini");
+    EXPECT_EQ(file.rfind("# my keys\nup1=Up\nnot a key line\n", 0), 0u) << file;
+    EXPECT_EQ(ReadKeyMap(folder.string()), KeyMap::Defaults());
+}
+
+// A name already taken in the pictures folder, even by a link to another of
+// the player's files, is passed over: the picture goes to a name of its own.
+TEST_F(ControlsTest, AScreenshotNeverWritesIntoANameAlreadyThere) {
+    namespace fs = std::filesystem;
+    const fs::path shots = folder / "shots";
+    fs::create_directories(shots);
+    const QDateTime when = QDateTime::fromString("20240102-030405", "yyyyMMdd-HHmmss");
+    Spit(folder / "secret", "private");
+    fs::create_symlink(folder / "secret", shots / "korvane-20240102-030405.png");
+    Spit(shots / "korvane-20240102-030405-2.png", "an older one");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QString path = SaveScreenshot(image, QString::fromStdString(shots.string()), when);
+    EXPECT_EQ(QFileInfo(path).fileName(), "korvane-20240102-030405-3.png");
+    EXPECT_EQ(QImage(path).size(), QSize(8, 8));
+    EXPECT_EQ(Slurp(folder / "secret"), "private");
+    EXPECT_EQ(Slurp(shots / "korvane-20240102-030405-2.png"), "an older one");
+    // A full disk: nothing is kept, and the caller is told.
+    EXPECT_TRUE(SaveScreenshot(image, "/dev/full/x", when).isEmpty());
+}
+
 TEST(SingleInstance, ASecondCopyHandsOffToTheFirst) {
     QString name = QDir::tempPath() + "/korvane-test-" + QString::number(QCoreApplication::applicationPid()) + ".sock";
     SingleInstance first(name);
@@ -422,6 +459,73 @@ TEST(SingleInstance, ASocketLeftByACrashIsTakenOver) {
     SingleInstance two(name);
     QTimer::singleShot(0, [] {});
     EXPECT_TRUE(two.HandOff());
+}
+
+// Where the one-copy socket lives: the runtime folder, the sandbox's part of
+// it, else a private folder of the user's in the temporary folder, which
+// nobody else may have made first.
+TEST(SingleInstance, TheSocketLivesWhereOnlyTheUserCanReachIt) {
+    namespace fs = std::filesystem;
+    const fs::path tmp = fs::temp_directory_path() / ("korvane-socket-" + std::to_string(::getpid()));
+    fs::remove_all(tmp);
+    fs::create_directories(tmp / "run");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), tmpdir = qgetenv("TMPDIR"), flatpak = qgetenv("FLATPAK_ID");
+    const std::string own = (tmp / ("korvane-" + std::to_string(::getuid()))).string();
+    struct Case {
+        const char* what;
+        const char* runtime;   // nullptr: unset
+        const char* flatpak;
+        void (*arrange)(const std::string& own);
+        std::string name;      // "" : no socket, the copy runs alone
+    };
+    const std::string run = (tmp / "run").string();
+    const Case cases[] = {
+        {"the runtime folder", run.c_str(), nullptr, [](const std::string&) {}, run + "/korvane.sock"},
+        {"under Flatpak", run.c_str(), "io.github.korvane.Korvane", [](const std::string&) {},
+         run + "/app/io.github.korvane.Korvane/korvane.sock"},
+        {"no runtime folder: a private one is made", nullptr, nullptr, [](const std::string&) {}, own + "/korvane.sock"},
+        {"ours already, from an earlier start", nullptr, nullptr, [](const std::string& o) { fs::create_directory(o); chmod(o.c_str(), 0700); },
+         own + "/korvane.sock"},
+        {"a file in its place", nullptr, nullptr, [](const std::string& o) { Spit(o, "x"); }, ""},
+        {"open to others", nullptr, nullptr, [](const std::string& o) { fs::create_directory(o); chmod(o.c_str(), 0777); }, ""},
+        {"a link to a folder", nullptr, nullptr,
+         [](const std::string& o) { fs::create_directory(o + ".real"); chmod((o + ".real").c_str(), 0700); fs::create_directory_symlink(o + ".real", o); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(own);
+        fs::remove_all(own + ".real");
+        c.arrange(own);
+        if (c.runtime) qputenv("XDG_RUNTIME_DIR", c.runtime); else qunsetenv("XDG_RUNTIME_DIR");
+        if (c.flatpak) qputenv("FLATPAK_ID", c.flatpak); else qunsetenv("FLATPAK_ID");
+        qputenv("TMPDIR", QFile::encodeName(QString::fromStdString(tmp.string())));
+        QString name = SingleInstance::DefaultName();
+        EXPECT_EQ(name.toStdString(), c.name);
+        if (!c.name.empty() && !c.runtime) {
+            struct stat st {};
+            ASSERT_EQ(lstat(own.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+        }
+        if (c.name.empty()) {
+            SingleInstance alone(name);
+            EXPECT_FALSE(alone.HandOff());   // runs, and listens nowhere
+        }
+    }
+    // Another user's folder by that name, where the test can make one.
+    if (::geteuid() == 0) {
+        qunsetenv("XDG_RUNTIME_DIR");
+        fs::remove_all(own);
+        fs::create_directory(own);
+        chmod(own.c_str(), 0700);
+        ASSERT_EQ(chown(own.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(SingleInstance::DefaultName(), QString());
+    }
+    auto put = [](const char* var, const QByteArray& v) { if (v.isNull()) qunsetenv(var); else qputenv(var, v); };
+    put("XDG_RUNTIME_DIR", runtime);
+    put("TMPDIR", tmpdir);
+    put("FLATPAK_ID", flatpak);
+    fs::remove_all(tmp);
 }
 
 TEST(CommandLine, OptionsAndFaults) {

@@ -1,5 +1,6 @@
 // Replays in the desktop game: games recorded into the XDG data folder and
 // played back in the window without touching the player's high scores.
+#include <sys/stat.h>
 #include <QAction>
 #include <QMenu>
 #include <QHeaderView>
@@ -93,7 +94,7 @@ TEST_F(ReplayDesktop, AGameIsRecordedIntoTheDataFolderNamedForItsScore) {
     std::string name = kvr.filename().string();
     EXPECT_EQ(name.substr(15), "-NORMAL-" + std::to_string(world.Score) + ".kvr") << name;
     std::string text = kv::test::Slurp(kvr);
-    EXPECT_EQ(text.rfind("korvane-replay 1\n", 0), 0u);
+    EXPECT_EQ(text.rfind("korvane-replay 2\n", 0), 0u);
     EXPECT_NE(text.find(" menu mnuBreak\nend 30"), std::string::npos);
     // The menu item sits in the Game menu before its separator.
     QList<QAction*> items = win().Menus().MenuOf(Mnu::Game)->actions();
@@ -285,6 +286,21 @@ TEST_F(ReplayDesktop, ADamagedFileIsRefusedNamingItsLine) {
         EXPECT_NE(box.find("line 1: replay version 7"), std::string::npos) << box;
     }
     ApplyLanguage(LanguageChoice::Japanese);
+}
+
+// korvane --replay on a pipe, a device or a folder: refused at once with a
+// box that says why, never waited on.
+TEST_F(ReplayDesktop, APipeADeviceOrAFolderIsRefusedAtOnce) {
+    fs::path fifo = data / "fifo.kvr";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : std::vector<std::string>{fifo.string(), "/dev/zero", data.string()}) {
+        SCOPED_TRACE(path);
+        std::string box;
+        AnswerNextBox(box);
+        replays->PlayFile(QString::fromStdString(path));
+        EXPECT_FALSE(replays->Playing());
+        EXPECT_NE(box.find("is not a regular file"), std::string::npos) << box;
+    }
 }
 
 } // namespace

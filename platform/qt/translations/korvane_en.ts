@@ -8,10 +8,6 @@
         <translation>Play rep&amp;lay...</translation>
     </message>
     <message>
-        <source>読み込めません。</source>
-        <translation>The file cannot be read.</translation>
-    </message>
-    <message>
         <source>リプレイファイル &quot;%1&quot; を再生できません。</source>
         <translation>The replay file &quot;%1&quot; cannot be played.</translation>
     </message>
@@ -22,6 +18,10 @@
     <message>
         <source>遊んでいるゲームを終えて、リプレイを再生しますか？</source>
         <translation>End the game you are playing and play the replay?</translation>
+    </message>
+    <message>
+        <source>%1 は記録されたものと異なります。</source>
+        <translation>%1 differs from the one recorded.</translation>
     </message>
 </context>
 <context>
@@ -37,6 +37,18 @@
     <message>
         <source>ステージファイル &quot;%1&quot; が見つかりません。</source>
         <translation>The stage file &quot;%1&quot; cannot be found.</translation>
+    </message>
+    <message>
+        <source>ステージファイル &quot;%1&quot; は通常のファイルではありません。</source>
+        <translation>The stage file &quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>ステージファイル &quot;%1&quot; を読み込めません。</source>
+        <translation>The stage file &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>記録失敗</source>
+        <translation>REC FAIL</translation>
     </message>
     <message>
         <source>このプログラムは 256色モードで<byte value="xd"/>ベストパフォーマンスを発揮します。<byte value="xd"/>現在の%1bit colorモードでは満足できる<byte value="xd"/>スピードが得られないかもしれません。</source>
