@@ -19,7 +19,7 @@
 #include "platform/qt/volume_dialog.h"
 #include "platform/qt/window_layout.h"
 #include "render/surface.h"
-#include "shell/settings_file.h"
+#include "shell/desktop_choices.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -141,8 +141,7 @@ void MainWindow::OpenVolumeDialog() {
         return;
     }
     platform_.SetVolumes(dialog.Music(), dialog.Effects());
-    WriteViewValue(platform_.AppPath(), kMusicVolumeKey, std::to_string(dialog.Music()));
-    WriteViewValue(platform_.AppPath(), kEffectsVolumeKey, std::to_string(dialog.Effects()));
+    SaveVolumes(platform_.AppPath(), dialog.Music(), dialog.Effects());
 }
 
 QString MainWindow::TakeScreenshot() {

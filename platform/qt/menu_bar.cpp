@@ -16,7 +16,7 @@
 #include "platform/qt/key_map.h"
 #include "platform/qt/language_menu.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/settings_file.h"
+#include "shell/desktop_choices.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -37,7 +37,6 @@ bool Checkable(Mnu m) {
 
 // The untranslated caption of an item of our own, for Retranslate.
 constexpr const char* kSourceCaption = "kvSourceCaption";
-constexpr const char* kPauseInactiveKey = "pause_when_inactive";
 
 } // namespace
 
@@ -116,9 +115,8 @@ void MenuBar::Build() {
     for (Mnu m : {Mnu::Minus, Mnu::Fps, Mnu::Nowait}) AddItem(option, m);
     QAction* inactive = AddExtra(option, "mnuPauseInactive", QT_TR_NOOP("非アクティブ時に一時停止(&I)"), nullptr);
     inactive->setCheckable(true);
-    inactive->setChecked(ReadViewValue(platform_.AppPath(), kPauseInactiveKey) != "0");
-    connect(inactive, &QAction::toggled, this,
-            [this](bool on) { WriteViewValue(platform_.AppPath(), kPauseInactiveKey, on ? "1" : "0"); });
+    inactive->setChecked(ReadPauseWhenInactive(platform_.AppPath()));
+    connect(inactive, &QAction::toggled, this, [this](bool on) { SavePauseWhenInactive(platform_.AppPath(), on); });
     // Our own View menu: the window zoom.
     QMenu* view = AddMenu(bar_, Mnu::View);
     for (Mnu m : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit, Mnu::Minus5, Mnu::FullScreen}) AddItem(view, m);

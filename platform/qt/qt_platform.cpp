@@ -29,6 +29,7 @@
 #include "platform/qt/window_layout.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/work_area.h"
+#include "shell/desktop_choices.h"
 #include "shell/shell.h"
 
 #include "platform/sdl/sdl_audio.h"

@@ -30,6 +30,7 @@
 #include "platform/qt/screenshot.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/volume_dialog.h"
+#include "shell/desktop_choices.h"
 #include "qt_fixture.h"
 
 namespace kv::test {
