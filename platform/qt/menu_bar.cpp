@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/world.h"
@@ -95,31 +96,39 @@ QAction* MenuBar::Extra(const char* name) const { return window_.findChild<QActi
 
 QMenu* MenuBar::FullScreenMenuOf() { return fullScreenMenu_->Menu(); }
 
-void MenuBar::Build() {
-    QMenu* game = AddMenu(bar_, Mnu::Game);
-    for (Mnu m : {Mnu::Start, Mnu::Pause, Mnu::Break, Mnu::Minus2, Mnu::End}) AddItem(game, m);
+void MenuBar::AddItems(QMenu* menu, std::initializer_list<Mnu> items) {
+    for (Mnu m : items) AddItem(menu, m);
+}
+
+void MenuBar::AddSubmenu(QMenu* menu, Mnu m, std::initializer_list<Mnu> items) {
+    QMenu* sub = AddMenu(menu, m);
+    AddItems(sub, items);
+    menu->addMenu(sub);
+}
+
+QMenu* MenuBar::BuildOptionMenu() {
     QMenu* option = AddMenu(bar_, Mnu::Option);
-    for (Mnu m : {Mnu::Music, Mnu::Sound}) AddItem(option, m);
+    AddItems(option, {Mnu::Music, Mnu::Sound});
     connect(AddExtra(option, "mnuVolume", QT_TR_NOOP("音量(&V)..."), nullptr), &QAction::triggered, this,
             &MenuBar::volumeWanted);
     AddItem(option, Mnu::Minus3);
-    QMenu* diff = AddMenu(option, Mnu::Difficulty);
-    for (Mnu m : {Mnu::Easy, Mnu::Normal, Mnu::Hard}) AddItem(diff, m);
-    option->addMenu(diff);
-    QMenu* change = AddMenu(option, Mnu::Change);
-    for (Mnu m : {Mnu::Auto, Mnu::Manual}) AddItem(change, m);
-    option->addMenu(change);
+    AddSubmenu(option, Mnu::Difficulty, {Mnu::Easy, Mnu::Normal, Mnu::Hard});
+    AddSubmenu(option, Mnu::Change, {Mnu::Auto, Mnu::Manual});
     AddItem(option, Mnu::Program);
     connect(AddExtra(option, "mnuKeys", QT_TR_NOOP("キー設定(&K)..."), nullptr), &QAction::triggered, this,
             &MenuBar::keysWanted);
-    for (Mnu m : {Mnu::Minus, Mnu::Fps, Mnu::Nowait}) AddItem(option, m);
+    AddItems(option, {Mnu::Minus, Mnu::Fps, Mnu::Nowait});
     QAction* inactive = AddExtra(option, "mnuPauseInactive", QT_TR_NOOP("非アクティブ時に一時停止(&I)"), nullptr);
     inactive->setCheckable(true);
     inactive->setChecked(ReadPauseWhenInactive(platform_.AppPath()));
     connect(inactive, &QAction::toggled, this, [this](bool on) { SavePauseWhenInactive(platform_.AppPath(), on); });
-    // Our own View menu: the window zoom.
+    return option;
+}
+
+QMenu* MenuBar::BuildViewMenu() {
+    // Our own: the window zoom, the screenshot, the language.
     QMenu* view = AddMenu(bar_, Mnu::View);
-    for (Mnu m : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit, Mnu::Minus5, Mnu::FullScreen}) AddItem(view, m);
+    AddItems(view, {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit, Mnu::Minus5, Mnu::FullScreen});
     view->addSeparator();
     connect(AddExtra(view, "mnuScreenshot", QT_TR_NOOP("スクリーンショット(&S)"), "F9"), &QAction::triggered, this,
             &MenuBar::screenshotWanted);
@@ -127,8 +136,16 @@ void MenuBar::Build() {
     auto* language = new LanguageMenu(platform_.AppPath(), view);
     HoldsTheGame(language);
     view->addMenu(language);
+    return view;
+}
+
+void MenuBar::Build() {
+    QMenu* game = AddMenu(bar_, Mnu::Game);
+    AddItems(game, {Mnu::Start, Mnu::Pause, Mnu::Break, Mnu::Minus2, Mnu::End});
+    QMenu* option = BuildOptionMenu();
+    QMenu* view = BuildViewMenu();
     QMenu* help = AddMenu(bar_, Mnu::Help);
-    for (Mnu m : {Mnu::Context, Mnu::Minus4, Mnu::Version}) AddItem(help, m);
+    AddItems(help, {Mnu::Context, Mnu::Minus4, Mnu::Version});
     for (QMenu* m : {game, option, view, help}) bar_->addMenu(m);
     fullScreenMenu_ = new FullScreenMenu(&window_, {game, option, view, help});
     HoldsTheGame(fullScreenMenu_->Menu());

@@ -4,6 +4,7 @@
 // closed, and from a game's first frame, the keyboard is the game's again.
 #pragma once
 #include <QObject>
+#include <initializer_list>
 
 #include "core/menu.h"
 
@@ -61,8 +62,13 @@ protected:
 
 private:
     void Build();
+    QMenu* BuildOptionMenu();
+    QMenu* BuildViewMenu();
     QMenu* AddMenu(QWidget* parent, Mnu m);
     void AddItem(QMenu* menu, Mnu m);
+    void AddItems(QMenu* menu, std::initializer_list<Mnu> items);
+    // A submenu of menu holding items.
+    void AddSubmenu(QMenu* menu, Mnu m, std::initializer_list<Mnu> items);
     QAction* AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut);
     // The menu holds the game while it is open.
     void HoldsTheGame(QMenu* menu);
