@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's own choices, kept in the view file beside kavrin.ini (the
 // settings line itself never changes for them): the two volumes, and
 // whether the game pauses itself while its window is out of sight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's menu bar, built from the menu table (core/menu.h) with our
 // own items beside it: captions in the current language, checks and greying
 // following the table. An open menu holds the game; once every menu is

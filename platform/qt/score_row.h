@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score line under the playfield: the shot mode, the level, the points
 // of the last kill, the score, the power meter, and the screenshot's line
 // that shows over them for a while. Laid out at any scale from its 1x places.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's size and place: the zoom (1x to 3x, or the largest the
 // screen's free area holds), fullscreen, and where the frame stands on the
 // desktop. The client area is 333 x 482 pixels at 1x: the playfield above,
