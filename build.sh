@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 what="${1:-play}"
 
 PACKAGES=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config build-essential
   qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   libsdl2-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-ipafont-gothic fonts-urw-base35

@@ -2,6 +2,7 @@
 #include "audio/audio.h"
 #include "assets/embedded.h"
 #include "core/files.h"
+#include "core/program_state.h"
 #include "core/world.h"
 #include "platform/platform.h"
 
@@ -39,16 +40,16 @@ void PlayEffectIfOn(Sfx s) {
 
 void StopMusic() {
     // Sent even when nothing plays: the command then fails harmlessly.
-    Plat().MciSendString("stop " + settings.MusicFile);
-    settings.MusicFile.clear();
+    Plat().MciSendString("stop " + programState.music.file);
+    programState.music.file.clear();
 }
 
 void PlayMusic(const std::string& path) {
-    if (!settings.MusicFile.empty()) StopMusic();
+    if (!programState.music.file.empty()) StopMusic();
     if (!FileExists(path)) return;
     // Any result but a busy port counts as playing, so the file is stopped later.
     int r = Plat().MciSendString("play " + path);
-    if (r != kMciPortBusy) settings.MusicFile = path;
+    if (r != kMciPortBusy) programState.music.file = path;
 }
 
 } // namespace kv

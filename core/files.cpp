@@ -7,9 +7,8 @@
 namespace kv {
 namespace {
 constexpr int kMaxFiles = ProgramState::Files::kMaxFiles;
-auto& files = programState.files.open;
-auto& inLongLine = programState.files.inLongLine;
-std::string& userStageFolder = programState.files.userStageFolder;
+
+StageFile& FileNo(int16_t n) { return programState.files.open[n]; }
 
 bool EndsWith(const std::string& s, const char* tail) {
     size_t n = std::char_traits<char>::length(tail);
@@ -26,26 +25,24 @@ bool IsStageFileName(const std::string& name) {
 
 int16_t FreeFile() {
     for (int i = 1; i <= kMaxFiles; ++i)
-        if (!files[i]) return Wrap16(i);
+        if (!FileNo(Wrap16(i)).IsOpen()) return Wrap16(i);
     return 0;
 }
 
 bool OpenForInput(int16_t n, const std::string& path) {
     if (n < 1 || n > kMaxFiles) return false;
-    files[n] = TheHost().OpenRead(path);   // closes the one it held
-    inLongLine[n] = false;
-    return files[n] != nullptr;
+    return FileNo(n).Open(path);   // closes the one it held
 }
 
-bool IsOpen(int16_t n) { return n >= 1 && n <= kMaxFiles && files[n]; }
+bool IsOpen(int16_t n) { return n >= 1 && n <= kMaxFiles && FileNo(n).IsOpen(); }
 
-bool Eof(int16_t n) { return !IsOpen(n) || files[n]->Peek() < 0; }
+bool Eof(int16_t n) { return !IsOpen(n) || FileNo(n).Peek() < 0; }
 
 bool LineInput(int16_t n, char* buf, size_t cap) {
     if (cap == 0) return false;
     buf[0] = '\0';
     if (!IsOpen(n)) return false;
-    HostFile& f = *files[n];
+    StageFile& f = FileNo(n);
     size_t all = static_cast<size_t>(-1);
     if (!SkipLongLine(n, all)) return false;
     size_t len = 0;
@@ -55,7 +52,7 @@ bool LineInput(int16_t n, char* buf, size_t cap) {
     while (c >= 0 && c != '\n') {
         if (len + 1 >= cap) {
             // Cut here; the rest is skipped later, by bytes, never read into memory.
-            inLongLine[n] = true;
+            f.SetInLongLine(true);
             break;
         }
         buf[len++] = static_cast<char>(c);
@@ -66,26 +63,24 @@ bool LineInput(int16_t n, char* buf, size_t cap) {
     return true;
 }
 
-bool InLongLine(int16_t n) { return IsOpen(n) && inLongLine[n]; }
+bool InLongLine(int16_t n) { return IsOpen(n) && FileNo(n).InLongLine(); }
 
 bool SkipLongLine(int16_t n, size_t& budget) {
     if (!InLongLine(n)) return true;
     size_t taken = 0;
-    int r = files[n]->SkipLine(budget, taken);
+    int r = FileNo(n).SkipLine(budget, taken);
     budget -= taken < budget ? taken : budget;
     if (r == 0) return false;
-    inLongLine[n] = false;
+    FileNo(n).SetInLongLine(false);
     return true;
 }
 
 void CloseFile(int16_t n) {
-    if (IsOpen(n)) files[n].reset();
-    if (n >= 1 && n <= kMaxFiles) inLongLine[n] = false;
+    if (IsOpen(n)) FileNo(n).Close();
 }
 
 void CloseAllFiles() {
-    for (auto& f : files) f.reset();
-    for (bool& l : inLongLine) l = false;
+    for (StageFile& f : programState.files.open) f.Close();
 }
 
 bool FileExists(const std::string& path) { return TheHost().IsFile(path); }
@@ -95,9 +90,9 @@ std::string WithSlash(std::string folder) {
     return folder;
 }
 
-void SetUserStageFolder(const std::string& folder) { userStageFolder = WithSlash(folder); }
+void SetUserStageFolder(const std::string& folder) { programState.files.userStageFolder = WithSlash(folder); }
 
-const std::string& UserStageFolder() { return userStageFolder; }
+const std::string& UserStageFolder() { return programState.files.userStageFolder; }
 
 std::string XdgFolder(const char* variable, const char* underHome) {
     Host& host = TheHost();
@@ -112,15 +107,16 @@ std::string XdgFolder(const char* variable, const char* underHome) {
 std::string DefaultUserStageFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share/") + "korvane/stages/"; }
 
 std::string StageFilePath(const std::string& name) {
-    if (!userStageFolder.empty() && IsStageFileName(name) && FileExists(userStageFolder + name))
-        return userStageFolder + name;
+    const std::string& folder = UserStageFolder();
+    if (!folder.empty() && IsStageFileName(name) && FileExists(folder + name)) return folder + name;
     return Plat().AppPath() + name;
 }
 
 bool UserStageScriptsFound() {
-    if (userStageFolder.empty()) return false;
+    const std::string& folder = UserStageFolder();
+    if (folder.empty()) return false;
     for (int n = 1; n <= 6; ++n)
-        if (FileExists(userStageFolder + "stage" + std::to_string(n) + ".scb")) return true;
+        if (FileExists(folder + "stage" + std::to_string(n) + ".scb")) return true;
     return false;
 }
 

@@ -31,10 +31,6 @@
 namespace kv {
 namespace {
 
-uint32_t& fpsStamp = programState.frameLoop.fpsStamp;
-bool& fpsStampTaken = programState.frameLoop.fpsStampTaken;
-uint32_t& lastPauseShow = programState.frameLoop.lastPauseShow;
-
 // One stage, then the results and back: digest play, or a quick-played script.
 bool OneStageGame() { return settings.flgDigest == 1 || QuickPlaying(); }
 
@@ -209,10 +205,7 @@ void PresentAndPause() {
             // While paused the frame is shown again on each multiple of 50 ms.
             // departs: pause-reshow
             uint32_t now = p.Ticks();
-            if (now % 50 == 0 && now != lastPauseShow) {
-                lastPauseShow = now;
-                break;
-            }
+            if (programState.frameClock.PauseShowDue(now)) break;
             // Hold until the next multiple of 50, or until an event comes.
             p.WaitForEvents((now / 50 + 1) * 50);
         }
@@ -300,17 +293,14 @@ void RunFrame() {
     if (GameTap* t = Tap(); t && !t->FrameStart()) return;
     Platform& p = Plat();
     World& w = world;
-    if (!fpsStampTaken) {
-        fpsStamp = p.Ticks();
-        fpsStampTaken = true;
-    }
+    FrameClock& clock = programState.frameClock;
+    if (!clock.FpsStamped()) clock.StampFps(p.Ticks());
     uint32_t start = p.Ticks();
     BitBlt(Ksmap, 0, 0, kFieldW, kFieldH, Ksmap, 0, 0, BLACKNESS);
     if (Checked(Mnu::Fps)) {
         w.FpsFrames += 1;
         uint32_t now = p.Ticks();
-        if (now - fpsStamp > 999) {
-            fpsStamp = now;
+        if (clock.FpsSecondGone(now)) {
             p.SetCaption(FillText(Text::FpsCaption, std::to_string(w.FpsFrames)));
             w.FpsFrames = 0;
         }
@@ -332,7 +322,7 @@ void RunFrame() {
 
 void RunFrameLoop() {
     world.GameMode = Title;
-    fpsStampTaken = false;
+    programState.frameClock.ForgetFpsStamp();
     while (!Plat().Quitting()) RunFrame();
 }
 

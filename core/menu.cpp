@@ -41,19 +41,21 @@ constexpr MenuItem kInitial[] = {
     {"mnuFullScreen", KV_TEXT("kv::Menu", "全画面表示(&U)"), "Alt+Return", false, true},
 };
 static_assert(sizeof(kInitial) / sizeof(kInitial[0]) == static_cast<int>(Mnu::Count));
-auto& items = programState.menus.items;
-bool& ready = programState.menus.ready;
 } // namespace
 
-void ResetMenus() {
-    for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) items[i] = kInitial[i];
-    ready = true;
+void MenuBar::Reset() {
+    for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) items_[i] = kInitial[i];
+    ready_ = true;
 }
 
-MenuItem& MenuOf(Mnu m) {
-    if (!ready) ResetMenus();
-    return items[static_cast<int>(m)];
+MenuItem& MenuBar::Item(Mnu m) {
+    if (!ready_) Reset();
+    return items_[static_cast<int>(m)];
 }
+
+void ResetMenus() { programState.menus.Reset(); }
+
+MenuItem& MenuOf(Mnu m) { return programState.menus.Item(m); }
 
 bool MenuByName(std::string_view name, Mnu& out) {
     for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) {

@@ -25,6 +25,21 @@ struct MenuItem {
     bool operator==(const MenuItem&) const = default;
 };
 
+// Every item's check and enabled state as the player has left them; filled
+// from the menu table on first use. The program's one bar is ProgramState's.
+class MenuBar {
+public:
+    MenuItem& Item(Mnu m);
+    // Every item back to the menu table's initial state.
+    void Reset();
+    bool operator==(const MenuBar&) const = default;
+
+private:
+    MenuItem items_[static_cast<int>(Mnu::Count)] = {};
+    bool ready_ = false;
+};
+
+// An item of the program's menu bar.
 MenuItem& MenuOf(Mnu m);
 inline bool Checked(Mnu m) { return MenuOf(m).checked; }
 inline void SetChecked(Mnu m, bool c) { MenuOf(m).checked = c; }

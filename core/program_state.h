@@ -1,50 +1,40 @@
 // The program's state that outlives a frame and is not the World: what each
 // part of the game keeps between calls, in one place, with one reset.
 //
-// World (the game being played), Settings and the score line are its
-// neighbours and keep their own layouts (the state dump and the replays read
-// World field by field). Constant tables are not state and stay where they are.
-// Left out on purpose: the surfaces, pictures and effect buffers (assets loaded
-// once at start-up from the embedded data), the palette's nearest-colour cache
-// (a memo of a constant function), and the tracer and the replay tap (attached
-// by the host, which also detaches them).
+// Plain values throughout: a copy of the World and of the ProgramState is the
+// whole running game, the random generator and the stage script's place
+// included. World (the game being played), Settings and the score line are
+// its neighbours and keep their own layouts (the state dump and the replays
+// read World field by field). Constant tables are not state and stay where
+// they are. Left out on purpose: the surfaces, pictures and effect buffers
+// (assets loaded once at start-up from the embedded data), the palette's
+// nearest-colour cache (a memo of a constant function), the tracer and the
+// replay tap (attached by the host, which also detaches them), and the
+// behaviours tests put in a kind's place (enemy/table.h).
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "core/frame_clock.h"
 #include "core/menu.h"
+#include "core/rnd.h"
+#include "core/stage_file.h"
 #include "core/stage_source.h"
-#include "platform/host.h"
 
 namespace kv {
 
-struct Enemy;
-
 struct ProgramState {
-    // The random generator (PCG32): its words, the draws since seeding, the seed.
-    struct Random {
-        uint64_t state = 0x853c49e6748fea9bULL;
-        uint64_t inc = 0xda3e39cb94b95bdbULL;
-        uint64_t drawn = 0;
-        uint64_t seeded = 0;
-        bool operator==(const Random&) const = default;
-    } rnd;
+    // The one random generator.
+    RandomGenerator rnd;
 
-    // The menu items as the player has checked and enabled them; filled from
-    // the initial table on first use.
-    struct Menus {
-        MenuItem items[static_cast<int>(Mnu::Count)] = {};
-        bool ready = false;
-        bool operator==(const Menus&) const = default;
-    } menus;
+    // The menu items as the player has checked and enabled them.
+    MenuBar menus;
 
     // The numbered files the stage script reads (1..kMaxFiles), and the
     // player's stage folder ("" when none).
     struct Files {
         static constexpr int kMaxFiles = 8;
-        std::unique_ptr<HostFile> open[kMaxFiles + 1] = {};
-        bool inLongLine[kMaxFiles + 1] = {};   // the rest of a cut line is still to be skipped
+        StageFile open[kMaxFiles + 1] = {};
         std::string userStageFolder;
         bool sharedFolderSaid = false;   // the notice of a shared program folder, once a run
         bool replayFailureSaid = false;  // a replay that could not be written, said once a run
@@ -64,18 +54,13 @@ struct ProgramState {
     } stages;
 
     // The frame loop's clocks for the fps figure and the pause sign.
-    struct FrameLoop {
-        uint32_t fpsStamp = 0;
-        bool fpsStampTaken = false;
-        uint32_t lastPauseShow = 1;   // never a multiple of 50
-        bool operator==(const FrameLoop&) const = default;
-    } frameLoop;
+    FrameClock frameClock;
 
-    // Behaviours put in place of a kind's own (tests and tools; none in play).
-    struct Enemies {
-        int16_t (*overrides[134])(Enemy& self) = {};
-        bool operator==(const Enemies&) const = default;
-    } enemies;
+    // The music now playing.
+    struct Music {
+        std::string file;   // its path; "" when none
+        bool operator==(const Music&) const = default;
+    } music;
 
     // Start-up and shut-down: the window place as read (written back unchanged
     // by a platform without a window), whether shut-down has run, and the
@@ -94,11 +79,8 @@ struct ProgramState {
     bool operator==(const ProgramState&) const = default;
 };
 
+// The program's one instance. ResetProgramState() (core/world.h) puts it
+// back as a fresh one has it, with the World, Settings and the score line.
 extern ProgramState programState;
-
-// Closes the open files and puts every member back as a fresh ProgramState
-// has it. World, Settings and the score line are reset beside it by
-// ResetProgramState().
-void ResetProgramStateMembers();
 
 } // namespace kv

@@ -3,46 +3,34 @@
 #include "core/program_state.h"
 
 namespace kv {
-namespace {
-// PCG32 (O'Neill): small, fast and well distributed. Its words are kept in
-// the program state.
-uint64_t& state = programState.rnd.state;
-uint64_t& inc = programState.rnd.inc;
-uint64_t& drawn = programState.rnd.drawn;
-uint64_t& seeded = programState.rnd.seeded;
 
-uint32_t Next32() {
-    uint64_t old = state;
-    state = old * 6364136223846793005ULL + inc;
+uint32_t RandomGenerator::Next32() {
+    uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + inc_;
     uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
     uint32_t rot = static_cast<uint32_t>(old >> 59u);
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
 }
-} // namespace
 
-double Rnd() {
-    ++drawn;
+double RandomGenerator::Next() {
+    ++drawn_;
     return static_cast<double>(Next32() >> 8) / 16777216.0;
 }
 
-void SeedRnd(uint64_t seed) {
-    state = 0;
-    inc = (seed << 1u) | 1u;
+void RandomGenerator::Seed(uint64_t seed) {
+    state_ = 0;
+    inc_ = (seed << 1u) | 1u;
     Next32();
-    state += 0x853c49e6748fea9bULL ^ seed;
+    state_ += 0x853c49e6748fea9bULL ^ seed;
     Next32();
-    drawn = 0;
-    seeded = seed;
+    drawn_ = 0;
+    seeded_ = seed;
 }
 
-uint64_t RndCount() { return drawn; }
-uint64_t RndSeed() { return seeded; }
-RndStateWords RndState() { return {state, inc}; }
-
-void SkipRnd(uint64_t n) {
+void RandomGenerator::Skip(uint64_t n) {
     // The generator's step is x -> a x + inc; n steps at once by squaring.
-    uint64_t mult = 6364136223846793005ULL, plus = inc, accMult = 1, accPlus = 0;
-    drawn += n;
+    uint64_t mult = 6364136223846793005ULL, plus = inc_, accMult = 1, accPlus = 0;
+    drawn_ += n;
     while (n > 0) {
         if (n & 1u) {
             accMult *= mult;
@@ -52,7 +40,14 @@ void SkipRnd(uint64_t n) {
         mult *= mult;
         n >>= 1u;
     }
-    state = accMult * state + accPlus;
+    state_ = accMult * state_ + accPlus;
 }
+
+double Rnd() { return programState.rnd.Next(); }
+void SeedRnd(uint64_t seed) { programState.rnd.Seed(seed); }
+uint64_t RndCount() { return programState.rnd.Drawn(); }
+uint64_t RndSeed() { return programState.rnd.Seeded(); }
+RndStateWords RndState() { return programState.rnd.Words(); }
+void SkipRnd(uint64_t n) { programState.rnd.Skip(n); }
 
 } // namespace kv

@@ -6,7 +6,36 @@
 
 namespace kv {
 
-// Uniform in [0, 1), with 24 bits of resolution (exact in float and double).
+struct RndStateWords {
+    uint64_t state, inc;
+    bool operator==(const RndStateWords&) const = default;
+};
+
+// PCG32 (O'Neill): small, fast and well distributed. Plain values, so a copy
+// draws the same numbers from where the original stood. The program's one
+// instance is ProgramState's; the free functions below draw from it.
+class RandomGenerator {
+public:
+    // Uniform in [0, 1), with 24 bits of resolution (exact in float and double).
+    double Next();
+    void Seed(uint64_t seed);
+    // Moves on by n draws at once (as n calls of Next would).
+    void Skip(uint64_t n);
+    // Numbers drawn since the last seeding, and that seed.
+    uint64_t Drawn() const { return drawn_; }
+    uint64_t Seeded() const { return seeded_; }
+    RndStateWords Words() const { return {state_, inc_}; }
+    bool operator==(const RandomGenerator&) const = default;
+
+private:
+    uint32_t Next32();
+    uint64_t state_ = 0x853c49e6748fea9bULL;
+    uint64_t inc_ = 0xda3e39cb94b95bdbULL;
+    uint64_t drawn_ = 0;
+    uint64_t seeded_ = 0;
+};
+
+// Uniform in [0, 1), from the program's generator.
 double Rnd();
 // Seed the generator (the game seeds it from the clock at start-up).
 void SeedRnd(uint64_t seed);
@@ -14,7 +43,6 @@ void SeedRnd(uint64_t seed);
 uint64_t RndCount();
 // The seed of the last seeding, and the generator's whole state (for replays).
 uint64_t RndSeed();
-struct RndStateWords { uint64_t state, inc; };
 RndStateWords RndState();
 // Moves the generator on by n draws at once (as n calls of Rnd would).
 void SkipRnd(uint64_t n);

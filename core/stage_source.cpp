@@ -11,12 +11,9 @@
 namespace kv {
 namespace {
 
-std::string& quickPlayScript = programState.stages.quickPlayScript;
-StageSource& live = programState.stages.live;
-auto& kept = programState.stages.kept;
-bool& userScoresUsed = programState.stages.userScoresUsed;
+ProgramState::Stages& Stages() { return programState.stages; }
 
-HighScoreSet& Kept(StageSource s) { return kept[static_cast<int>(s)]; }
+HighScoreSet& Kept(StageSource s) { return Stages().kept[static_cast<int>(s)]; }
 
 HighScoreSet LiveSet() { return {settings.HiScoreEasy, settings.HiScoreNormal, settings.HiScoreHard}; }
 
@@ -28,9 +25,9 @@ void SetLive(const HighScoreSet& h) {
 
 } // namespace
 
-void SetQuickPlayScript(const std::string& path) { quickPlayScript = path; }
-const std::string& QuickPlayScript() { return quickPlayScript; }
-bool QuickPlaying() { return !quickPlayScript.empty(); }
+void SetQuickPlayScript(const std::string& path) { Stages().quickPlayScript = path; }
+const std::string& QuickPlayScript() { return Stages().quickPlayScript; }
+bool QuickPlaying() { return !QuickPlayScript().empty(); }
 
 int16_t QuickPlayLook(const std::string& path) {
     // The first line, as much of it as the comment can take.
@@ -57,36 +54,38 @@ StageSource CurrentStageSource() {
 
 std::string StageSourceNote() {
     switch (CurrentStageSource()) {
-    case StageSource::QuickPlay: return FillText(Text::QuickPlayNote, quickPlayScript);
+    case StageSource::QuickPlay: return FillText(Text::QuickPlayNote, QuickPlayScript());
     case StageSource::UserStages: return FillText(Text::UserStagesNote, UserStageFolder());
     case StageSource::Game: break;
     }
     return {};
 }
 
-StageSource LiveHighScores() { return live; }
+StageSource LiveHighScores() { return Stages().live; }
 
 void UseHighScoresOf(StageSource source) {
+    StageSource& live = Stages().live;
     if (source == live) return;
     Kept(live) = LiveSet();
     live = source;
     SetLive(Kept(source));
-    if (source == StageSource::UserStages) userScoresUsed = true;
+    if (source == StageSource::UserStages) Stages().userScoresUsed = true;
 }
 
-HighScoreSet HighScoresOf(StageSource source) { return source == live ? LiveSet() : Kept(source); }
+HighScoreSet HighScoresOf(StageSource source) { return source == LiveHighScores() ? LiveSet() : Kept(source); }
 
 void SetHighScoresOf(StageSource source, const HighScoreSet& set) {
-    if (source == live) SetLive(set);
+    if (source == LiveHighScores()) SetLive(set);
     else Kept(source) = set;
 }
 
-bool UserStageScoresUsed() { return userScoresUsed; }
+bool UserStageScoresUsed() { return Stages().userScoresUsed; }
 
 void ResetHighScoreSets() {
-    for (HighScoreSet& h : kept) h = {};
-    live = StageSource::Game;
-    userScoresUsed = false;
+    ProgramState::Stages& s = Stages();
+    for (HighScoreSet& h : s.kept) h = {};
+    s.live = StageSource::Game;
+    s.userScoresUsed = false;
 }
 
 } // namespace kv

@@ -2,20 +2,11 @@
 #include "core/playfield.h"
 #include "core/rnd.h"
 #include "core/arith.h"
-#include "core/files.h"
-#include "core/program_state.h"
 
 namespace kv {
 
 World world;
 Settings settings;
-ProgramState programState;
-
-void ResetProgramStateMembers() {
-    CloseAllFiles();
-    programState = ProgramState{};
-}
-
 void Form_Resize() {
     for (auto& s : world.Stars) {
         double rx = Rnd();

@@ -106,7 +106,6 @@ struct Settings {
     int16_t DigestStage = 0;
     int32_t HiScoreEasy = 0, HiScoreNormal = 0, HiScoreHard = 0;
     int32_t JoyLeftX = 0, JoyUpY = 0, JoyRightX = 0, JoyDownY = 0;
-    std::string MusicFile;
 };
 
 extern World world;
@@ -118,8 +117,9 @@ void ResetWorld();
 void Form_Resize();
 
 // Puts every global of the game back to its program-start value: World,
-// settings and the score line, the program state (core/program_state.h) and
-// the surfaces' drawing state; used by tests and the runner.
+// settings and the score line, the program state (core/program_state.h), the
+// kinds' own behaviours and the surfaces' drawing state; used by tests and the
+// runner.
 void ResetProgramState();
 
 } // namespace kv

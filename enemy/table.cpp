@@ -2,10 +2,7 @@
 // culled or drawn, and stored back.
 #include "enemy/table.h"
 
-#include <type_traits>
-
 #include "core/arith.h"
-#include "core/program_state.h"
 #include "core/world.h"
 #include "enemy/catalogue.h"
 #include "render/pictures.h"
@@ -14,8 +11,9 @@
 namespace kv {
 namespace {
 
-auto& overrides = programState.enemies.overrides;
-static_assert(std::extent_v<decltype(ProgramState::Enemies::overrides)> == kKindLimit, "one override for each kind");
+// Behaviours tests put in a kind's place; none in play, and no part of the
+// program's state.
+Behaviour standIns[kKindLimit] = {};
 
 void DrawBossMeter() {
     World& w = world;
@@ -32,13 +30,17 @@ void DrawBossMeter() {
 } // namespace
 
 Behaviour BehaviourOf(int kind) {
-    if (kind >= 0 && kind < kKindLimit && overrides[kind]) return overrides[kind];
+    if (kind >= 0 && kind < kKindLimit && standIns[kind]) return standIns[kind];
     const KindDef* def = KindOf(kind);
     return def ? def->Run : nullptr;
 }
 
 void OverrideBehaviour(int kind, Behaviour b) {
-    if (kind >= 0 && kind < kKindLimit) overrides[kind] = b;
+    if (kind >= 0 && kind < kKindLimit) standIns[kind] = b;
+}
+
+void GiveEveryKindItsOwnBehaviour() {
+    for (Behaviour& b : standIns) b = nullptr;
 }
 
 void UpdateEnemies() {

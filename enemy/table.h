@@ -15,5 +15,6 @@ Behaviour BehaviourOf(int kind);
 // Puts another behaviour in a kind's place (tests drive the table with a
 // known one); nullptr gives the kind its own behaviour back.
 void OverrideBehaviour(int kind, Behaviour b);
+void GiveEveryKindItsOwnBehaviour();
 void UpdateEnemies();
 } // namespace kv

@@ -18,11 +18,6 @@
 namespace kv {
 namespace {
 
-int32_t& readLeft = programState.startUp.readLeft;
-int32_t& readTop = programState.startUp.readTop;
-bool& shuttingDown = programState.startUp.shuttingDown;
-auto& digestForRun = programState.startUp.digestForRun;
-
 int ZoomChecked() {
     if (Checked(Mnu::ZoomFit)) return kZoomFit;
     if (Checked(Mnu::Zoom3)) return 3;
@@ -40,8 +35,8 @@ HighScoreSet ScoresToSave(StageSource source) {
 } // namespace
 
 void ApplySettings(const SettingsRecord& r) {
-    readLeft = r.Left;
-    readTop = r.Top;
+    programState.startUp.readLeft = r.Left;
+    programState.startUp.readTop = r.Top;
     Plat().MoveWindow(r.Left, r.Top);
     settings.spflgEt = r.spflgEt;
     settings.spflgMt = r.spflgMt;
@@ -63,15 +58,15 @@ void ApplySettings(const SettingsRecord& r) {
 }
 
 void ChooseDigestStageForRun(int stage) {
-    digestForRun = {true, settings.flgDigest, settings.DigestStage, Wrap16(stage - 1)};
+    programState.startUp.digestForRun = {true, settings.flgDigest, settings.DigestStage, Wrap16(stage - 1)};
     settings.flgDigest = 1;
     settings.DigestStage = Wrap16(stage - 1);
 }
 
 SettingsRecord CurrentSettings() {
     SettingsRecord r;
-    r.Left = readLeft;
-    r.Top = readTop;
+    r.Left = programState.startUp.readLeft;
+    r.Top = programState.startUp.readTop;
     int32_t l, t;
     if (Plat().WindowPosition(l, t)) {
         r.Left = l;
@@ -86,9 +81,10 @@ SettingsRecord CurrentSettings() {
     r.scrStars = settings.scrStars;
     r.flgDigest = settings.flgDigest;
     r.DigestStage = settings.DigestStage;
-    if (digestForRun.active && settings.flgDigest == 1 && settings.DigestStage == digestForRun.runStage) {
-        r.flgDigest = digestForRun.flgDigest;
-        r.DigestStage = digestForRun.DigestStage;
+    const auto& run = programState.startUp.digestForRun;
+    if (run.active && settings.flgDigest == 1 && settings.DigestStage == run.runStage) {
+        r.flgDigest = run.flgDigest;
+        r.DigestStage = run.DigestStage;
     }
     // Only the game's own stages raise kavrin.ini's high scores.
     // departs: user-stage-scores-apart
@@ -149,13 +145,13 @@ void StartUp(unsigned long long seed) {
     ResetWorld();
 }
 
-bool ShuttingDown() { return shuttingDown; }
+bool ShuttingDown() { return programState.startUp.shuttingDown; }
 
 void ShutDown() {
     // Runs once: the close box arriving after the Exit item (or a signal
     // during either) finds it done.
-    if (shuttingDown) return;
-    shuttingDown = true;
+    if (programState.startUp.shuttingDown) return;
+    programState.startUp.shuttingDown = true;
     Platform& p = Plat();
     // A game being recorded gets its footer; a replay being played gives the
     // player's own settings back before they are written.

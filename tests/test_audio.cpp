@@ -11,6 +11,7 @@
 #include "assets/embedded.h"
 #include "audio/audio.h"
 #include "core/menu.h"
+#include "core/program_state.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 
@@ -46,12 +47,12 @@ TEST_F(AudioTest, PlayMusicStopsFirstAndRemembersWhatPlays) {
         std::filesystem::remove(folder / "stage1.mid");
         std::filesystem::remove(folder / "my tune.mid");
         if (c.exists) test::WriteFile(c.path, "MThd");
-        settings.MusicFile = c.playing;
+        programState.music.file = c.playing;
         plat->mciResult = c.result;
         plat->mci.clear();
         PlayMusic(c.path);
         EXPECT_EQ(plat->mci, c.sent) << c.what;
-        EXPECT_EQ(settings.MusicFile, c.after) << c.what;
+        EXPECT_EQ(programState.music.file, c.after) << c.what;
     }
 }
 
@@ -65,7 +66,7 @@ TEST_F(AudioTest, StopMusicSendsTheNameEvenWhenEmpty) {
     PlayMusic(Path("stage2.mid"));
     StopMusic();
     EXPECT_EQ(plat->mci, (std::vector<std::string>{"stop ", "play " + Path("stage2.mid"), "stop " + Path("stage2.mid")}));
-    EXPECT_EQ(settings.MusicFile, "");
+    EXPECT_EQ(programState.music.file, "");
 }
 
 TEST_F(AudioTest, MusicSwitchSilencesAtOnceAndWaitsForTheNextMusicEvent) {
@@ -75,13 +76,13 @@ TEST_F(AudioTest, MusicSwitchSilencesAtOnceAndWaitsForTheNextMusicEvent) {
     Give("stage2.mid");
     ASSERT_TRUE(Checked(Mnu::Music));
     StartStage(1);
-    ASSERT_EQ(settings.MusicFile, Path("stage1.mid"));
+    ASSERT_EQ(programState.music.file, Path("stage1.mid"));
 
     plat->mci.clear();
     MenuCommand(Mnu::Music);
     EXPECT_FALSE(Checked(Mnu::Music));
     EXPECT_EQ(plat->mci, std::vector<std::string>{"stop " + Path("stage1.mid")});
-    EXPECT_EQ(settings.MusicFile, "");
+    EXPECT_EQ(programState.music.file, "");
 
     StartStage(2);   // unchecked: the stage starts in silence
     MenuCommand(Mnu::Music);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/program_state.h"
 #include "core/world.h"
 #include "platform/headless/world_json.h"
 #include "support/fixture.h"
@@ -22,7 +23,7 @@ TEST_F(WorldJsonDump, HoldsEverySettingWithItsValue) {
     s.HiScoreEasy = 1111; s.HiScoreNormal = 2222; s.HiScoreHard = 3333;
     // Distinct, and wider than 16 bits where the field is: a swapped or narrowed one shows.
     s.JoyLeftX = 70001; s.JoyUpY = -12; s.JoyRightX = 65535; s.JoyDownY = 40961;
-    s.MusicFile = "stage\"3\".mid";
+    programState.music.file = "stage\"3\".mid";   // dumped with the settings, where it always was
     const std::string json = WorldJson();
     const char* expected[] = {
         "\"flgJoystick\":1",    "\"spflgEt\":1",         "\"spflgMt\":0",        "\"spflgBm\":1",

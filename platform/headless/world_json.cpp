@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/program_state.h"
 #include "core/score.h"
 #include "core/world.h"
 #include "core/world_fields.h"
@@ -123,7 +124,8 @@ std::string WorldJson() {
     j.Num("HiScoreNormal", s.HiScoreNormal); j.Num("HiScoreHard", s.HiScoreHard);
     j.Num("JoyLeftX", s.JoyLeftX); j.Num("JoyUpY", s.JoyUpY); j.Num("JoyRightX", s.JoyRightX);
     j.Num("JoyDownY", s.JoyDownY);
-    j.Str("MusicFile", s.MusicFile);
+    // Kept where it has always been read, though it is run-time state.
+    j.Str("MusicFile", programState.music.file);
     j.Close('}');
     j.Open("ScoreLine", '{');
     j.Str("lblShotmode", scoreLine.lblShotmode); j.Str("lblLevel", scoreLine.lblLevel);

@@ -11,7 +11,7 @@
 #include "core/world.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/keys_dialog.h"
-#include "platform/qt/menu_bar.h"
+#include "platform/qt/menu_bar_view.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/score_row.h"
@@ -34,16 +34,16 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
     setCentralWidget(client);
     playfield_ = new PlayfieldView(Ksmap, client);
     row_ = new ScoreRow(client);
-    menus_ = new MenuBar(*this, platform_);
-    connect(menus_, &MenuBar::commandRun, this, &MainWindow::SyncMenus);
-    connect(menus_, &MenuBar::volumeWanted, this, &MainWindow::OpenVolumeDialog);
-    connect(menus_, &MenuBar::keysWanted, this, &MainWindow::OpenKeysDialog);
-    connect(menus_, &MenuBar::screenshotWanted, this, &MainWindow::TakeScreenshot);
+    menus_ = new MenuBarView(*this, platform_);
+    connect(menus_, &MenuBarView::commandRun, this, &MainWindow::SyncMenus);
+    connect(menus_, &MenuBarView::volumeWanted, this, &MainWindow::OpenVolumeDialog);
+    connect(menus_, &MenuBarView::keysWanted, this, &MainWindow::OpenKeysDialog);
+    connect(menus_, &MenuBarView::screenshotWanted, this, &MainWindow::TakeScreenshot);
     SetGameCaption(TextOf(Text::Title));
     SetKeyMap(ReadKeyMap(platform_.AppPath()));
     layout_ = new WindowLayout(*this, *client, *playfield_, *row_);
     connect(layout_, &WindowLayout::zoomLimitChanged, this, &MainWindow::SyncMenus);
-    connect(layout_, &WindowLayout::fullScreenChanged, menus_, &MenuBar::SetFullScreen);
+    connect(layout_, &WindowLayout::fullScreenChanged, menus_, &MenuBarView::SetFullScreen);
     SyncMenus();
     Present();
 }

@@ -1,4 +1,4 @@
-// Form1: the main window. It owns the menu bar (MenuBar), the playfield and
+// Form1: the main window. It owns the menu bar (MenuBarView), the playfield and
 // the score line in its client area (ScoreRow), laid out at the zoom and in
 // the place WindowLayout keeps; it hands the keys to the game and opens the
 // desktop's own dialogs.
@@ -10,7 +10,7 @@
 
 namespace kv {
 
-class MenuBar;
+class MenuBarView;
 class PlayfieldView;
 class QtPlatform;
 class ScoreRow;
@@ -32,7 +32,7 @@ public:
     // Shows the window with its frame at p (screen pixels), at its final size.
     void ShowAt(QPoint p);
 
-    MenuBar& Menus() { return *menus_; }
+    MenuBarView& Menus() { return *menus_; }
     WindowLayout& Layout() { return *layout_; }
     ScoreRow& Row() { return *row_; }
     PlayfieldView* Playfield() { return playfield_; }
@@ -64,7 +64,7 @@ private:
     QtPlatform& platform_;
     PlayfieldView* playfield_ = nullptr;
     ScoreRow* row_ = nullptr;
-    MenuBar* menus_ = nullptr;
+    MenuBarView* menus_ = nullptr;
     WindowLayout* layout_ = nullptr;
     std::string caption_;
     KeyMap keys_;

@@ -15,7 +15,7 @@
 #include "core/world.h"
 #include "platform/platform.h"
 #include "platform/qt/main_window.h"
-#include "platform/qt/menu_bar.h"
+#include "platform/qt/menu_bar_view.h"
 #include "platform/qt/replay_chooser.h"
 #include "shell/replay_files.h"
 

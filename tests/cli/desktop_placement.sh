@@ -92,6 +92,15 @@ set_line -750,1800
 printf 'zoom=2\r\n' > "$view"
 start_game --fullscreen
 keys alt+Return
-frame_becomes "-50 21 668 1003" || fail "started fullscreen at 2x, left it for $(frame_rect)"
+# (The menu bar's height, and so the frame's, depends on the fonts installed.)
+left_at_foot() {
+    for _ in $(seq 50); do
+        read -r lx ly lw lh < <(frame_rect)
+        [ "$lx $lw" = "-50 668" ] && [ $((ly + lh)) -eq 1024 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+left_at_foot || fail "started fullscreen at 2x, left it for $(frame_rect)"
 close_game
 echo "ok: a frame partly off the left or right edge comes back unchanged"

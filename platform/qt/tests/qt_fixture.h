@@ -19,7 +19,7 @@
 
 #include "core/world.h"
 #include "platform/qt/main_window.h"
-#include "platform/qt/menu_bar.h"
+#include "platform/qt/menu_bar_view.h"
 #include "platform/qt/score_row.h"
 #include "platform/qt/window_layout.h"
 #include "platform/qt/qt_platform.h"

@@ -296,7 +296,7 @@
     </message>
 </context>
 <context>
-    <name>kv::MenuBar</name>
+    <name>kv::MenuBarView</name>
     <message>
         <source>音量(&amp;V)...</source>
         <translation>&amp;Volume...</translation>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's menu bar, built from the menu table (core/menu.h) with our
-// own items beside it: captions in the current language, checks and greying
-// following the table. An open menu holds the game; once every menu is
+// The window's menu bar: the program's MenuBar (core/menu.h) shown, with
+// our own items beside its table: captions in the current language, checks
+// and greying following the program's. An open menu holds the game; once every menu is
 // closed, and from a game's first frame, the keyboard is the game's again.
 #pragma once
 #include <QObject>
@@ -20,12 +20,12 @@ class FullScreenMenu;
 class KeyMap;
 class QtPlatform;
 
-class MenuBar : public QObject {
+class MenuBarView : public QObject {
     Q_OBJECT
 public:
     // Builds the menus into window's menu bar; their shortcuts work on the
     // window itself, so they work with the bar hidden in fullscreen too.
-    MenuBar(QMainWindow& window, QtPlatform& platform);
+    MenuBarView(QMainWindow& window, QtPlatform& platform);
 
     // Menu table -> menu bar: captions stay, checks and enabled states follow.
     void Sync();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/menu_bar.h"
+#include "platform/qt/menu_bar_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,18 +42,18 @@ constexpr const char* kSourceCaption = "kvSourceCaption";
 
 } // namespace
 
-MenuBar::MenuBar(QMainWindow& window, QtPlatform& platform)
+MenuBarView::MenuBarView(QMainWindow& window, QtPlatform& platform)
     : QObject(&window), window_(window), bar_(window.menuBar()), platform_(platform) {
     Build();
     bar_->installEventFilter(this);
     new AltGuard([this] { return world.GameMode != Title && window_.isActiveWindow(); }, this);
 }
 
-void MenuBar::HoldsTheGame(QMenu* menu) {
+void MenuBarView::HoldsTheGame(QMenu* menu) {
     connect(menu, &QMenu::aboutToShow, this, [this] { platform_.MenuShown(); });
 }
 
-QMenu* MenuBar::AddMenu(QWidget* parent, Mnu m) {
+QMenu* MenuBarView::AddMenu(QWidget* parent, Mnu m) {
     QMenu* menu = new QMenu(TranslatedMenuCaption(kv::MenuOf(m).caption), parent);
     menus_[static_cast<int>(m)] = menu;
     actions_[static_cast<int>(m)] = menu->menuAction();
@@ -68,7 +68,7 @@ QMenu* MenuBar::AddMenu(QWidget* parent, Mnu m) {
     return menu;
 }
 
-void MenuBar::AddItem(QMenu* menu, Mnu m) {
+void MenuBarView::AddItem(QMenu* menu, Mnu m) {
     const MenuItem& item = kv::MenuOf(m);
     if (std::string_view(item.caption) == "-") {
         actions_[static_cast<int>(m)] = menu->addSeparator();
@@ -85,7 +85,7 @@ void MenuBar::AddItem(QMenu* menu, Mnu m) {
     });
 }
 
-QAction* MenuBar::AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
+QAction* MenuBarView::AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
     QAction* a = menu->addAction(tr(caption));
     a->setObjectName(name);
     a->setProperty(kSourceCaption, QByteArray(caption));
@@ -93,31 +93,31 @@ QAction* MenuBar::AddExtra(QMenu* menu, const char* name, const char* caption, c
     return a;
 }
 
-QAction* MenuBar::Extra(const char* name) const { return window_.findChild<QAction*>(name); }
+QAction* MenuBarView::Extra(const char* name) const { return window_.findChild<QAction*>(name); }
 
-QMenu* MenuBar::FullScreenMenuOf() { return fullScreenMenu_->Menu(); }
+QMenu* MenuBarView::FullScreenMenuOf() { return fullScreenMenu_->Menu(); }
 
-void MenuBar::AddItems(QMenu* menu, std::initializer_list<Mnu> items) {
+void MenuBarView::AddItems(QMenu* menu, std::initializer_list<Mnu> items) {
     for (Mnu m : items) AddItem(menu, m);
 }
 
-void MenuBar::AddSubmenu(QMenu* menu, Mnu m, std::initializer_list<Mnu> items) {
+void MenuBarView::AddSubmenu(QMenu* menu, Mnu m, std::initializer_list<Mnu> items) {
     QMenu* sub = AddMenu(menu, m);
     AddItems(sub, items);
     menu->addMenu(sub);
 }
 
-QMenu* MenuBar::BuildOptionMenu() {
+QMenu* MenuBarView::BuildOptionMenu() {
     QMenu* option = AddMenu(bar_, Mnu::Option);
     AddItems(option, {Mnu::Music, Mnu::Sound});
     connect(AddExtra(option, "mnuVolume", QT_TR_NOOP("音量(&V)..."), nullptr), &QAction::triggered, this,
-            &MenuBar::volumeWanted);
+            &MenuBarView::volumeWanted);
     AddItem(option, Mnu::Minus3);
     AddSubmenu(option, Mnu::Difficulty, {Mnu::Easy, Mnu::Normal, Mnu::Hard});
     AddSubmenu(option, Mnu::Change, {Mnu::Auto, Mnu::Manual});
     AddItem(option, Mnu::Program);
     connect(AddExtra(option, "mnuKeys", QT_TR_NOOP("キー設定(&K)..."), nullptr), &QAction::triggered, this,
-            &MenuBar::keysWanted);
+            &MenuBarView::keysWanted);
     AddItems(option, {Mnu::Minus, Mnu::Fps, Mnu::Nowait});
     QAction* inactive = AddExtra(option, "mnuPauseInactive", QT_TR_NOOP("非アクティブ時に一時停止(&I)"), nullptr);
     inactive->setCheckable(true);
@@ -126,13 +126,13 @@ QMenu* MenuBar::BuildOptionMenu() {
     return option;
 }
 
-QMenu* MenuBar::BuildViewMenu() {
+QMenu* MenuBarView::BuildViewMenu() {
     // Our own: the window zoom, the screenshot, the language.
     QMenu* view = AddMenu(bar_, Mnu::View);
     AddItems(view, {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit, Mnu::Minus5, Mnu::FullScreen});
     view->addSeparator();
     connect(AddExtra(view, "mnuScreenshot", QT_TR_NOOP("スクリーンショット(&S)"), "F9"), &QAction::triggered, this,
-            &MenuBar::screenshotWanted);
+            &MenuBarView::screenshotWanted);
     view->addSeparator();
     auto* language = new LanguageMenu(platform_.AppPath(), view);
     HoldsTheGame(language);
@@ -140,7 +140,7 @@ QMenu* MenuBar::BuildViewMenu() {
     return view;
 }
 
-void MenuBar::Build() {
+void MenuBarView::Build() {
     QMenu* game = AddMenu(bar_, Mnu::Game);
     AddItems(game, {Mnu::Start, Mnu::Pause, Mnu::Break, Mnu::Minus2, Mnu::End});
     QMenu* option = BuildOptionMenu();
@@ -161,7 +161,7 @@ void MenuBar::Build() {
         if (!a->shortcut().isEmpty()) window_.addAction(a);
 }
 
-void MenuBar::Retranslate() {
+void MenuBarView::Retranslate() {
     for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) {
         QAction* a = actions_[i];
         if (a && !a->isSeparator()) a->setText(TranslatedMenuCaption(kv::MenuOf(static_cast<Mnu>(i)).caption));
@@ -170,7 +170,7 @@ void MenuBar::Retranslate() {
         if (QVariant source = a->property(kSourceCaption); source.isValid()) a->setText(tr(source.toByteArray().constData()));
 }
 
-void MenuBar::Sync() {
+void MenuBarView::Sync() {
     for (int i = 0; i < static_cast<int>(Mnu::Count); ++i) {
         QAction* a = actions_[i];
         if (!a) continue;
@@ -180,13 +180,13 @@ void MenuBar::Sync() {
     }
 }
 
-void MenuBar::GiveKeysOnGameStart() {
+void MenuBarView::GiveKeysOnGameStart() {
     bool playing = world.GameMode != Title;
     if (playing && !playing_) GiveKeysToGame();
     playing_ = playing;
 }
 
-void MenuBar::GiveKeysToGame() {
+void MenuBarView::GiveKeysToGame() {
     // An open menu keeps the keys until it closes (its own aboutToHide comes back here).
     if (QApplication::activePopupWidget()) return;
     // Out of the menu bar's keyboard mode (a lone Alt, a menu closed with Esc):
@@ -195,24 +195,24 @@ void MenuBar::GiveKeysToGame() {
         window_.setFocus(Qt::OtherFocusReason);
 }
 
-void MenuBar::SetPauseKeys(const KeyMap& map) {
+void MenuBarView::SetPauseKeys(const KeyMap& map) {
     QList<QKeySequence> pause;
     for (int s = 0; s < kKeysPerAction; ++s)
         if (KeyCode k = map.At(KeyAction::Pause, s)) pause.append(QKeySequence(QKeyCombination::fromCombined(k)));
     Action(Mnu::Pause)->setShortcuts(pause);
 }
 
-void MenuBar::SetFullScreen(bool on) {
+void MenuBarView::SetFullScreen(bool on) {
     if (on) fullScreenMenu_->Start();
     else fullScreenMenu_->Stop();
 }
 
-bool MenuBar::PausesWhenInactive() const {
+bool MenuBarView::PausesWhenInactive() const {
     QAction* a = Extra("mnuPauseInactive");
     return a && a->isChecked();
 }
 
-bool MenuBar::eventFilter(QObject* o, QEvent* e) {
+bool MenuBarView::eventFilter(QObject* o, QEvent* e) {
     // The menu bar can keep the focus after its keyboard mode has ended,
     // nothing highlighted: it would eat Esc for good. Such a key is the game's.
     if (o == bar_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && !bar_->activeAction() &&
