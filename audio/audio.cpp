@@ -1,4 +1,4 @@
-// Sound effects from memory and music through the sequencer's text commands.
+// Sound effects from memory and music through the sequencer.
 #include "audio/audio.h"
 #include "assets/embedded.h"
 #include "core/files.h"
@@ -39,8 +39,8 @@ void PlayEffectIfOn(Sfx s) {
 }
 
 void StopMusic() {
-    // Sent even when nothing plays: the command then fails harmlessly.
-    Plat().MciSendString("stop " + programState.music.file);
+    // Asked even when nothing plays: the sequencer then has nothing to stop.
+    Plat().StopMusic();
     programState.music.file.clear();
 }
 
@@ -48,8 +48,7 @@ void PlayMusic(const std::string& path) {
     if (!programState.music.file.empty()) StopMusic();
     if (!FileExists(path)) return;
     // Any result but a busy port counts as playing, so the file is stopped later.
-    int r = Plat().MciSendString("play " + path);
-    if (r != kMciPortBusy) programState.music.file = path;
+    if (Plat().StartMusic(path) != MusicResult::PortBusy) programState.music.file = path;
 }
 
 } // namespace kv

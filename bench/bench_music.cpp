@@ -25,7 +25,7 @@ void BM_Tune(benchmark::State& state, const std::string& path) {
     }
     std::vector<float> block(2 * kBlockFrames);
     for (auto _ : state) {
-        if (audio.Mci("play " + path) != 0) {
+        if (audio.StartMusic(path) != kv::MusicResult::Playing) {
             state.SkipWithError("the tune does not play");
             return;
         }

@@ -134,7 +134,7 @@ void StageResultsWork() {
             // An author's loop: back to the title, where Start reads the file again.
             ResetCommand();
         } else if (settings.flgDigest == 1) {
-            if (DigestPrompt() == vbYes) {
+            if (DigestPrompt() == Answer::Yes) {
                 ResetCommand();
                 StartCommand();
             } else {
@@ -232,7 +232,7 @@ void StartStage(int16_t stage) {
         Text why = f.type == PathFacts::None   ? Text::StageFileMissing
                    : f.type != PathFacts::File ? Text::StageFileNotRegular
                                                : Text::StageFileUnreadable;
-        PlayBox(FillText(why, name), vbOKOnly | vbExclamation, TextOf(Text::Title));
+        PlayBox(BoxKind::Warning, FillText(why, name), TextOf(Text::Title));
         ResetCommand();
         return;
     }

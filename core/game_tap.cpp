@@ -10,10 +10,10 @@ GameTap* tap = nullptr;
 GameTap* Tap() { return tap; }
 void SetTap(GameTap* t) { tap = t; }
 
-int PlayBox(const std::string& text, int style, const std::string& title) {
-    int answer = 0;
+Answer PlayBox(BoxKind kind, const std::string& text, const std::string& title) {
+    Answer answer = DismissAnswer(kind);
     if (tap && tap->AnswerFor(answer)) return answer;
-    answer = Plat().MsgBox(text, style, title);
+    answer = Plat().Ask(kind, text, title);
     if (tap) tap->Answered(answer);
     return answer;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/menu.h"
+#include "platform/platform.h"
 #include "player/input.h"
 
 namespace kv {
@@ -29,8 +30,8 @@ public:
     virtual void Events() {}
     // Before a message box that changes play: true with answer filled skips
     // the box. Answered tells the box's answer.
-    virtual bool AnswerFor(int& answer) { (void)answer; return false; }
-    virtual void Answered(int answer) { (void)answer; }
+    virtual bool AnswerFor(Answer& answer) { (void)answer; return false; }
+    virtual void Answered(Answer answer) { (void)answer; }
     // The program is ending (before the settings are written).
     virtual void Closing() {}
     // The settings line about to be written: a replay being played puts the
@@ -48,6 +49,6 @@ void SetTap(GameTap* t);
 
 // A message box whose answer changes the course of play (the digest prompt,
 // the missing stage script): a replay records or supplies the answer.
-int PlayBox(const std::string& text, int style, const std::string& title);
+Answer PlayBox(BoxKind kind, const std::string& text, const std::string& title);
 
 } // namespace kv

@@ -101,8 +101,8 @@ void DrawResultsScreen() {
     PrintAt(70, 320, std::string_view(line, static_cast<size_t>(n)));
 }
 
-int DigestPrompt() {
-    return PlayBox(TextOf(Text::DigestQuestion), vbYesNo | vbQuestion | vbDefaultButton2, TextOf(Text::DigestTitle));
+Answer DigestPrompt() {
+    return PlayBox(BoxKind::Question, TextOf(Text::DigestQuestion), TextOf(Text::DigestTitle));
 }
 
 } // namespace kv

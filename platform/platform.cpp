@@ -14,6 +14,16 @@ Platform& Plat() {
 
 void SetPlatform(Platform* p) { currentPlatform = p; }
 
+Answer DefaultAnswer(BoxKind kind) { return kind == BoxKind::Question ? Answer::No : Answer::Ok; }
+
+Answer DismissAnswer(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::OkCancel: return Answer::Cancel;
+    case BoxKind::Question: return Answer::No;
+    default: return Answer::Ok;
+    }
+}
+
 #ifndef KORVANE_DATA_FROM_BIN
 #define KORVANE_DATA_FROM_BIN "../share/korvane"
 #endif

@@ -2,9 +2,15 @@
 // only this and the host (platform/host.h: files and the process, the same
 // on every build); the desktop (Qt + SDL + FluidSynth) and the headless
 // build (fake clock, scripted input, recorded sound) each implement it.
+//
+// Every call is made from the frame loop's thread. Each method says what it
+// gives on failure, whether it blocks, and whether game code may run inside
+// it ("runs events": menu commands, dialog buttons and the shut-down path
+// may run before it returns; no frame ever does).
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kv {
@@ -12,86 +18,143 @@ namespace kv {
 // Keys the game polls. Keypad 8/4/6/2 are separate from the cursor keys.
 enum class Key : int { Left, Right, Up, Down, Pad8, Pad4, Pad6, Pad2, Ctrl, Z, Shift, X, Count };
 
-// Joystick 1, positions on the device's own range (0..65535 on ours).
-struct JoyInfo { uint32_t wXpos = 0, wYpos = 0, wZpos = 0, wButtons = 0; };
-struct JoyCaps { uint32_t wXmin = 0, wXmax = 0, wYmin = 0, wYmax = 0; };
-inline constexpr uint32_t kJoyButton1 = 1, kJoyButton2 = 2;
-
-// Message-box style bits and answers, with the values the game was written with.
-enum MsgBoxStyle : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton2 = 256,
+// Joystick 1 at the moment of reading.
+struct JoyState {
+    uint32_t x = 0, y = 0;           // on the range JoystickRange() gives
+    bool button1 = false, button2 = false;
+    bool connected = false;          // false: none plugged in, or the read failed; the rest is then 0
 };
-enum MsgBoxAnswer : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+// The range the joystick's positions lie on, ends included.
+struct JoyRange { uint32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0; };
 
-// The sequencer's error for an output port that is already in use.
-inline constexpr int kMciPortBusy = 337;
+// The message boxes the game shows: their buttons, icon and default button.
+enum class BoxKind {
+    Note,       // OK alone, no icon
+    Warning,    // OK alone, an exclamation mark
+    OkCancel,   // OK and Cancel, no icon; Enter answers OK
+    Question,   // Yes and No, a question mark; Enter answers No
+};
+// The button that closed a box. The numbers are those a replay file records.
+enum class Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+// The answer of the box's default button, the one Enter presses.
+Answer DefaultAnswer(BoxKind kind);
+// The answer of a box closed without a button (Escape, its close box, the
+// program ending): Cancel or No where the box has them, else OK.
+Answer DismissAnswer(BoxKind kind);
+
+// How the start of a tune went. The numbers are the sequencer's own error
+// numbers, as the game was written against them.
+enum class MusicResult : int {
+    Playing = 0,
+    PortBusy = 337,        // no output to play on: nothing plays
+    CannotLoadSynth = 266, // no instruments to play it with: nothing plays
+    FileNotFound = 275,
+    InvalidFile = 296,     // not a Standard MIDI File
+};
+
+// A point on the desktop in its pixels: the main window's top-left corner.
+struct ScreenPoint {
+    int32_t x = 0, y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
 
 class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Milliseconds on one monotonic clock (serves both tick count and timer).
+    // --- time ---
+    // Milliseconds on one monotonic clock (serves both tick count and timer);
+    // wraps after 49 days. Never fails, never blocks.
     virtual uint32_t Ticks() = 0;
-    // Returns once Ticks() has reached deadline.
+    // Blocks until Ticks() has reached deadline (at once when it has).
+    // Runs no events.
     virtual void WaitUntil(uint32_t deadline) = 0;
-    // Returns once Ticks() has reached deadline, or sooner when window events
-    // have come and been handled. A platform that cannot wait for events
-    // looks again every 10 ms.
+    // Blocks until Ticks() has reached deadline, or sooner when window events
+    // have come; runs events. A platform that cannot wait for events looks
+    // again every 10 ms.
     virtual void WaitForEvents(uint32_t deadline) {
         uint32_t now = Ticks();
         WaitUntil(deadline - now > 10 ? now + 10 : deadline);
     }
 
-    // Delivers every pending window event: menu commands, dialogs, the close box.
+    // --- the window ---
+    // Delivers every pending window event and returns; runs events. While
+    // a drop-down menu is open it blocks until the menu closes.
     virtual void DoEvents() = 0;
     // True once the shut-down path has run; the frame loop then returns.
     virtual bool Quitting() = 0;
-
+    // Sets the main window's caption. Never fails, never blocks.
     virtual void SetCaption(const std::string& text) = 0;
     // Shows the playfield surface, the meter window and the score line.
+    // Never fails; does not wait for the display. Runs no events.
     virtual void Present() = 0;
-    // Bits per pixel of the playfield's device.
+    // Bits per pixel of the playfield's device. Never fails, never blocks.
     virtual int ColorDepth() = 0;
+    // Places the main window's top-left corner. A place from which the
+    // player could not reach the window's bars gives the usual place
+    // instead. Never blocks.
+    virtual void MoveWindow(ScreenPoint topLeft) { (void)topLeft; }
+    // Where the main window's top-left corner stands; nothing when there is
+    // no window or the window system does not tell. Never blocks.
+    virtual std::optional<ScreenPoint> WindowPosition() { return std::nullopt; }
 
+    // --- input ---
+    // The key's state at the moment of the call, whatever window has the
+    // focus; false for a key the platform cannot see. Never blocks.
     virtual bool KeyDown(Key k) = 0;
-    // joyGetPos: false when there is no joystick or the read fails.
-    virtual bool JoyGetPos(JoyInfo& out) = 0;
-    virtual void JoyGetDevCaps(JoyCaps& out) = 0;
+    // Joystick 1 at the moment of the call; not connected (all 0) when there
+    // is none or the read fails. Finds a device plugged in since the last
+    // call. Never blocks.
+    virtual JoyState ReadJoystick() = 0;
+    // The range ReadJoystick's positions lie on; all 0 when it cannot be
+    // known. Never blocks.
+    virtual JoyRange JoystickRange() = 0;
 
-    // A modal box; text lines are separated by '\r'. Returns an MsgBoxAnswer.
-    virtual int MsgBox(const std::string& text, int style, const std::string& title) = 0;
-
-    // One effect voice: a whole RIFF WAVE image; cuts off the one still playing.
-    virtual void PlaySound(int id, const uint8_t* wave, size_t size) = 0;
-    // The sequencer's text commands: "open sequencer", "close sequencer",
-    // "play PATH", "stop PATH". Returns 0 or an error number (kMciPortBusy).
-    virtual int MciSendString(const std::string& command) = 0;
-
-    virtual void HelpOpen() = 0;
-    virtual void HelpClose() = 0;
-
-    // The program folder, with a trailing '/'.
-    virtual std::string AppPath() = 0;
-
-    // Dialogs opened by the menu: the detailed settings and the version box.
+    // --- message boxes and dialogs ---
+    // A modal box; lines of text are separated by '\r'. Blocks until it is
+    // answered and runs events meanwhile (the game is held). Once the
+    // program is ending, or when the shut-down path closes the box, it
+    // answers DismissAnswer(kind).
+    virtual Answer Ask(BoxKind kind, const std::string& text, const std::string& title) = 0;
+    // The detailed-settings dialog and the version box: modal, blocking
+    // until closed, running events meanwhile (the dialog's buttons run game
+    // code). Do nothing once the program is ending.
     virtual void ShowSettingsDialog() = 0;
     virtual void ShowVersionDialog() = 0;
-    // Ends the program after the shut-down sequence has run.
-    virtual void Quit() = 0;
+    // The help window at its contents; not modal, returns at once. A game
+    // in progress is paused first (the Pause command runs). A help file
+    // that cannot be shown is the help window's to say.
+    virtual void HelpOpen() = 0;
+    // Closes the help window if it is open. Never blocks.
+    virtual void HelpClose() = 0;
 
+    // --- sound ---
+    // One effect voice: a whole RIFF WAVE image, which must stay in memory
+    // for the program's life; cuts off the one still playing. Returns at
+    // once. An image that cannot be played, or no sound device, is silence.
+    virtual void PlaySound(int id, const uint8_t* wave, size_t size) = 0;
+    // The MIDI sequencer, opened at start-up and closed at exit; closing it
+    // silences the music. A failure is not told: the tunes then do not
+    // start. Never block.
+    virtual void OpenSequencer() = 0;
+    virtual void CloseSequencer() = 0;
+    // Starts a Standard MIDI File from its beginning, in the background, in
+    // place of any tune still playing; returns at once. Anything but Playing
+    // leaves silence.
+    virtual MusicResult StartMusic(const std::string& path) = 0;
+    // Silences the tune playing; nothing when none plays. Returns at once.
+    virtual void StopMusic() = 0;
+
+    // --- the program ---
+    // The program folder, with a trailing '/'. Never fails.
+    virtual std::string AppPath() = 0;
+    // Ends the program after the shut-down sequence has run: closes every
+    // open dialog and box, hides the window; Quitting() is true from then
+    // on. Returns at once.
+    virtual void Quit() = 0;
     // The desktop keeps "kavrin.ini" and places its window; the headless
     // runner does neither, so a player's settings never change a replay.
     virtual bool KeepsSettingsFile() { return false; }
-    // Places the main window's top-left corner, in twips (15 per pixel).
-    virtual void MoveWindow(int32_t leftTwips, int32_t topTwips) { (void)leftTwips; (void)topTwips; }
-    // The main window's top-left corner in twips; false when there is no window.
-    virtual bool WindowPosition(int32_t& leftTwips, int32_t& topTwips) {
-        (void)leftTwips;
-        (void)topTwips;
-        return false;
-    }
 };
 
 // The program folder of the binary EXE: INSTALLED (the way from the binary's

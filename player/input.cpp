@@ -22,18 +22,20 @@ std::string CornerPrompt(Text corner) { return FillText(Text::CalibrationPrompt,
 // The joystick is read when it is chosen and one answers; else the
 // keyboard, so that choosing it with none plugged in never leaves the ship
 // without controls.
-bool ReadsJoystick(JoyInfo& j) {
+bool ReadsJoystick(JoyState& j) {
     // departs: joystick-absent-keyboard
-    return settings.flgJoystick != 0 && Plat().JoyGetPos(j);
+    if (settings.flgJoystick == 0) return false;
+    j = Plat().ReadJoystick();
+    return j.connected;
 }
 
 // The devices' state, mapped: joystick when chosen, else the keyboard.
 Direction DeviceDirection() {
     Direction d;
-    if (JoyInfo j; ReadsJoystick(j)) {
+    if (JoyState j; ReadsJoystick(j)) {
         // Compared as wide signed values: the thresholds may lie in either order
         // after a calibration, and the formula is the rule in both cases.
-        int64_t x = j.wXpos, y = j.wYpos;
+        int64_t x = j.x, y = j.y;
         d.dx = Wrap16(T(x > settings.JoyLeftX) - T(x < settings.JoyRightX));
         d.dy = Wrap16(T(y > settings.JoyUpY) - T(y < settings.JoyDownY));
         return d;
@@ -47,9 +49,9 @@ Direction DeviceDirection() {
 
 Buttons DeviceButtons() {
     Buttons b;
-    if (JoyInfo j; ReadsJoystick(j)) {
-        b.Button1 = T((j.wButtons & kJoyButton1) != 0);
-        b.Button2 = T((j.wButtons & kJoyButton2) != 0);
+    if (JoyState j; ReadsJoystick(j)) {
+        b.Button1 = T(j.button1);
+        b.Button2 = T(j.button2);
         return b;
     }
     if (Held(Key::Shift, Key::X)) b.Button2 = 1;
@@ -73,11 +75,10 @@ Buttons ReadButtons() {
 }
 
 void SetJoystickThresholds() {
-    JoyCaps caps{};
-    Plat().JoyGetDevCaps(caps);
-    // The record's fields are signed 32-bit on the game's side.
-    double xmin = static_cast<int32_t>(caps.wXmin), xmax = static_cast<int32_t>(caps.wXmax);
-    double ymin = static_cast<int32_t>(caps.wYmin), ymax = static_cast<int32_t>(caps.wYmax);
+    const JoyRange range = Plat().JoystickRange();
+    // The range's ends are signed 32-bit on the game's side.
+    double xmin = static_cast<int32_t>(range.xMin), xmax = static_cast<int32_t>(range.xMax);
+    double ymin = static_cast<int32_t>(range.yMin), ymax = static_cast<int32_t>(range.yMax);
     settings.JoyLeftX = CInt((xmax - xmin) / 4 + xmin);
     settings.JoyUpY = CInt((ymax - ymin) / 4 + ymin);
     settings.JoyRightX = CInt((xmax - xmin) * 3 / 4 + xmin);
@@ -86,29 +87,29 @@ void SetJoystickThresholds() {
 
 void CalibrateJoystick() {
     Platform& p = Plat();
-    JoyInfo j;
+    const std::string title = TextOf(Text::CalibrationTitle);
     // departs: calibration-no-joystick
     // With nothing plugged in there is nothing to adjust: say so rather than
     // record two empty corners.
-    if (!p.JoyGetPos(j)) {
-        p.MsgBox(TextOf(Text::NoJoystick), vbOKOnly | vbExclamation, TextOf(Text::CalibrationTitle));
+    if (!p.ReadJoystick().connected) {
+        p.Ask(BoxKind::Warning, TextOf(Text::NoJoystick), title);
         return;
     }
     // departs: calibration-cancel
-    if (p.MsgBox(CornerPrompt(Text::CornerTopLeft), vbOKCancel, TextOf(Text::CalibrationTitle)) != vbOK) return;
+    if (p.Ask(BoxKind::OkCancel, CornerPrompt(Text::CornerTopLeft), title) != Answer::Ok) return;
     int32_t x1 = 0, y1 = 0;
-    if (p.JoyGetPos(j)) {
-        x1 = static_cast<int32_t>(j.wXpos);
-        y1 = static_cast<int32_t>(j.wYpos);
+    if (JoyState j = p.ReadJoystick(); j.connected) {
+        x1 = static_cast<int32_t>(j.x);
+        y1 = static_cast<int32_t>(j.y);
     }
-    if (p.MsgBox(CornerPrompt(Text::CornerBottomRight), vbOKCancel, TextOf(Text::CalibrationTitle)) != vbOK) return;
-    if (p.JoyGetPos(j)) {
+    if (p.Ask(BoxKind::OkCancel, CornerPrompt(Text::CornerBottomRight), title) != Answer::Ok) return;
+    if (JoyState j = p.ReadJoystick(); j.connected) {
         settings.JoyLeftX = x1;
         settings.JoyUpY = y1;
-        settings.JoyRightX = static_cast<int32_t>(j.wXpos);
-        settings.JoyDownY = static_cast<int32_t>(j.wYpos);
+        settings.JoyRightX = static_cast<int32_t>(j.x);
+        settings.JoyDownY = static_cast<int32_t>(j.y);
     }
-    p.MsgBox(TextOf(Text::CalibrationDone), vbOKOnly, TextOf(Text::CalibrationTitle));
+    p.Ask(BoxKind::Note, TextOf(Text::CalibrationDone), title);
 }
 
 } // namespace kv

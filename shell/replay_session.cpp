@@ -195,12 +195,12 @@ bool ReplayRecorder::Command(Mnu m) {
     return true;
 }
 
-void ReplayRecorder::Answered(int answer) {
+void ReplayRecorder::Answered(Answer answer) {
     if (!sink_) return;
     ReplayEvent e;
     e.type = ReplayEvent::Box;
     e.frame = current_ < 0 ? 0 : current_;
-    e.answer = answer;
+    e.answer = static_cast<int>(answer);
     Put(e);
 }
 
@@ -342,18 +342,18 @@ void ReplayPlayer::Events() {
     Deliver(next_);
 }
 
-bool ReplayPlayer::AnswerFor(int& answer) {
+bool ReplayPlayer::AnswerFor(Answer& answer) {
     if (outcome_ != Outcome::Playing) return false;
     auto& ev = r_.events;
     while (boxCursor_ < ev.size() && ev[boxCursor_].type != ReplayEvent::Box) ++boxCursor_;
     if (boxCursor_ >= ev.size()) {
         // The game asks where the recording had no box.
         desyncFrame_ = current_ < 0 ? 0 : current_;
-        answer = vbNo;
+        answer = Answer::No;
         End(Outcome::Desync);
         return true;
     }
-    answer = ev[boxCursor_++].answer;
+    answer = static_cast<Answer>(ev[boxCursor_++].answer);
     return true;
 }
 

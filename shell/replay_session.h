@@ -42,7 +42,7 @@ public:
     void Direction(kv::Direction& d) override { cur_.dx = d.dx; cur_.dy = d.dy; }
     void Buttons(kv::Buttons& b) override { cur_.b1 = b.Button1; cur_.b2 = b.Button2; }
     bool Command(Mnu m) override;
-    void Answered(int answer) override;
+    void Answered(Answer answer) override;
     void Closing() override { Stop(); }
 
 private:
@@ -90,7 +90,7 @@ public:
     void Buttons(kv::Buttons& b) override;
     bool Command(Mnu m) override;
     void Events() override;
-    bool AnswerFor(int& answer) override;
+    bool AnswerFor(Answer& answer) override;
     void Closing() override { Stop(); }
     void SavingSettings(SettingsRecord& r) override;
     bool SavingHighScores(StageSource source, HighScoreSet& out) override;

@@ -45,9 +45,8 @@ void SettingsDialog::ClickStar(int16_t value) {
 
 void SettingsDialog::ClickJoystick(int16_t value) {
     flgJoystick = Box(value);
-    JoyInfo j;
-    if (flgJoystick != 0 && !Plat().JoyGetPos(j))
-        Plat().MsgBox(TextOf(Text::NoJoystickKeys), vbOKOnly | vbExclamation, TextOf(Text::Title));
+    if (flgJoystick != 0 && !Plat().ReadJoystick().connected)
+        Plat().Ask(BoxKind::Warning, TextOf(Text::NoJoystickKeys), TextOf(Text::Title));
 }
 
 void SettingsDialog::ChangeStars(int16_t value) {

@@ -14,6 +14,7 @@
 #include "render/pictures.h"
 #include "render/surface.h"
 #include "shell/shell.h"
+#include "shell/window_twips.h"
 
 namespace kv {
 namespace {
@@ -37,7 +38,7 @@ HighScoreSet ScoresToSave(StageSource source) {
 void ApplySettings(const SettingsRecord& r) {
     programState.startUp.readLeft = r.Left;
     programState.startUp.readTop = r.Top;
-    Plat().MoveWindow(r.Left, r.Top);
+    Plat().MoveWindow(TwipsToPixels({r.Left, r.Top}));
     settings.spflgEt = r.spflgEt;
     settings.spflgMt = r.spflgMt;
     settings.spflgBm = r.spflgBm;
@@ -67,10 +68,10 @@ SettingsRecord CurrentSettings() {
     SettingsRecord r;
     r.Left = programState.startUp.readLeft;
     r.Top = programState.startUp.readTop;
-    int32_t l, t;
-    if (Plat().WindowPosition(l, t)) {
-        r.Left = l;
-        r.Top = t;
+    if (std::optional<ScreenPoint> now = Plat().WindowPosition()) {
+        const TwipsPoint back = PlaceInTwips(*now, {programState.startUp.readLeft, programState.startUp.readTop});
+        r.Left = back.left;
+        r.Top = back.top;
     }
     r.spflgEt = settings.spflgEt;
     r.spflgMt = settings.spflgMt;
@@ -134,13 +135,13 @@ void StartUp(unsigned long long seed) {
         SetChecked(Mnu::FullScreen, ReadViewValue(p.AppPath(), "fullscreen") == "1");
     }
     int bits = p.ColorDepth();
-    if (bits != 8) p.MsgBox(FillText(Text::ColorDepth, std::to_string(bits)), vbOKOnly | vbExclamation, TextOf(Text::Title));
+    if (bits != 8) p.Ask(BoxKind::Warning, FillText(Text::ColorDepth, std::to_string(bits)), TextOf(Text::Title));
     SeedRnd(seed);
     InitSurfaces();
     LoadPictures();
     LoadEffects();
     world.SoundOn = CheckFlag(Mnu::Sound);
-    p.MciSendString("open sequencer");
+    p.OpenSequencer();
     // The help file is the program folder's kavrin.html, found by the platform when asked.
     ResetWorld();
 }
@@ -159,7 +160,7 @@ void ShutDown() {
     SaveSettings();
     CloseAllFiles();
     StopMusic();
-    p.MciSendString("close sequencer");
+    p.CloseSequencer();
     p.HelpClose();
     p.Quit();
 }

@@ -1,4 +1,4 @@
-// Effects from memory and music by sequencer commands, through the headless platform.
+// Effects from memory and music through the sequencer, on the headless platform.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,24 +31,30 @@ TEST_F(AudioTest, PlayMusicStopsFirstAndRemembersWhatPlays) {
         std::string playing;   // MusicFile before
         std::string path;
         bool exists;
-        int result;            // the sequencer's answer to "play"
+        MusicResult result;    // the sequencer's answer to the start
         std::vector<std::string> sent;
         std::string after;     // MusicFile after
     } cases[] = {
-        {"nothing playing", "", P, true, 0, {"play " + P}, P},
-        {"the old music is stopped first", Q, P, true, 0, {"stop " + Q, "play " + P}, P},
-        {"a missing file sends nothing more", Q, P, false, 0, {"stop " + Q}, ""},
-        {"a missing file with nothing playing", "", P, false, 0, {}, ""},
-        {"a busy port: nothing plays", "", P, true, kMciPortBusy, {"play " + P}, ""},
-        {"any other error counts as playing", "", P, true, 275, {"play " + P}, P},
-        {"the path goes unchanged, unquoted", "", S, true, 0, {"play " + S}, S},
+        {"nothing playing", "", P, true, MusicResult::Playing, {"play " + P}, P},
+        {"the old music is stopped first", Q, P, true, MusicResult::Playing, {"stop " + Q, "play " + P}, P},
+        {"a missing file sends nothing more", Q, P, false, MusicResult::Playing, {"stop " + Q}, ""},
+        {"a missing file with nothing playing", "", P, false, MusicResult::Playing, {}, ""},
+        {"a busy port: nothing plays", "", P, true, MusicResult::PortBusy, {"play " + P}, ""},
+        {"any other error counts as playing", "", P, true, MusicResult::FileNotFound, {"play " + P}, P},
+        {"the path goes unchanged, unquoted", "", S, true, MusicResult::Playing, {"play " + S}, S},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(folder / "stage1.mid");
         std::filesystem::remove(folder / "my tune.mid");
+        StopMusic();
+        plat->musicResult = MusicResult::Playing;
+        if (!c.playing.empty()) {
+            test::WriteFile(c.playing, "MThd");
+            PlayMusic(c.playing);
+        }
+        ASSERT_EQ(programState.music.file, c.playing) << c.what;
         if (c.exists) test::WriteFile(c.path, "MThd");
-        programState.music.file = c.playing;
-        plat->mciResult = c.result;
+        plat->musicResult = c.result;
         plat->mci.clear();
         PlayMusic(c.path);
         EXPECT_EQ(plat->mci, c.sent) << c.what;
@@ -58,11 +64,11 @@ TEST_F(AudioTest, PlayMusicStopsFirstAndRemembersWhatPlays) {
 
 TEST_F(AudioTest, StopMusicSendsTheNameEvenWhenEmpty) {
     Give("stage2.mid");
-    plat->mciResult = kMciPortBusy;
+    plat->musicResult = MusicResult::PortBusy;
     PlayMusic(Path("stage2.mid"));
     plat->mci.clear();
     StopMusic();   // the busy port left no name: "stop " alone
-    plat->mciResult = 0;
+    plat->musicResult = MusicResult::Playing;
     PlayMusic(Path("stage2.mid"));
     StopMusic();
     EXPECT_EQ(plat->mci, (std::vector<std::string>{"stop ", "play " + Path("stage2.mid"), "stop " + Path("stage2.mid")}));

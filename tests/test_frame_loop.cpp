@@ -1,6 +1,8 @@
 // The frame loop's state machine driven through the headless platform.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/files.h"
 #include "core/menu.h"
 #include "core/score.h"
@@ -122,7 +124,7 @@ TEST_F(FrameLoop, FinalBlastTurnsIntoTheEndingAt240) {
     EXPECT_EQ(world.ModeTimer, 0);
 }
 
-struct DigestCase { int answer; int16_t stage; GameModeValue mode; int16_t digestAfter; };
+struct DigestCase { std::optional<Answer> answer; int16_t stage; GameModeValue mode; int16_t digestAfter; };
 class DigestPlay : public FrameLoop, public ::testing::WithParamInterface<DigestCase> {};
 
 TEST_P(DigestPlay, ResultsAskWhetherToPlayTheStageAgain) {
@@ -135,11 +137,10 @@ TEST_P(DigestPlay, ResultsAskWhetherToPlayTheStageAgain) {
     EXPECT_EQ(world.StageNo, c.stage);
     ASSERT_TRUE(RunUntil([] { return world.GameMode == Play; }, 50));
     world.Score = 1234;
-    if (c.answer) plat->QueueAnswer(c.answer);
+    if (c.answer) plat->QueueAnswer(*c.answer);
     ClearStage();
     ASSERT_EQ(plat->boxes.size(), 1u);
-    EXPECT_EQ(plat->boxes[0].style & 7, vbYesNo);
-    EXPECT_TRUE(plat->boxes[0].style & vbDefaultButton2);
+    EXPECT_EQ(plat->boxes[0].kind, BoxKind::Question);   // Yes and No, No the default
     EXPECT_EQ(world.GameMode, c.mode);
     EXPECT_EQ(settings.flgDigest, c.digestAfter);
     EXPECT_EQ(MusicPlays("clear.mid"), 1);   // also on stage 6: no ending music in digest play
@@ -151,9 +152,9 @@ TEST_P(DigestPlay, ResultsAskWhetherToPlayTheStageAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DigestPlay,
-                         ::testing::Values(DigestCase{vbYes, 3, StageIntro, 1}, DigestCase{vbNo, 3, Title, 0},
-                                           DigestCase{0, 2, Title, 0},   // nobody answers: No is the default
-                                           DigestCase{vbYes, 6, StageIntro, 1}, DigestCase{vbNo, 6, Title, 0}));
+                         ::testing::Values(DigestCase{Answer::Yes, 3, StageIntro, 1}, DigestCase{Answer::No, 3, Title, 0},
+                                           DigestCase{std::nullopt, 2, Title, 0},   // nobody answers: No is the default
+                                           DigestCase{Answer::Yes, 6, StageIntro, 1}, DigestCase{Answer::No, 6, Title, 0}));
 
 TEST_F(FrameLoop, ResetWhilePausedResumesAtTheTitle) {
     Start();

@@ -140,11 +140,10 @@ TEST_F(InputTest, JoystickDirectionAtAndAroundTheThresholds) {
     }
 }
 
-TEST_F(InputTest, JoystickButtonBits) {
+TEST_F(InputTest, JoystickButtons) {
     settings.flgJoystick = 1;
-    const uint32_t bits[] = {0, 1, 2, 3, 4, 7};
-    for (uint32_t w : bits) {
-        plat->SetJoystick(true, {32768, 32768, 0, w});
+    for (int w = 0; w < 4; ++w) {
+        plat->SetJoystick(true, {32768, 32768, (w & 1) != 0, (w & 2) != 0});
         Buttons b = ReadButtons();
         EXPECT_EQ(b.Button1, (w & 1) ? 1 : 0) << w;
         EXPECT_EQ(b.Button2, (w & 2) ? 1 : 0) << w;
@@ -156,8 +155,8 @@ class CalibrationTest : public InputTest {
 protected:
     struct Reading { bool present; uint32_t x, y; };
     // readings[i] is the stick while box i is open (read right after it closes).
-    void Calibrate(std::vector<Reading> readings, std::vector<int> answers) {
-        for (int a : answers) plat->QueueAnswer(a);
+    void Calibrate(std::vector<Reading> readings, std::vector<Answer> answers) {
+        for (Answer a : answers) plat->QueueAnswer(a);
         auto apply = [this, readings]() {
             size_t i = plat->boxes.size() - 1;
             if (i < readings.size()) plat->SetJoystick(readings[i].present, {readings[i].x, readings[i].y, 0, 0});
@@ -182,7 +181,7 @@ const char* const kTitle = "ｼﾞｮｲｽﾃｨｯｸ の ｶﾘﾌﾞﾚｰ�
 
 TEST_F(CalibrationTest, TwoCornersBecomeTheThresholdsWithTheExactTexts) {
     SetThresholds(1, 2, 3, 4);
-    Calibrate({{true, 5000, 6000}, {true, 60000, 59000}}, {vbOK, vbOK});
+    Calibrate({{true, 5000, 6000}, {true, 60000, 59000}}, {Answer::Ok, Answer::Ok});
     ExpectThresholds(5000, 6000, 60000, 59000);
     ASSERT_EQ(plat->boxes.size(), 3u);
     EXPECT_EQ(plat->boxes[0].text,
@@ -190,15 +189,15 @@ TEST_F(CalibrationTest, TwoCornersBecomeTheThresholdsWithTheExactTexts) {
     EXPECT_EQ(plat->boxes[1].text,
               "ジョイスティックの感度調整を行います。\rスティックを 右下 に入れたまま [OK]ボタンを\r押してください。");
     EXPECT_EQ(plat->boxes[2].text, "調整が終了しました。");
-    EXPECT_EQ(plat->boxes[0].style & 7, vbOKCancel);
-    EXPECT_EQ(plat->boxes[1].style & 7, vbOKCancel);
-    EXPECT_EQ(plat->boxes[2].style & 7, vbOKOnly);
+    EXPECT_EQ(plat->boxes[0].kind, BoxKind::OkCancel);
+    EXPECT_EQ(plat->boxes[1].kind, BoxKind::OkCancel);
+    EXPECT_EQ(plat->boxes[2].kind, BoxKind::Note);
     for (const auto& b : plat->boxes) EXPECT_EQ(b.title, kTitle);
 }
 
 TEST_F(CalibrationTest, ReversedCornersGiveReversedThresholdsThatTheFormulaStillReads) {
     // A stick held "upper left" at high readings and "lower right" at low ones.
-    Calibrate({{true, 60000, 60000}, {true, 5000, 5000}}, {vbOK, vbOK});
+    Calibrate({{true, 60000, 60000}, {true, 5000, 5000}}, {Answer::Ok, Answer::Ok});
     ExpectThresholds(60000, 60000, 5000, 5000);
     settings.flgJoystick = 1;
     struct Case { uint32_t v; int d; };
@@ -212,8 +211,8 @@ TEST_F(CalibrationTest, ReversedCornersGiveReversedThresholdsThatTheFormulaStill
 }
 
 TEST_F(CalibrationTest, CancelInEitherBoxChangesNothingAndShowsNoClosingBox) {
-    struct Case { std::vector<int> answers; size_t boxes; };
-    const Case cases[] = {{{vbCancel}, 1}, {{vbOK, vbCancel}, 2}};
+    struct Case { std::vector<Answer> answers; size_t boxes; };
+    const Case cases[] = {{{Answer::Cancel}, 1}, {{Answer::Ok, Answer::Cancel}, 2}};
     for (const Case& c : cases) {
         plat->boxes.clear();
         SetThresholds(1, 2, 3, 4);
@@ -226,14 +225,14 @@ TEST_F(CalibrationTest, CancelInEitherBoxChangesNothingAndShowsNoClosingBox) {
 TEST_F(CalibrationTest, FailedReadings) {
     // A failed first reading records the upper left as (0, 0).
     SetThresholds(1, 2, 3, 4);
-    Calibrate({{false, 5000, 6000}, {true, 60000, 59000}}, {vbOK, vbOK});
+    Calibrate({{false, 5000, 6000}, {true, 60000, 59000}}, {Answer::Ok, Answer::Ok});
     ExpectThresholds(0, 0, 60000, 59000);
     EXPECT_EQ(plat->boxes.size(), 3u);
 
     // A failed second reading keeps the old thresholds, and still closes with the message.
     plat->boxes.clear();
     SetThresholds(1, 2, 3, 4);
-    Calibrate({{true, 5000, 6000}, {false, 60000, 59000}}, {vbOK, vbOK});
+    Calibrate({{true, 5000, 6000}, {false, 60000, 59000}}, {Answer::Ok, Answer::Ok});
     ExpectThresholds(1, 2, 3, 4);
     ASSERT_EQ(plat->boxes.size(), 3u);
     EXPECT_EQ(plat->boxes[2].text, "調整が終了しました。");
@@ -242,18 +241,18 @@ TEST_F(CalibrationTest, FailedReadings) {
 TEST_F(CalibrationTest, NoJoystickSaysSoAndAdjustsNothing) {
     SetThresholds(1, 2, 3, 4);
     plat->SetJoystick(false, {});
-    plat->QueueAnswer(vbOK);
+    plat->QueueAnswer(Answer::Ok);
     CalibrateJoystick();
     ExpectThresholds(1, 2, 3, 4);
     ASSERT_EQ(plat->boxes.size(), 1u);
     EXPECT_EQ(plat->boxes[0].text, "ジョイスティックが見つかりません");
-    EXPECT_EQ(plat->boxes[0].style & 7, vbOKOnly);
+    EXPECT_EQ(plat->boxes[0].kind, BoxKind::Warning);
     EXPECT_EQ(plat->boxes[0].title, kTitle);
 }
 
 TEST_F(CalibrationTest, WorksWhileTheKeyboardIsSelected) {
     settings.flgJoystick = 0;
-    Calibrate({{true, 10, 20}, {true, 30, 40}}, {vbOK, vbOK});
+    Calibrate({{true, 10, 20}, {true, 30, 40}}, {Answer::Ok, Answer::Ok});
     ExpectThresholds(10, 20, 30, 40);
 }
 

@@ -381,7 +381,7 @@ TEST_F(ReplayGame, AGameWithPausesShotModesSettingsAndAResetPlaysBackTheSame) {
 TEST_F(ReplayGame, TheDigestPromptsAnswerIsPlayedBack) {
     settings.flgDigest = 1;
     settings.DigestStage = 0;
-    plat->QueueAnswer(vbYes);   // play the stage again; the second prompt takes the default, No
+    plat->QueueAnswer(Answer::Yes);   // play the stage again; the second prompt takes the default, No
     std::string text = Record({Menu(1, Mnu::Start)}, 7000);
     EXPECT_NE(text.find(" box 6\n"), std::string::npos);
     EXPECT_NE(text.find(" box 7\n"), std::string::npos);

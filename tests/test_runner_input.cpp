@@ -16,7 +16,7 @@ TEST(RunnerInput, ParsesEveryAction) {
     EXPECT_EQ(ev[1].frame, 12);
     EXPECT_EQ(ev[2].type, InputEvent::Release);
     EXPECT_EQ(ev[2].key, Key::Z);
-    EXPECT_EQ(ev[3].answer, vbNo);
+    EXPECT_EQ(ev[3].answer, Answer::No);
     EXPECT_EQ(ev[4].key, Key::Ctrl);
 }
 

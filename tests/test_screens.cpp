@@ -268,9 +268,9 @@ TEST_F(ScreensTest, ResultsPrintTheFiguresAsTheyAre) {
 }
 
 TEST_F(ScreensTest, DigestPromptAsksWithNoAsTheDefault) {
-    EXPECT_EQ(DigestPrompt(), vbNo);
-    plat->QueueAnswer(vbYes);
-    EXPECT_EQ(DigestPrompt(), vbYes);
+    EXPECT_EQ(DigestPrompt(), Answer::No);
+    plat->QueueAnswer(Answer::Yes);
+    EXPECT_EQ(DigestPrompt(), Answer::Yes);
     ASSERT_EQ(plat->boxes.size(), 2u);
     const auto& box = plat->boxes[0];
     EXPECT_EQ(box.title, "Korvane(仮) : ﾀﾞｲｼﾞｪｽﾄﾌﾟﾚｲ");
@@ -279,7 +279,7 @@ TEST_F(ScreensTest, DigestPromptAsksWithNoAsTheDefault) {
               "ここでゲームを終了します。この面のみをもう一度\r"
               "プレイする場合は [はい] を、ダイジェストプレイ機能を\r"
               "無効にする場合は [いいえ] をクリックしてください。");
-    EXPECT_EQ(box.style, vbYesNo | vbQuestion | vbDefaultButton2);
+    EXPECT_EQ(box.kind, BoxKind::Question);   // Yes and No, No the default
 }
 
 // --- the final blast ---

@@ -136,11 +136,11 @@ TEST_F(SettingsDialogTest, HighScoreResetIsImmediateAndSurvivesCancel) {
 }
 
 TEST_F(SettingsDialogTest, CalibrationStaysWhateverCloses) {
-    plat->SetJoystick(true, JoyInfo{1000, 2000, 0, 0});
+    plat->SetJoystick(true, JoyState{1000, 2000});
     SettingsDialog d;
     d.Load();
-    plat->QueueAnswer(vbOK);
-    plat->QueueAnswer(vbOK);
+    plat->QueueAnswer(Answer::Ok);
+    plat->QueueAnswer(Answer::Ok);
     d.Calibrate();
     EXPECT_EQ(settings.JoyLeftX, 1000);
     EXPECT_EQ(settings.JoyDownY, 2000);
@@ -156,7 +156,7 @@ TEST_F(SettingsDialogTest, CheckingTheJoystickWithNonePluggedInSaysTheKeyboardSt
     };
     for (const Case& c : cases) {
         plat->boxes.clear();
-        plat->SetJoystick(c.plugged, JoyInfo{});
+        plat->SetJoystick(c.plugged, JoyState{});
         SettingsDialog d;
         d.Load();
         d.ClickJoystick(c.click);

@@ -60,9 +60,9 @@ class FilePlatform : public HeadlessPlatform {
 public:
     using HeadlessPlatform::HeadlessPlatform;
     bool KeepsSettingsFile() override { return true; }
-    void MoveWindow(int32_t l, int32_t t) override { left = l; top = t; }
-    bool WindowPosition(int32_t& l, int32_t& t) override { l = left; t = top; return true; }
-    int32_t left = 0, top = 0;
+    void MoveWindow(ScreenPoint p) override { at = p; }
+    std::optional<ScreenPoint> WindowPosition() override { return at; }
+    ScreenPoint at;
 };
 
 class SettingsFileTest : public ::testing::Test {
@@ -145,8 +145,7 @@ TEST_F(SettingsFileTest, FreshStartAndExitWritesTheDesignedLine) {
 TEST_F(SettingsFileTest, StartUpReadsTheLineAndExitWritesWhatChanged) {
     std::string ini = "-150,-45,0,1,0,1,0,1,7,1,4,11,22,33,1,4,2,1\r\n";
     Start(&ini);
-    EXPECT_EQ(plat->left, -150);
-    EXPECT_EQ(plat->top, -45);
+    EXPECT_EQ(plat->at, (ScreenPoint{-10, -3}));   // 15 twips to the pixel
     const Settings& s = settings;
     EXPECT_EQ(s.spflgEt, 0); EXPECT_EQ(s.spflgMt, 1); EXPECT_EQ(s.spflgBm, 0); EXPECT_EQ(s.spflgEn, 1);
     EXPECT_EQ(s.dsflgDots, 0); EXPECT_EQ(s.dsflgStar, 1); EXPECT_EQ(s.scrStars, 7);
@@ -162,8 +161,7 @@ TEST_F(SettingsFileTest, StartUpReadsTheLineAndExitWritesWhatChanged) {
     plat = std::make_unique<FilePlatform>(folder.string());
     SetPlatform(plat.get());
     Start();
-    plat->left = 30;
-    plat->top = 600;
+    plat->at = {2, 40};
     MenuCommand(Mnu::Easy);
     MenuCommand(Mnu::Auto);
     MenuCommand(Mnu::Music);

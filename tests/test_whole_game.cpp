@@ -135,10 +135,10 @@ TEST_F(WholeGameTest, SixStagesTheFinalBlastTheEndingAndRoundAgain) {
 }
 
 TEST_F(WholeGameTest, DigestPlayPlaysOneStageThenAsks) {
-    struct Case { int answer; int16_t mode, digest, stage; };
+    struct Case { Answer answer; int16_t mode, digest, stage; };
     const Case cases[] = {
-        {vbNo, Title, 0, 6},          // back to the title, digest play off
-        {vbYes, StageIntro, 1, 6},    // the same stage once more from a score of 0
+        {Answer::No, Title, 0, 6},          // back to the title, digest play off
+        {Answer::Yes, StageIntro, 1, 6},    // the same stage once more from a score of 0
     };
     for (const Case& c : cases) {
         settings.flgDigest = 1;
@@ -159,7 +159,7 @@ TEST_F(WholeGameTest, DigestPlayPlaysOneStageThenAsks) {
         EXPECT_EQ(world.GameMode, c.mode);
         EXPECT_EQ(settings.flgDigest, c.digest);
         EXPECT_EQ(world.StageNo, c.stage);
-        if (c.answer == vbYes) { EXPECT_EQ(world.Score, 0); }
+        if (c.answer == Answer::Yes) { EXPECT_EQ(world.Score, 0); }
         // Whatever the answer, no final blast follows.
         Step();
         EXPECT_NE(world.GameMode, FinalBlast);

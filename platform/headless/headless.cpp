@@ -90,32 +90,22 @@ void HeadlessPlatform::DoEvents() {
     if (limit_ > 0 && frame_ + 1 >= limit_ && !quitting_) ShutDown();
 }
 
-bool HeadlessPlatform::JoyGetPos(JoyInfo& out) {
-    if (!joyPresent_) return false;
-    out = joy_;
-    return true;
-}
+JoyState HeadlessPlatform::ReadJoystick() { return joy_.connected ? joy_ : JoyState{}; }
 
-void HeadlessPlatform::SetJoystick(bool present, JoyInfo pos, JoyCaps caps) {
-    joyPresent_ = present;
+void HeadlessPlatform::SetJoystick(bool present, JoyState pos, JoyRange range) {
     joy_ = pos;
-    joyCaps_ = caps;
+    joy_.connected = present;
+    joyRange_ = range;
 }
 
-int HeadlessPlatform::MsgBox(const std::string& text, int style, const std::string& title) {
-    int answer;
+Answer HeadlessPlatform::Ask(BoxKind kind, const std::string& text, const std::string& title) {
+    if (quitting_) return DismissAnswer(kind);   // as on the desktop: no box once the program ends
+    Answer answer = DefaultAnswer(kind);   // nobody answers: the default button
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
-    } else {
-        // Nobody answers: the default button.
-        int buttons = style & 7;
-        bool second = (style & vbDefaultButton2) != 0;
-        if (buttons == vbYesNo) answer = second ? vbNo : vbYes;
-        else if (buttons == vbOKCancel) answer = second ? vbCancel : vbOK;
-        else answer = vbOK;
     }
-    if (recordCalls) boxes.push_back({frame_, text, style, title, answer});
+    if (recordCalls) boxes.push_back({frame_, text, kind, title, answer});
     if (onEvent) onEvent("{\"ev\":\"box\",\"text\":" + Json(text) + "}");
     return answer;
 }
@@ -125,18 +115,21 @@ void HeadlessPlatform::PlaySound(int id, const uint8_t*, size_t size) {
     if (onEvent) onEvent("{\"ev\":\"effect\",\"n\":" + std::to_string(id) + "}");
 }
 
-int HeadlessPlatform::MciSendString(const std::string& command) {
-    if (recordCalls) mci.push_back(command);
-    if (command.rfind("play ", 0) == 0) {
-        if (mciResult != kMciPortBusy && onEvent)
-            onEvent("{\"ev\":\"music\",\"path\":" + Json(BaseName(command.substr(5))) + "}");
-        return mciResult;
+MusicResult HeadlessPlatform::StartMusic(const std::string& path) {
+    Record("play " + path);
+    // Whatever it answers, a busy port aside, the tune counts as playing (as
+    // the game counts it), so the next stop names it.
+    if (musicResult != MusicResult::PortBusy) {
+        playing_ = path;
+        if (onEvent) onEvent("{\"ev\":\"music\",\"path\":" + Json(BaseName(path)) + "}");
     }
-    if (command.rfind("stop ", 0) == 0) {
-        if (command.size() > 5 && onEvent) onEvent("{\"ev\":\"music-stop\"}");
-        return command.size() > 5 ? 0 : 263;
-    }
-    return 0;
+    return musicResult;
+}
+
+void HeadlessPlatform::StopMusic() {
+    Record("stop " + playing_);
+    if (!playing_.empty() && onEvent) onEvent("{\"ev\":\"music-stop\"}");
+    playing_.clear();
 }
 
 } // namespace kv

@@ -25,21 +25,26 @@ public:
     // Runs the shut-down path once this many frames have been shown (0 = never).
     void SetFrameLimit(int n) { limit_ = n; }
     void PressKey(Key k, bool down) { keys_[static_cast<int>(k)] = down; }
-    void QueueAnswer(int a) { answers_.push_back(a); }
+    void QueueAnswer(Answer a) { answers_.push_back(a); }
     void QueueMenu(int frame, Mnu m);
-    void SetJoystick(bool present, JoyInfo pos = {}, JoyCaps caps = {0, 65535, 0, 65535});
+    // Plugs joystick 1 in (or pulls it out): its position and buttons from
+    // now on, and its range.
+    void SetJoystick(bool present, JoyState pos = {}, JoyRange range = {0, 65535, 0, 65535});
     // Called after every present with the frame number (for screenshots).
     std::function<void(int frame)> onPresent;
 
     struct SoundCall { int frame; int id; size_t size; };
-    struct BoxCall { int frame; std::string text; int style; std::string title; int answer; };
+    struct BoxCall { int frame; std::string text; BoxKind kind; std::string title; Answer answer; };
     std::vector<SoundCall> sounds;
-    std::vector<std::string> mci;           // every sequencer command, in order
+    // Every sequencer call, in order, in the words of the sequencer's text
+    // commands: "open sequencer", "play PATH", "stop PATH" (the tune that was
+    // playing; "stop " alone when none was), "close sequencer".
+    std::vector<std::string> mci;
     std::vector<BoxCall> boxes;
     std::vector<std::string> captions;
     int helpOpens = 0, helpCloses = 0, settingsDialogs = 0, versionDialogs = 0;
     std::function<void(const std::string& ev)> onEvent;   // trace lines: effect, music, box
-    int mciResult = 0;                      // result of "play" commands (e.g. kMciPortBusy)
+    MusicResult musicResult = MusicResult::Playing;   // what every StartMusic answers
     // The records above grow with every call; a long run that reads none of
     // them (the runner) turns them off so its memory stays flat.
     bool recordCalls = true;
@@ -56,11 +61,16 @@ public:
     void Present() override;
     int ColorDepth() override { return 8; }
     bool KeyDown(Key k) override { return keys_[static_cast<int>(k)]; }
-    bool JoyGetPos(JoyInfo& out) override;
-    void JoyGetDevCaps(JoyCaps& out) override { out = joyCaps_; }
-    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    JoyState ReadJoystick() override;
+    JoyRange JoystickRange() override { return joyRange_; }
+    // The next queued answer, else the box's default button; once the
+    // program is ending, DismissAnswer(kind) with nothing recorded.
+    Answer Ask(BoxKind kind, const std::string& text, const std::string& title) override;
     void PlaySound(int id, const uint8_t* wave, size_t size) override;
-    int MciSendString(const std::string& command) override;
+    void OpenSequencer() override { Record("open sequencer"); }
+    void CloseSequencer() override { Record("close sequencer"); }
+    MusicResult StartMusic(const std::string& path) override;
+    void StopMusic() override;
     void HelpOpen() override { ++helpOpens; }
     void HelpClose() override { ++helpCloses; }
     std::string AppPath() override { return folder_; }
@@ -79,14 +89,15 @@ private:
     size_t keyCursor_ = 0;   // no event before it is of the current frame or later
     size_t menuCursor_ = 0;  // menu events before it have been delivered
     size_t FirstOfFrame();
-    std::deque<int> answers_;
+    void Record(std::string call) { if (recordCalls) mci.push_back(std::move(call)); }
+    std::deque<Answer> answers_;
     int frame_ = 0;
     int limit_ = 0;
     bool presented_ = false;
     bool quitting_ = false;
-    bool joyPresent_ = false;
-    JoyInfo joy_;
-    JoyCaps joyCaps_{0, 65535, 0, 65535};
+    JoyState joy_;
+    JoyRange joyRange_{0, 65535, 0, 65535};
+    std::string playing_;    // the tune started last, "" when none plays
 };
 
 } // namespace kv

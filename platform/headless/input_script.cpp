@@ -45,10 +45,10 @@ bool ParseLine(std::string_view line, InputEvent& ev, std::string& why) {
         }
     } else if (action == "answer") {
         ev.type = InputEvent::Answer;
-        if (arg == "yes") ev.answer = vbYes;
-        else if (arg == "no") ev.answer = vbNo;
-        else if (arg == "ok") ev.answer = vbOK;
-        else if (arg == "cancel") ev.answer = vbCancel;
+        if (arg == "yes") ev.answer = Answer::Yes;
+        else if (arg == "no") ev.answer = Answer::No;
+        else if (arg == "ok") ev.answer = Answer::Ok;
+        else if (arg == "cancel") ev.answer = Answer::Cancel;
         else {
             why = "unknown answer";
             return false;

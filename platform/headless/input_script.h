@@ -13,7 +13,7 @@ struct InputEvent {
     int frame = 0;
     Key key = Key::Left;
     Mnu menu = Mnu::Start;
-    int answer = 0;   // vbYes, vbNo, vbOK, vbCancel
+    kv::Answer answer = kv::Answer::Ok;
 };
 
 // Parses the whole text; on a bad line returns false with error naming its line number.

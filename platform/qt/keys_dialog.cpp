@@ -87,7 +87,7 @@ bool KeysDialog::event(QEvent* e) {
 }
 
 void KeysDialog::Refuse(const QString& why) {
-    ShowMessageBox(this, why.toStdString(), vbOKOnly | vbExclamation, tr("キー設定").toStdString());
+    ShowMessageBox(this, BoxKind::Warning, why.toStdString(), tr("キー設定").toStdString());
 }
 
 void KeysDialog::Take(KeyCode k) {

@@ -12,12 +12,29 @@
 
 namespace kv {
 namespace {
-// The box's second button, if its style has one: Cancel or No.
-QMessageBox::StandardButton SecondButton(int style) {
-    switch (style & 7) {
-    case vbOKCancel: return QMessageBox::Cancel;
-    case vbYesNo: return QMessageBox::No;
+// The box's second button, if it has one: Cancel or No.
+QMessageBox::StandardButton SecondButton(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::OkCancel: return QMessageBox::Cancel;
+    case BoxKind::Question: return QMessageBox::No;
     default: return QMessageBox::NoButton;
+    }
+}
+
+QMessageBox::Icon IconOf(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::Warning: return QMessageBox::Warning;
+    case BoxKind::Question: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+Answer AnswerOf(QMessageBox::StandardButton b) {
+    switch (b) {
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Ok;
     }
 }
 } // namespace
@@ -34,7 +51,7 @@ int TitleBarWidth(const QString& title) {
     return fm.horizontalAdvance(title) + 5 * bar + 16;
 }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::string& text, int style,
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, BoxKind kind, const std::string& text,
                                             const std::string& title) {
     QString body = TranslatedGameText(text);
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -43,20 +60,14 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::string& 
     box.setWindowTitle(TranslatedGameText(title));
     box.setText(body);
     box.setTextFormat(Qt::PlainText);
-    switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
-    }
-    const QMessageBox::StandardButton second = SecondButton(style);
+    box.setIcon(IconOf(kind));
+    const QMessageBox::StandardButton second = SecondButton(kind);
     const QMessageBox::StandardButton first = second == QMessageBox::No ? QMessageBox::Yes : QMessageBox::Ok;
     box.setStandardButtons(first | second);
     // Cancel reads as on the settings dialog's button, in half-width kana.
     if (second == QMessageBox::Cancel) box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("kv::MessageBox", "ｷｬﾝｾﾙ"));
-    bool useSecond = (style & vbDefaultButton2) != 0 && second != QMessageBox::NoButton;
-    box.setDefaultButton(useSecond ? second : first);
+    const bool secondIsDefault = second != QMessageBox::NoButton && AnswerOf(second) == DefaultAnswer(kind);
+    box.setDefaultButton(secondIsDefault ? second : first);
     // Escape and the close box answer Cancel where there is one, No in a Yes/No box.
     if (second == QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
     else if (second == QMessageBox::No) box.setEscapeButton(QMessageBox::No);
@@ -67,17 +78,12 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::string& 
     return made;
 }
 
-int ShowMessageBox(QWidget* parent, const std::string& text, int style, const std::string& title) {
-    const QMessageBox::StandardButton second = SecondButton(style);
-    int r = MakeMessageBox(parent, text, style, title)->exec();
+Answer ShowMessageBox(QWidget* parent, BoxKind kind, const std::string& text, const std::string& title) {
+    const int r = MakeMessageBox(parent, kind, text, title)->exec();
     switch (r) {
-    case QMessageBox::Cancel: return vbCancel;
-    case QMessageBox::Yes: return vbYes;
-    case QMessageBox::No: return vbNo;
-    case QMessageBox::Ok: return vbOK;
-    default:
-        // Closed some other way (the program ending): the safe answer.
-        return second == QMessageBox::No ? vbNo : second == QMessageBox::Cancel ? vbCancel : vbOK;
+    case QMessageBox::Cancel: case QMessageBox::Yes: case QMessageBox::No: case QMessageBox::Ok:
+        return AnswerOf(QMessageBox::StandardButton(r));
+    default: return DismissAnswer(kind);   // closed some other way (the program ending)
     }
 }
 

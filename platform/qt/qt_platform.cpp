@@ -193,13 +193,10 @@ void QtPlatform::Present() { window_->Present(); }
 // departs: colour-depth-8
 int QtPlatform::ColorDepth() { return 8; }
 
-bool QtPlatform::JoyGetPos(JoyInfo& out) { return joystick_.Read(out); }
-
-int QtPlatform::MsgBox(const std::string& text, int style, const std::string& title) {
-    int buttons = style & 7;
-    if (quitting_) return buttons == vbYesNo ? vbNo : buttons == vbOKCancel ? vbCancel : vbOK;
+Answer QtPlatform::Ask(BoxKind kind, const std::string& text, const std::string& title) {
+    if (quitting_) return DismissAnswer(kind);
     ReleaseAllKeys();
-    return ShowMessageBox(window_.get(), text, style, title);
+    return ShowMessageBox(window_.get(), kind, text, title);
 }
 
 void QtPlatform::PlaySound(int id, const uint8_t* wave, size_t size) {
@@ -207,7 +204,9 @@ void QtPlatform::PlaySound(int id, const uint8_t* wave, size_t size) {
     if (audio_->open && wave && size) audio_->audio.PlayWave(wave, size);
 }
 
-int QtPlatform::MciSendString(const std::string& command) { return audio_->audio.Mci(command); }
+MusicResult QtPlatform::StartMusic(const std::string& path) { return audio_->audio.StartMusic(path); }
+
+void QtPlatform::StopMusic() { audio_->audio.StopMusic(); }
 
 void QtPlatform::HelpOpen() {
     // Reading help during a game: the game waits.
@@ -258,12 +257,8 @@ bool QtPlatform::PositionUnknown() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void QtPlatform::MoveWindow(int32_t leftTwips, int32_t topTwips) {
-    readLeft_ = leftTwips;
-    readTop_ = topTwips;
-    placedLeft_ = leftTwips;
-    placedTop_ = topTwips;
-    wanted_ = TwipsToPixels(leftTwips, topTwips);
+void QtPlatform::MoveWindow(ScreenPoint topLeft) {
+    wanted_ = QPoint(topLeft.x, topLeft.y);
     Place();
 }
 
@@ -275,11 +270,7 @@ void QtPlatform::Place() {
     WindowLayout& layout = window_->Layout();
     QSize frame = layout.FrameSize();
     if (!BarsReachable(QRect(p, frame), layout.BarsHeight(), WorkAreas())) {
-        if (QScreen* s = QGuiApplication::primaryScreen()) {
-            p = CentredOn(frame, WorkAreaOf(s));
-            placedLeft_ = p.x() * 15;
-            placedTop_ = p.y() * 15;
-        }
+        if (QScreen* s = QGuiApplication::primaryScreen()) p = CentredOn(frame, WorkAreaOf(s));
     }
     placedX_ = p.x();
     placedY_ = p.y();
@@ -298,22 +289,11 @@ void QtPlatform::ShowWindow() {
     window_->setFocus();
 }
 
-bool QtPlatform::WindowPosition(int32_t& leftTwips, int32_t& topTwips) {
+std::optional<ScreenPoint> QtPlatform::WindowPosition() {
     // departs: wayland-place-kept
-    if (PositionUnknown()) {
-        leftTwips = readLeft_;
-        topTwips = readTop_;
-        return true;
-    }
+    if (PositionUnknown()) return std::nullopt;   // the place read is then written back
     QPoint p = window_->Layout().FramePosition();
-    if (p.x() == placedX_ && p.y() == placedY_) {
-        leftTwips = placedLeft_;
-        topTwips = placedTop_;
-    } else {
-        leftTwips = p.x() * 15;
-        topTwips = p.y() * 15;
-    }
-    return true;
+    return ScreenPoint{p.x(), p.y()};
 }
 
 } // namespace kv

@@ -52,11 +52,14 @@ public:
     void Present() override;
     int ColorDepth() override;
     bool KeyDown(Key k) override { return keys_[static_cast<int>(k)]; }
-    bool JoyGetPos(JoyInfo& out) override;
-    void JoyGetDevCaps(JoyCaps& out) override { SdlJoystick::Caps(out); }
-    int MsgBox(const std::string& text, int style, const std::string& title) override;
+    JoyState ReadJoystick() override { return joystick_.Read(); }
+    JoyRange JoystickRange() override { return SdlJoystick::kRange; }
+    Answer Ask(BoxKind kind, const std::string& text, const std::string& title) override;
     void PlaySound(int id, const uint8_t* wave, size_t size) override;
-    int MciSendString(const std::string& command) override;
+    void OpenSequencer() override {}
+    void CloseSequencer() override { StopMusic(); }
+    MusicResult StartMusic(const std::string& path) override;
+    void StopMusic() override;
     void HelpOpen() override;
     void HelpClose() override;
     std::string AppPath() override { return folder_; }
@@ -64,8 +67,8 @@ public:
     void ShowVersionDialog() override;
     void Quit() override;
     bool KeepsSettingsFile() override { return true; }
-    void MoveWindow(int32_t leftTwips, int32_t topTwips) override;
-    bool WindowPosition(int32_t& leftTwips, int32_t& topTwips) override;
+    void MoveWindow(ScreenPoint topLeft) override;
+    std::optional<ScreenPoint> WindowPosition() override;
 
 private:
     void OnEndSignal();
@@ -87,12 +90,7 @@ private:
     bool quitting_ = false;
     int musicVolume_ = 100, effectsVolume_ = 100;
     bool keys_[static_cast<int>(Key::Count)] = {};
-    // The twips last placed and the pixels they became, so an unmoved window
-    // writes back exactly what it read.
-    int32_t placedLeft_ = 0, placedTop_ = 0;
-    int placedX_ = -100000, placedY_ = -100000;
-    // The place as read at start-up, written back where it cannot be known.
-    int32_t readLeft_ = 1740, readTop_ = 1800;
+    int placedX_ = -100000, placedY_ = -100000;   // where Place() put the window
     QPoint wanted_{116, 120};
 };
 

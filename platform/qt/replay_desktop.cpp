@@ -61,8 +61,8 @@ bool DesktopReplays::eventFilter(QObject* o, QEvent* e) {
 bool DesktopReplays::GameMayEnd() {
     // A replay being played is the player's to replace; a game is asked for.
     if (world.GameMode == Title || Playing()) return true;
-    return Plat().MsgBox(tr("遊んでいるゲームを終えて、リプレイを再生しますか？").toStdString(),
-                         vbYesNo | vbQuestion | vbDefaultButton2, kCaption) == vbYes;
+    return Plat().Ask(BoxKind::Question, tr("遊んでいるゲームを終えて、リプレイを再生しますか？").toStdString(),
+                      kCaption) == Answer::Yes;
 }
 
 void DesktopReplays::PlayFileAsked(const QString& path) {
@@ -89,7 +89,7 @@ void DesktopReplays::PlayFile(const QString& path) {
     if (!ReadReplayFile(path.toStdString(), r, error)) {
         // The line's fault (from the replay reader, shared with korvane-sim) stays as it reads.
         QString text = tr("リプレイファイル \"%1\" を再生できません。").arg(QFileInfo(path).fileName());
-        Plat().MsgBox(text.toStdString() + "\r" + error, vbOKOnly | vbExclamation, kCaption);
+        Plat().Ask(BoxKind::Warning, text.toStdString() + "\r" + error, kCaption);
         return;
     }
     // A game being played or recorded ends here; so does a replay being played.
@@ -112,7 +112,7 @@ void DesktopReplays::Ended(ReplayPlayer& p) {
         QString text = tr("リプレイが記録と食い違いました (フレーム %1)。\r再生を終わります。").arg(p.desyncFrame());
         for (const std::string& name : p.differingScripts())
             text += "\r" + tr("%1 は記録されたものと異なります。").arg(QString::fromStdString(name));
-        Plat().MsgBox(text.toStdString(), vbOKOnly | vbExclamation, kCaption);
+        Plat().Ask(BoxKind::Warning, text.toStdString(), kCaption);
     }
     if (world.GameMode != Title) ResetCommand();
     QTimer::singleShot(0, this, [this] { finished_.reset(); });

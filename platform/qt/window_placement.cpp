@@ -7,10 +7,6 @@
 
 namespace kv {
 
-QPoint TwipsToPixels(int32_t leftTwips, int32_t topTwips) {
-    return {CInt(leftTwips / 15.0), CInt(topTwips / 15.0)};
-}
-
 bool BarsReachable(const QRect& frame, int barsHeight, const QList<QRect>& screens) {
     const QRect band(frame.topLeft(), QSize(frame.width(), std::max(1, barsHeight)));
     const int wanted = std::min(band.width(), kReachableWidth);

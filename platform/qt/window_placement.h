@@ -9,9 +9,6 @@
 
 namespace kv {
 
-// 15 twips to the pixel at 96 dots per inch, as the settings line counts.
-QPoint TwipsToPixels(int32_t leftTwips, int32_t topTwips);
-
 // How much of the title and menu bars must show, side to side, for the
 // player to take hold of the window.
 constexpr int kReachableWidth = 100;

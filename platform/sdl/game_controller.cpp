@@ -58,7 +58,7 @@ void GameController::Close() {
 
 bool GameController::Attached() const { return pad_ && SDL_GameControllerGetAttached(pad_); }
 
-void GameController::Read(JoyInfo& out) const {
+JoyState GameController::Read() const {
     auto button = [this](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad_, b) != 0; };
     auto axis = [this](SDL_GameControllerAxis a) { return int(SDL_GameControllerGetAxis(pad_, a)); };
     PadDirection d = StickDirection(axis(SDL_CONTROLLER_AXIS_LEFTX), axis(SDL_CONTROLLER_AXIS_LEFTY));
@@ -66,16 +66,15 @@ void GameController::Read(JoyInfo& out) const {
     int padX = int(button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) - int(button(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
     int padY = int(button(SDL_CONTROLLER_BUTTON_DPAD_DOWN)) - int(button(SDL_CONTROLLER_BUTTON_DPAD_UP));
     if (padX || padY) d = PadDirection{padX, padY};
-    out.wXpos = Position(d.dx);
-    out.wYpos = Position(d.dy);
-    out.wZpos = 0;
-    out.wButtons = 0;
-    if (button(SDL_CONTROLLER_BUTTON_A) || button(SDL_CONTROLLER_BUTTON_Y) ||
-        axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) >= kTriggerPressed)
-        out.wButtons |= kJoyButton1;
-    if (button(SDL_CONTROLLER_BUTTON_B) || button(SDL_CONTROLLER_BUTTON_X) ||
-        axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) >= kTriggerPressed)
-        out.wButtons |= kJoyButton2;
+    JoyState s;
+    s.connected = true;
+    s.x = Position(d.dx);
+    s.y = Position(d.dy);
+    s.button1 = button(SDL_CONTROLLER_BUTTON_A) || button(SDL_CONTROLLER_BUTTON_Y) ||
+                axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) >= kTriggerPressed;
+    s.button2 = button(SDL_CONTROLLER_BUTTON_B) || button(SDL_CONTROLLER_BUTTON_X) ||
+                axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) >= kTriggerPressed;
+    return s;
 }
 
 PadCommands GameController::TakeCommands() {

@@ -43,7 +43,7 @@ public:
     bool IsOpen() const { return pad_ != nullptr; }
     bool Attached() const;
     // The pad as joystick 1: positions 0, 32768 or 65535, buttons 1 and 2.
-    void Read(JoyInfo& out) const;
+    JoyState Read() const;
     // Start and Back pressed since the last call (edges, not held states).
     PadCommands TakeCommands();
 

@@ -48,26 +48,23 @@ PadCommands SdlJoystick::TakeCommands() {
     return pad_.TakeCommands();
 }
 
-bool SdlJoystick::Read(JoyInfo& out) {
-    if (!started_) return false;
+JoyState SdlJoystick::Read() {
+    if (!started_) return {};
     // Also finds devices plugged in since the last call.
     SDL_JoystickUpdate();
-    if (!Attach()) return false;
-    if (pad_.IsOpen()) {
-        pad_.Read(out);
-        return true;
-    }
+    if (!Attach()) return {};
+    if (pad_.IsOpen()) return pad_.Read();
     auto axis = [&](int i) -> uint32_t {
         if (SDL_JoystickNumAxes(joy_) <= i) return 32768;   // centred
         return static_cast<uint32_t>(static_cast<int32_t>(SDL_JoystickGetAxis(joy_, i)) + 32768);
     };
-    out.wXpos = axis(0);
-    out.wYpos = axis(1);
-    out.wZpos = SDL_JoystickNumAxes(joy_) > 2 ? axis(2) : 0;
-    out.wButtons = 0;
-    if (SDL_JoystickGetButton(joy_, 0)) out.wButtons |= kJoyButton1;
-    if (SDL_JoystickGetButton(joy_, 1)) out.wButtons |= kJoyButton2;
-    return true;
+    JoyState s;
+    s.connected = true;
+    s.x = axis(0);
+    s.y = axis(1);
+    s.button1 = SDL_JoystickGetButton(joy_, 0) != 0;
+    s.button2 = SDL_JoystickGetButton(joy_, 1) != 0;
+    return s;
 }
 
 } // namespace kv

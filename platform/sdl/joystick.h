@@ -23,16 +23,16 @@ public:
     // mappings of the user's file (none when empty or missing); false if SDL cannot.
     bool Open(const std::string& mappingFile = "");
     void Close();
-    // joyGetPos: false when no joystick is plugged in. A device plugged in
-    // while the game runs is found here; one pulled out is let go.
-    // When it is pulled out, the next device takes over.
-    bool Read(JoyInfo& out);
+    // Joystick 1 now; not connected when none is plugged in. A device
+    // plugged in while the game runs is found here; one pulled out is let
+    // go, and the next device takes over.
+    JoyState Read();
     // Start and Back of a game controller pressed since the last call.
     PadCommands TakeCommands();
     // True while the device read is a mapped game controller.
     bool IsGameController() const { return pad_.IsOpen(); }
-    // joyGetDevCaps: the range Read reports on, which is the same for every device.
-    static void Caps(JoyCaps& out) { out = JoyCaps{0, 65535, 0, 65535}; }
+    // The range Read reports on, which is the same for every device.
+    static constexpr JoyRange kRange{0, 65535, 0, 65535};
 
 private:
     bool Attach();

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -15,13 +14,6 @@
 
 namespace kv {
 namespace {
-
-// The command interpreter's error numbers for what can go wrong here.
-constexpr int kMciUnrecognizedCommand = 261;
-constexpr int kMciInvalidDeviceName = 263;
-constexpr int kMciCannotLoadDriver = 266;
-constexpr int kMciFileNotFound = 275;
-constexpr int kMciInvalidFile = 296;
 
 // The 8-bit effects are mixed at half scale, so that with the music's peaks
 // they seldom reach the limiter.
@@ -178,23 +170,23 @@ void SdlAudio::PlayWave(const uint8_t* wave, size_t size) {
     voicePos_ = 0;
 }
 
-int SdlAudio::Play(const std::string& path) {
+MusicResult SdlAudio::StartMusic(const std::string& path) {
     // departs: no-audio-port-busy
-    if (!ready_) return kMciPortBusy;   // no output at all: nothing can play
+    if (!ready_) return MusicResult::PortBusy;   // no output at all: nothing can play
     std::vector<uint8_t> smf;
-    if (!ReadFile(path, smf)) return kMciFileNotFound;
-    if (!IsMidiFile(smf.data(), smf.size())) return kMciInvalidFile;
+    if (!ReadFile(path, smf)) return MusicResult::FileNotFound;
+    if (!IsMidiFile(smf.data(), smf.size())) return MusicResult::InvalidFile;
     StartDevice();
     LoadSynthOnce();
     Locked lock(device_);
     playing_.clear();
     if (!midi_.Loaded()) {
         midi_.Stop();
-        return kMciCannotLoadDriver;
+        return MusicResult::CannotLoadSynth;
     }
-    if (!midi_.Play(smf)) return kMciInvalidFile;
+    if (!midi_.Play(smf)) return MusicResult::InvalidFile;
     playing_ = path;
-    return 0;
+    return MusicResult::Playing;
 }
 
 void SdlAudio::LoadSynthOnce() {
@@ -208,29 +200,10 @@ void SdlAudio::LoadSynthOnce() {
     midi_.Swap(loaded);
 }
 
-int SdlAudio::Mci(const std::string& command) {
-    size_t sp = command.find(' ');
-    std::string verb = command.substr(0, sp);
-    std::string arg = sp == std::string::npos ? "" : command.substr(sp + 1);
-    for (char& c : verb) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (verb == "open" || verb == "close") {
-        if (arg != "sequencer") return kMciInvalidDeviceName;
-        if (verb == "close") {
-            Locked lock(device_);
-            midi_.Stop();
-            playing_.clear();
-        }
-        return 0;
-    }
-    if (verb == "play") return arg.empty() ? kMciInvalidDeviceName : Play(arg);
-    if (verb == "stop") {
-        if (arg.empty() || arg != playing_) return kMciInvalidDeviceName;
-        Locked lock(device_);
-        midi_.Stop();
-        playing_.clear();
-        return 0;
-    }
-    return kMciUnrecognizedCommand;
+void SdlAudio::StopMusic() {
+    Locked lock(device_);
+    midi_.Stop();
+    playing_.clear();
 }
 
 void SdlAudio::Render(float* out, int frames) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/sdl/midi_synth.h"
 
 namespace kv {
@@ -40,10 +41,11 @@ public:
     // decoded once and kept by its address.
     void PlayWave(const uint8_t* wave, size_t size);
 
-    // The sequencer's text commands: "open sequencer", "close sequencer",
-    // "play PATH" (a Standard MIDI File, from its beginning), "stop PATH".
-    // Returns 0 or an error number; kMciPortBusy when there is no device.
-    int Mci(const std::string& command);
+    // Starts a Standard MIDI File from its beginning, in place of the tune
+    // playing; PortBusy when there is no device. Returns at once.
+    MusicResult StartMusic(const std::string& path);
+    // Silences the tune playing, if one is. Returns at once.
+    void StopMusic();
 
     // Mixes the next frames of interleaved stereo at the output's rate: the
     // device's callback, or the caller's after OpenOffline.
@@ -62,7 +64,6 @@ private:
         std::vector<float> samples;   // interleaved stereo at the device's rate; empty if unreadable
     };
     const Decoded* Decode(const uint8_t* wave, size_t size);
-    int Play(const std::string& path);
     // Opens the device with the mix's format; false when there is none.
     bool OpenDevice();
     // Opens and starts the device if it is not running yet.

@@ -57,19 +57,18 @@ std::string Text(QAbstractButton* b) { return b ? b->text().toStdString() : "(no
 
 class DialogTest : public QtGameTest {};
 
-TEST_F(DialogTest, MessageBoxesShowTheirStyle) {
+TEST_F(DialogTest, MessageBoxesShowTheirKind) {
     struct Case {
-        int style; QMessageBox::Icon icon; std::vector<std::string> buttons; std::string def; int answerByEnter;
+        BoxKind kind; QMessageBox::Icon icon; std::vector<std::string> buttons; std::string def; Answer answerByEnter;
     };
     const Case cases[] = {
-        {vbOKOnly | vbExclamation, QMessageBox::Warning, {"OK"}, "OK", vbOK},
-        {vbOKCancel, QMessageBox::NoIcon, {"OK", "ｷｬﾝｾﾙ"}, "OK", vbOK},
-        {vbYesNo | vbQuestion | vbDefaultButton2, QMessageBox::Question, {"はい(&Y)", "いいえ(&N)"}, "いいえ(&N)", vbNo},
-        {vbYesNo | vbInformation, QMessageBox::Information, {"はい(&Y)", "いいえ(&N)"}, "はい(&Y)", vbYes},
-        {vbOKOnly | vbCritical, QMessageBox::Critical, {"OK"}, "OK", vbOK},
+        {BoxKind::Warning, QMessageBox::Warning, {"OK"}, "OK", Answer::Ok},
+        {BoxKind::Note, QMessageBox::NoIcon, {"OK"}, "OK", Answer::Ok},
+        {BoxKind::OkCancel, QMessageBox::NoIcon, {"OK", "ｷｬﾝｾﾙ"}, "OK", Answer::Ok},
+        {BoxKind::Question, QMessageBox::Question, {"はい(&Y)", "いいえ(&N)"}, "いいえ(&N)", Answer::No},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.style);
+        SCOPED_TRACE(static_cast<int>(c.kind));
         bool seen = false;
         WhenModal([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -87,16 +86,16 @@ TEST_F(DialogTest, MessageBoxesShowTheirStyle) {
             EXPECT_EQ(Text(box->defaultButton()), c.def);
             QTest::keyClick(box, Qt::Key_Return);
         });
-        EXPECT_EQ(plat->MsgBox("一行目\r二行目", c.style, "題"), c.answerByEnter);
+        EXPECT_EQ(plat->Ask(c.kind, "一行目\r二行目", "題"), c.answerByEnter);
         EXPECT_TRUE(seen);
     }
     // The other button, and Escape: Cancel where there is one, No in a Yes/No box.
     WhenModal([](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); });
-    EXPECT_EQ(plat->MsgBox("?", vbYesNo | vbDefaultButton2, "t"), vbYes);
+    EXPECT_EQ(plat->Ask(BoxKind::Question, "?", "t"), Answer::Yes);
     WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-    EXPECT_EQ(plat->MsgBox("?", vbOKCancel, "t"), vbCancel);
+    EXPECT_EQ(plat->Ask(BoxKind::OkCancel, "?", "t"), Answer::Cancel);
     WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-    EXPECT_EQ(plat->MsgBox("?", vbYesNo, "t"), vbNo);
+    EXPECT_EQ(plat->Ask(BoxKind::Question, "?", "t"), Answer::No);
 }
 
 // Places inside the dialog, whatever frame holds a control.

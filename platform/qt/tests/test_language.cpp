@@ -98,7 +98,7 @@ std::string AllMisfits() {
             out += TitleMisfit(w->windowTitle(), w->width());
         // The boxes, with the shortest text a box of that title shows.
         for (Text title : {Text::Title, Text::DigestTitle, Text::CalibrationTitle}) {
-            std::unique_ptr<QMessageBox> box = MakeMessageBox(nullptr, TextOf(Text::CalibrationDone), vbOKOnly, TextOf(title));
+            std::unique_ptr<QMessageBox> box = MakeMessageBox(nullptr, BoxKind::Note, TextOf(Text::CalibrationDone), TextOf(title));
             box->show();
             QApplication::processEvents();
             out += TitleMisfit(box->windowTitle(), box->width());
@@ -272,8 +272,8 @@ TEST_F(LanguageTest, BoxesShowTheGameTextsAndStandardButtonsInEnglish) {
         for (QAbstractButton* b : box->buttons()) buttons.push_back(b->text().toStdString());
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(plat->MsgBox(TextOf(Text::DigestQuestion), vbYesNo | vbQuestion | vbDefaultButton2, TextOf(Text::DigestTitle)),
-              vbNo);
+    EXPECT_EQ(plat->Ask(BoxKind::Question, TextOf(Text::DigestQuestion), TextOf(Text::DigestTitle)),
+              Answer::No);
     EXPECT_EQ(title, "Korvane : Digest play");
     EXPECT_EQ(text, "Digest play is ON, so the game ends here.\nTo play this stage again, click [Yes];\n"
                     "to turn digest play off, click [No].");

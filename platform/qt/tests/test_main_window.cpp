@@ -16,6 +16,8 @@
 #include "platform/qt/window_placement.h"
 #include "qt_fixture.h"
 #include "render/surface.h"
+#include "shell/settings_file.h"
+#include "shell/shell.h"
 
 namespace kv::test {
 int ChildMain(int, char**) { return -1; }
@@ -344,21 +346,26 @@ TEST_F(MainWindowTest, WindowPlaceInTwips) {
         {57600, 15300, usual, usual.x() * 15, usual.y() * 15},    // below the second screen's foot
         {-3000000, 9000000, usual, usual.x() * 15, usual.y() * 15},
     };
+    // The place as the settings line gives it and as it is written back.
+    auto place = [](int32_t left, int32_t top) {
+        SettingsRecord r;
+        r.Left = left;
+        r.Top = top;
+        ApplySettings(r);
+    };
     for (const Case& c : cases) {
-        plat->MoveWindow(c.left, c.top);
+        place(c.left, c.top);
         QApplication::processEvents();
         EXPECT_EQ(win().pos(), c.px) << c.left << "," << c.top;
-        int32_t l = 0, t = 0;
-        ASSERT_TRUE(plat->WindowPosition(l, t));
-        EXPECT_EQ(l, c.backLeft) << c.left << "," << c.top;
-        EXPECT_EQ(t, c.backTop) << c.left << "," << c.top;
+        const SettingsRecord back = CurrentSettings();
+        EXPECT_EQ(back.Left, c.backLeft) << c.left << "," << c.top;
+        EXPECT_EQ(back.Top, c.backTop) << c.left << "," << c.top;
     }
     // Moved by the user: the new place, in twips.
     win().move(40, 7);
-    int32_t l = 0, t = 0;
-    plat->WindowPosition(l, t);
-    EXPECT_EQ(l, 600);
-    EXPECT_EQ(t, 105);
+    const SettingsRecord moved = CurrentSettings();
+    EXPECT_EQ(moved.Left, 600);
+    EXPECT_EQ(moved.Top, 105);
 }
 
 TEST_F(MainWindowTest, FpsCaptionGoesBackWhenUnchecked) {

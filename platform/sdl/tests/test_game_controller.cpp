@@ -66,14 +66,18 @@ protected:
         a.Unplug();
         joy.Close();
     }
-    JoyInfo Read() {
-        JoyInfo info;
-        EXPECT_TRUE(joy.Read(info));
-        return info;
+    JoyState Read() {
+        JoyState s = joy.Read();
+        EXPECT_TRUE(s.connected);
+        return s;
     }
     SdlJoystick joy;
     VirtualPad a, b;
 };
+
+// The buttons held, as bits: 1 the first, 2 the second.
+constexpr uint32_t kJoyButton1 = 1, kJoyButton2 = 2;
+uint32_t ButtonBits(const JoyState& s) { return (s.button1 ? kJoyButton1 : 0) | (s.button2 ? kJoyButton2 : 0); }
 
 TEST(StickDirection, DeadZoneAndEightSectors) {
     struct Case { int x, y, dx, dy; };
@@ -100,29 +104,29 @@ TEST_F(GameControllerTest, DirectionsFromTheDpadAndTheStick) {
     ASSERT_TRUE(SDL_IsGameController(a.index));
     Read();
     EXPECT_TRUE(joy.IsGameController());
-    JoyInfo centred = Read();
-    EXPECT_EQ(centred.wXpos, 32768u);
-    EXPECT_EQ(centred.wYpos, 32768u);
+    JoyState centred = Read();
+    EXPECT_EQ(centred.x, 32768u);
+    EXPECT_EQ(centred.y, 32768u);
 
     a.Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
     a.Axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);
-    JoyInfo stick = Read();
-    EXPECT_EQ(stick.wXpos, 0u);
-    EXPECT_EQ(stick.wYpos, 65535u);
+    JoyState stick = Read();
+    EXPECT_EQ(stick.x, 0u);
+    EXPECT_EQ(stick.y, 65535u);
 
     // The D-pad overrides the stick.
     a.Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
     a.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-    JoyInfo dpad = Read();
-    EXPECT_EQ(dpad.wXpos, 65535u);
-    EXPECT_EQ(dpad.wYpos, 0u);
+    JoyState dpad = Read();
+    EXPECT_EQ(dpad.x, 65535u);
+    EXPECT_EQ(dpad.y, 0u);
     a.Button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
     a.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
     a.Axis(SDL_CONTROLLER_AXIS_LEFTX, 3000);   // inside the dead zone
     a.Axis(SDL_CONTROLLER_AXIS_LEFTY, -3000);
-    JoyInfo rest = Read();
-    EXPECT_EQ(rest.wXpos, 32768u);
-    EXPECT_EQ(rest.wYpos, 32768u);
+    JoyState rest = Read();
+    EXPECT_EQ(rest.x, 32768u);
+    EXPECT_EQ(rest.y, 32768u);
 }
 
 TEST_F(GameControllerTest, ButtonsAndTriggersFireTheVolleys) {
@@ -141,12 +145,12 @@ TEST_F(GameControllerTest, ButtonsAndTriggersFireTheVolleys) {
         if (c.button != SDL_CONTROLLER_BUTTON_INVALID) a.Button(c.button, true);
         // A trigger's raw axis runs from -32768 (released) to 32767 (pressed).
         if (c.trigger != SDL_CONTROLLER_AXIS_INVALID) a.Axis(c.trigger, 32767);
-        EXPECT_EQ(Read().wButtons, c.bits) << c.button << " " << c.trigger;
+        EXPECT_EQ(ButtonBits(Read()), c.bits) << c.button << " " << c.trigger;
         if (c.button != SDL_CONTROLLER_BUTTON_INVALID) a.Button(c.button, false);
         // A trigger barely touched does not fire.
         if (c.trigger != SDL_CONTROLLER_AXIS_INVALID) {
             a.Axis(c.trigger, -1);
-            EXPECT_EQ(Read().wButtons, 0u);
+            EXPECT_EQ(ButtonBits(Read()), 0u);
             a.Axis(c.trigger, -32768);
         }
     }
@@ -174,12 +178,11 @@ TEST_F(GameControllerTest, TheNextPadTakesOverWhenOneIsPulled) {
     b.Plug();
     // The first pad keeps control while both are in.
     b.Button(SDL_CONTROLLER_BUTTON_A, true);
-    EXPECT_EQ(Read().wButtons, 0u);
+    EXPECT_EQ(ButtonBits(Read()), 0u);
     a.Unplug();
-    EXPECT_EQ(Read().wButtons, kJoyButton1);
+    EXPECT_EQ(ButtonBits(Read()), kJoyButton1);
     b.Unplug();
-    JoyInfo info;
-    EXPECT_FALSE(joy.Read(info));
+    EXPECT_FALSE(joy.Read().connected);
 }
 
 TEST_F(GameControllerTest, TheUsersMappingFileMapsAPlainJoystick) {
@@ -199,7 +202,7 @@ TEST_F(GameControllerTest, TheUsersMappingFileMapsAPlainJoystick) {
     Read();
     ASSERT_TRUE(joy.IsGameController());
     a.Button(static_cast<SDL_GameControllerButton>(3), true);   // raw button 3 is A in the file
-    EXPECT_EQ(Read().wButtons, kJoyButton1);
+    EXPECT_EQ(ButtonBits(Read()), kJoyButton1);
     EXPECT_EQ(AddControllerMappings("/nonexistent/gamecontrollerdb.txt"), -1);
 }
 

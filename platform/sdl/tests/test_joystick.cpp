@@ -45,45 +45,45 @@ protected:
 };
 
 TEST_F(JoystickTest, NoneThenPluggedInThenPulledOut) {
-    JoyInfo info;
-    EXPECT_FALSE(joy.Read(info));
+    EXPECT_FALSE(joy.Read().connected);
     Plug();
-    struct Case { int16_t x, y; bool b1, b2; uint32_t wx, wy, buttons; };
+    struct Case { int16_t x, y; bool b1, b2; uint32_t wx, wy; };
     const Case cases[] = {
-        {-32768, 32767, false, false, 0, 65535, 0},
-        {0, 0, true, false, 32768, 32768, kJoyButton1},
-        {32767, -32768, false, true, 65535, 0, kJoyButton2},
-        {-16384, 100, true, true, 16384, 32868, kJoyButton1 | kJoyButton2},
+        {-32768, 32767, false, false, 0, 65535},
+        {0, 0, true, false, 32768, 32768},
+        {32767, -32768, false, true, 65535, 0},
+        {-16384, 100, true, true, 16384, 32868},
     };
     for (const Case& c : cases) {
         Set(c.x, c.y, c.b1, c.b2);
-        ASSERT_TRUE(joy.Read(info));
-        EXPECT_EQ(info.wXpos, c.wx) << c.x;
-        EXPECT_EQ(info.wYpos, c.wy) << c.y;
-        EXPECT_EQ(info.wButtons, c.buttons);
+        JoyState s = joy.Read();
+        ASSERT_TRUE(s.connected);
+        EXPECT_EQ(s.x, c.wx) << c.x;
+        EXPECT_EQ(s.y, c.wy) << c.y;
+        EXPECT_EQ(s.button1, c.b1);
+        EXPECT_EQ(s.button2, c.b2);
     }
     Unplug();
-    EXPECT_FALSE(joy.Read(info));
+    EXPECT_FALSE(joy.Read().connected);
     // Plugged in again: found again.
     Plug();
-    EXPECT_TRUE(joy.Read(info));
+    EXPECT_TRUE(joy.Read().connected);
 }
 
-TEST_F(JoystickTest, CapsMatchTheRangeRead) {
-    JoyCaps caps;
-    SdlJoystick::Caps(caps);
-    EXPECT_EQ(caps.wXmin, 0u);
-    EXPECT_EQ(caps.wXmax, 65535u);
-    EXPECT_EQ(caps.wYmin, 0u);
-    EXPECT_EQ(caps.wYmax, 65535u);
+TEST_F(JoystickTest, TheRangeIsTheOneRead) {
+    constexpr JoyRange range = SdlJoystick::kRange;
+    EXPECT_EQ(range.xMin, 0u);
+    EXPECT_EQ(range.xMax, 65535u);
+    EXPECT_EQ(range.yMin, 0u);
+    EXPECT_EQ(range.yMax, 65535u);
 }
 
 // The game's own reading of the stick, through a platform that asks SDL.
 class SdlJoyPlatform : public HeadlessPlatform {
 public:
     explicit SdlJoyPlatform(SdlJoystick& j) : HeadlessPlatform("/tmp/"), joy_(j) {}
-    bool JoyGetPos(JoyInfo& out) override { return joy_.Read(out); }
-    void JoyGetDevCaps(JoyCaps& out) override { SdlJoystick::Caps(out); }
+    JoyState ReadJoystick() override { return joy_.Read(); }
+    JoyRange JoystickRange() override { return SdlJoystick::kRange; }
 private:
     SdlJoystick& joy_;
 };

@@ -98,21 +98,18 @@ TEST(SdlAudio, DeviceOpensUnderTheDummyDriverAndPlays) {
     SdlAudio a;
     ASSERT_TRUE(a.Open());
     EXPECT_TRUE(a.IsOpen());
-    EXPECT_EQ(a.Mci("open sequencer"), 0);
-    EXPECT_EQ(a.Mci("play " + Tune("stage1")), 0);
+    EXPECT_EQ(a.StartMusic(Tune("stage1")), MusicResult::Playing);
     const EmbeddedSound* s = FindEmbeddedSound(1003);
     ASSERT_NE(s, nullptr);
     for (int i = 0; i < 5; ++i) {   // effects over music, cutting each other, for a few frames
         a.PlayWave(s->data, s->size);
         SDL_Delay(50);
     }
-    EXPECT_EQ(a.Mci("stop " + Tune("stage1")), 0);
-    EXPECT_NE(a.Mci("stop " + Tune("stage1")), 0) << "already stopped";
-    EXPECT_NE(a.Mci("stop "), 0);
-    EXPECT_EQ(a.Mci("close sequencer"), 0);
+    a.StopMusic();
+    a.StopMusic();   // already stopped: nothing to do
     a.Close();
     EXPECT_FALSE(a.IsOpen());
-    EXPECT_EQ(a.Mci("play " + Tune("stage1")), kMciPortBusy) << "no output: nothing can play";
+    EXPECT_EQ(a.StartMusic(Tune("stage1")), MusicResult::PortBusy) << "no output: nothing can play";
     a.PlayWave(s->data, s->size);   // and nothing happens
 }
 
@@ -121,9 +118,9 @@ TEST(SdlAudio, EveryTuneLoadsAndSoundsFromStartToEnd) {
     ASSERT_TRUE(a.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kRate));
     for (const char* name : kTunes) {
         SCOPED_TRACE(name);
-        ASSERT_EQ(a.Mci("play " + Tune(name)), 0);
+        ASSERT_EQ(a.StartMusic(Tune(name)), MusicResult::Playing);
         EXPECT_GT(Rms(a, 5), kAudible);
-        EXPECT_EQ(a.Mci("stop " + Tune(name)), 0);
+        a.StopMusic();
         // Every note stops at once; only the reverb's tail rings on a moment.
         Rms(a, 1.5);
         EXPECT_LT(Rms(a, 0.5), kSilent);
@@ -157,7 +154,7 @@ TEST(SdlAudio, TheVolumesScaleMusicAndEffectsApart) {
         EXPECT_TRUE(a.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kRate));
         a.SetGains(c.music, c.effects);
         if (effect) a.PlayWave(boom->data, boom->size);
-        else EXPECT_EQ(a.Mci("play " + Tune("stage1")), 0);
+        else EXPECT_EQ(a.StartMusic(Tune("stage1")), MusicResult::Playing);
         return Rms(a, 1.0);
     };
     double music = loudness({1, 1}, false), effect = loudness({1, 1}, true);
@@ -188,16 +185,15 @@ TEST(SdlAudio, BrokenInputGivesSilenceAndAnError) {
         {"a folder", std::filesystem::temp_directory_path().string()},
     };
     for (const Case& c : cases) {
-        EXPECT_NE(a.Mci("play " + c.path), 0) << c.what;
+        EXPECT_NE(a.StartMusic(c.path), MusicResult::Playing) << c.what;
         EXPECT_LT(Rms(a, 0.5), kSilent) << c.what;
-        EXPECT_NE(a.Mci("stop " + c.path), 0) << c.what;
+        a.StopMusic();
     }
     // A broken WAVE image is silence too, and the next good one still plays.
     std::vector<uint8_t> notWave(200, 0x55);
     a.PlayWave(notWave.data(), notWave.size());
     EXPECT_LT(Rms(a, 0.2), kSilent);
-    EXPECT_NE(a.Mci("bogus command"), 0);
-    EXPECT_EQ(a.Mci("play " + Tune("clear")), 0);
+    EXPECT_EQ(a.StartMusic(Tune("clear")), MusicResult::Playing);
     EXPECT_GT(Rms(a, 2), kAudible);
 }
 
@@ -206,14 +202,14 @@ TEST(SdlAudio, MissingSoundfontSilencesOnlyTheMusic) {
     ASSERT_NE(s, nullptr);
     SdlAudio off;
     EXPECT_FALSE(off.OpenOffline("/nonexistent/none.sf2", kRate));
-    EXPECT_NE(off.Mci("play " + Tune("stage1")), 0);
+    EXPECT_NE(off.StartMusic(Tune("stage1")), MusicResult::Playing);
     EXPECT_LT(Rms(off, 1), kSilent);
     off.PlayWave(s->data, s->size);
     EXPECT_GT(Rms(off, 0.5), kAudible);
 
     SdlAudio dev;   // with a device it opens all the same
     ASSERT_TRUE(dev.Open("/nonexistent/none.sf2"));
-    EXPECT_NE(dev.Mci("play " + Tune("stage1")), 0);
+    EXPECT_NE(dev.StartMusic(Tune("stage1")), MusicResult::Playing);
     dev.PlayWave(s->data, s->size);
     SDL_Delay(60);
 }
@@ -252,9 +248,9 @@ TEST(SdlAudio, TheDeviceRunsFromTheFirstSoundOnly) {
         SdlAudio a;
         ASSERT_TRUE(a.Open());
         EXPECT_TRUE(AudioThreadIs(false));
-        EXPECT_NE(a.Mci("play /nonexistent/none.mid"), 0);
+        EXPECT_NE(a.StartMusic("/nonexistent/none.mid"), MusicResult::Playing);
         EXPECT_TRUE(AudioThreadIs(false)) << "a tune that cannot play starts nothing";
-        if (tune) EXPECT_EQ(a.Mci("play " + Tune("stage1")), 0);
+        if (tune) EXPECT_EQ(a.StartMusic(Tune("stage1")), MusicResult::Playing);
         else a.PlayWave(s->data, s->size);
         EXPECT_TRUE(AudioThreadIs(true));
         SDL_Delay(60);
@@ -269,7 +265,7 @@ TEST(SdlAudio, TheSynthesizerStartsNoThreads) {
     const int before = ThreadsOfThisProcess();
     SdlAudio a;
     ASSERT_TRUE(a.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kRate));
-    ASSERT_EQ(a.Mci("play " + Tune("stage1")), 0);
+    ASSERT_EQ(a.StartMusic(Tune("stage1")), MusicResult::Playing);
     Rms(a, 0.5);
     EXPECT_EQ(ThreadsOfThisProcess(), before);
 }

@@ -25,17 +25,15 @@ TEST(SdlNoDevice, NothingOpensAndEveryCallIsSilence) {
         SCOPED_TRACE(attempt);
         EXPECT_FALSE(a.Open());
         EXPECT_FALSE(a.IsOpen());
-        EXPECT_EQ(a.Mci("open sequencer"), 0);
-        EXPECT_EQ(a.Mci("play " + tune), kMciPortBusy);
-        EXPECT_NE(a.Mci("stop " + tune), 0);
+        EXPECT_EQ(a.StartMusic(tune), MusicResult::PortBusy);
+        a.StopMusic();   // nothing plays: nothing to stop
         a.PlayWave(s->data, s->size);
-        EXPECT_EQ(a.Mci("close sequencer"), 0);
         a.Close();
     }
     // With a device there again, the next Open finds it.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_TRUE(a.Open());
-    EXPECT_EQ(a.Mci("play " + tune), 0);
+    EXPECT_EQ(a.StartMusic(tune), MusicResult::Playing);
     a.Close();
 }
 

@@ -1,0 +1,16 @@
+#include "shell/window_twips.h"
+
+#include "core/arith.h"
+
+namespace kv {
+
+ScreenPoint TwipsToPixels(TwipsPoint twips) {
+    return {CInt(twips.left / double(kTwipsPerPixel)), CInt(twips.top / double(kTwipsPerPixel))};
+}
+
+TwipsPoint PlaceInTwips(ScreenPoint now, TwipsPoint read) {
+    if (now == TwipsToPixels(read)) return read;
+    return {now.x * kTwipsPerPixel, now.y * kTwipsPerPixel};
+}
+
+} // namespace kv
