@@ -18,6 +18,7 @@
 #include "core/score.h"
 #include "core/world.h"
 #include "platform/headless/headless.h"
+#include "shell/desktop_choices.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 
@@ -252,6 +253,34 @@ TEST_F(SettingsFileTest, ViewFileKeepsEveryOtherLineWhenOneIsSet) {
     Spit(folder / kViewFileName, "zoom=3\r\nadded=x=y\r\n");
     EXPECT_EQ(ReadViewValue(folder.string(), "added"), "x=y");
     EXPECT_EQ(ReadViewZoom(folder.string()), 3);
+}
+
+TEST_F(SettingsFileTest, DesktopChoicesReadBackAndFallBackToTheirDefaults) {
+    struct Case { const char* file; bool pause; int music, effects; };
+    const Case cases[] = {
+        {nullptr, true, 100, 100},   // no view file: on, full volume
+        {"pause_when_inactive=0\r\nmusic_volume=45\r\neffects_volume=0\r\n", false, 45, 0},
+        // Anything but "0" leaves the pause on; a volume off the steps or the range is full.
+        {"pause_when_inactive=no\r\nmusic_volume=47\r\neffects_volume=-5\r\n", true, 100, 100},
+        {"pause_when_inactive=1\r\nmusic_volume=105\r\neffects_volume=5x\r\n", true, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "(none)");
+        std::error_code ec;
+        fs::remove(folder / kViewFileName, ec);
+        if (c.file) Spit(folder / kViewFileName, c.file);
+        EXPECT_EQ(ReadPauseWhenInactive(folder.string()), c.pause);
+        EXPECT_EQ(ReadVolume(folder.string(), kMusicVolumeKey), c.music);
+        EXPECT_EQ(ReadVolume(folder.string(), kEffectsVolumeKey), c.effects);
+    }
+    // Saved beside what the file already holds, and read back as saved.
+    Spit(folder / kViewFileName, "zoom=2\r\n");
+    ASSERT_TRUE(SaveVolumes(folder.string(), 35, 0));
+    ASSERT_TRUE(SavePauseWhenInactive(folder.string(), false));
+    EXPECT_EQ(Slurp(folder / kViewFileName), "zoom=2\r\nmusic_volume=35\r\neffects_volume=0\r\npause_when_inactive=0\r\n");
+    EXPECT_FALSE(ReadPauseWhenInactive(folder.string()));
+    EXPECT_EQ(ReadVolume(folder.string(), kMusicVolumeKey), 35);
+    EXPECT_EQ(ReadVolume(folder.string(), kEffectsVolumeKey), 0);
 }
 
 TEST(SettingsFolder, HeadlessRunnerKeepsNoFile) {

@@ -1,32 +1,27 @@
-// Form1: the main window. The menu bar mirrors the menu model (core/menu.h),
-// the playfield and the score line sit in the client area, 333 x 482 pixels
-// at 1x and enlarged in whole steps by the View menu.
+// Form1: the main window. It owns the menu bar (MenuBarView), the playfield and
+// the score line in its client area (ScoreRow), laid out at the zoom and in
+// the place WindowLayout keeps; it hands the keys to the game and opens the
+// desktop's own dialogs.
 #pragma once
-#include <QLabel>
 #include <QMainWindow>
-#include <QMargins>
-#include <QMenu>
 #include <string>
 
-#include "core/menu.h"
 #include "platform/qt/key_map.h"
-#include "platform/qt/pointer_hider.h"
-
-class QAction;
-class QTimer;
 
 namespace kv {
 
-class QtPlatform;
+class MenuBarView;
 class PlayfieldView;
-class FullScreenMenu;
+class QtPlatform;
+class ScoreRow;
+class WindowLayout;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QtPlatform& platform);
 
-    // Menu model -> menu bar: captions stay, checks and enabled states follow.
+    // Menu table -> menu bar, and the window's zoom and fullscreen with it.
     void SyncMenus();
     // The game's caption, shown in the current language.
     void SetGameCaption(const std::string& text);
@@ -34,48 +29,22 @@ public:
     void Retranslate();
     // Copies the playfield, the meter and the score-line texts to the window.
     void Present();
-    int Zoom() const { return zoom_; }
-    // The largest zoom the window's screen holds (1..3).
-    int MaxZoom() const { return maxZoom_; }
-    bool FullScreen() const { return fullScreen_; }
-    // The zooms the screen at p (a frame's corner) holds, before the window
-    // first shows there: the window takes its final size. Under Wayland the
-    // first call for a screen waits for the compositor's answer (WorkAreaOf).
-    void LimitZoomAt(QPoint p);
-    // Puts the window's frame at p (screen pixels), its size final, and shows
-    // it; once the window manager has framed it, it is settled there again.
+    // Shows the window with its frame at p (screen pixels), at its final size.
     void ShowAt(QPoint p);
-    // Moves the frame to p: the corner of the frame, under any window manager.
-    void MoveFrameTo(QPoint p);
-    // The title and menu bars' height (estimated until the frame is known).
-    int BarsHeight() const;
-    // The frame's size, its decorations estimated until the frame is known.
-    QSize FrameSize() const;
-    // The frame's place as the player left it; the windowed place while fullscreen.
-    QPoint FramePosition() const;
-    QAction* Action(Mnu m) { return actions_[static_cast<int>(m)]; }
-    QMenu* MenuOf(Mnu m) { return menus_[static_cast<int>(m)]; }
-    QLabel* Label(int i) { return labels_[i]; }   // 0 lblShotmode, 1 lblLevel, 2 lblPlus, 3 lblScore
+
+    MenuBarView& Menus() { return *menus_; }
+    WindowLayout& Layout() { return *layout_; }
+    ScoreRow& Row() { return *row_; }
     PlayfieldView* Playfield() { return playfield_; }
-    PlayfieldView* Meter() { return meter_; }
-    // The menu bar's menus in one menu, opened in fullscreen at the screen's
-    // top edge or by a right click.
-    QMenu* FullScreenMenuOf();
 
     // The keys in use; a new map is applied at once (the pause item's shortcuts too).
     const KeyMap& Keys() const { return keys_; }
     void SetKeyMap(const KeyMap& map);
     // The pause and shot-mode commands, from a key or a game pad.
     void Command(KeyAction a);
-    // The game pauses itself while it is out of sight (設定 → 非アクティブ時に一時停止).
-    bool PausesWhenInactive() const;
-    // The items of our own beyond the menu table, by window name:
-    // mnuVolume, mnuKeys, mnuPauseInactive, mnuScreenshot.
-    QAction* Extra(const char* name) const;
     // F9: the playfield at the current zoom into the picture folder; the
     // file's name flashes in the score line. Returns the path, "" on failure.
     QString TakeScreenshot();
-    QLabel* Flash() { return flash_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -84,77 +53,21 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void BuildMenus();
-    QMenu* AddMenu(QWidget* parent, Mnu m);
-    void AddItem(QMenu* menu, Mnu m);
-    void ApplyZoom(int zoom);
-    void ApplyFullScreen(bool on);
-    // The score line's widgets at scale t, its top-left corner at origin.
-    void LayOutStatusRow(QPoint origin, qreal t);
-    // The playfield's and the client area's logical sizes at a zoom: the
-    // picture at its whole device scale (DeviceScaleFor).
-    QSize PlayfieldSize(int zoom) const;
-    QSize ClientSize(int zoom) const;
-    // On another screen: fit and the device scale chosen again.
-    void ScreenChanged();
-    void LayOutFullScreen();
-    // Finds the largest zoom the screen's free area holds; greys out the larger ones.
-    void UpdateZoomLimit();
-    void UpdateZoomLimitFor(const QRect& area);
-    // The zoom the menu asks for, within the screen's limit.
-    int WantedZoom() const;
-    // A frame found elsewhere than where it was last put was moved there by
-    // the player: that place, at the size it had, is theirs from now on.
-    void TakeUpPlayersPlace(QPoint frameBefore, QSize sizeBefore);
-    // The frame where the player left it, at its current size (SettledPlace).
-    void Settle();
-    // Settles once the window manager has framed the window (its frame
-    // margins known), or after a while when none does.
-    void SettleWhenFramed();
-    void SettleTick();
-    QRect AvailableArea() const;
-    // The free area of the screen a frame with its corner at p would be on.
-    QRect AvailableAreaAt(QPoint corner) const;
-    QMargins FrameMargins() const;
+    // A key for the game or for a command; false when the key is not ours.
     bool KeyEvent(QKeyEvent* e, bool down);
-    QAction* AddExtra(QMenu* menu, const char* name, const char* caption, const char* shortcut);
     void PauseForAbsence();
-    // The keyboard to the game, out of the menu bar's hands.
-    void GiveKeysToGame();
     void OpenKeysDialog();
     void OpenVolumeDialog();
-    void ShowFlash(const QString& text);
 
     QtPlatform& platform_;
-    QWidget* client_ = nullptr;
     PlayfieldView* playfield_ = nullptr;
-    PlayfieldView* meter_ = nullptr;
-    QFrame* meterFrame_ = nullptr;
-    QWidget* statusBack_ = nullptr;   // the score line's own ground in fullscreen
-    QLabel* labels_[4] = {};
-    std::string shown_[4];
+    ScoreRow* row_ = nullptr;
+    MenuBarView* menus_ = nullptr;
+    WindowLayout* layout_ = nullptr;
     std::string caption_;
-    QAction* actions_[static_cast<int>(Mnu::Count)] = {};
-    QMenu* menus_[static_cast<int>(Mnu::Count)] = {};
-    int zoom_ = 0;
     KeyMap keys_;
-    QLabel* flash_ = nullptr;
-    QTimer* flashTimer_ = nullptr;
-    int maxZoom_ = 3;
-    bool fullScreen_ = false;
-    bool playing_ = false;   // a game was running at the last SyncMenus
-    QPoint windowedPos_;
-    QPoint playersPlace_;       // where the player left the frame's corner,
-    QSize playersSize_;         // and the window's size (the frame's inside) then
-    QPoint placed_;             // where the frame was last put
-    QTimer* settleTimer_ = nullptr;
-    int settleTicks_ = 0;
-    qreal layoutDpr_ = 1;       // the desktop scale the window was laid out for
-    PointerHider pointer_;
-    FullScreenMenu* fullScreenMenu_ = nullptr;   // the menus in fullscreen, at the top edge or a right click
 };
 
 } // namespace kv

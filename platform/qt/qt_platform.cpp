@@ -26,8 +26,10 @@
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
 #include "platform/qt/volume_dialog.h"
+#include "platform/qt/window_layout.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/work_area.h"
+#include "shell/desktop_choices.h"
 #include "shell/shell.h"
 
 #include "platform/sdl/sdl_audio.h"
@@ -265,22 +267,22 @@ void QtPlatform::Place() {
     // Restored as it was, even partly off screen, as long as the title bar
     // and the menu bar can be reached; otherwise the middle of the primary screen.
     // departs: saved-place-reachable
-    MainWindow& w = *window_;
-    QSize frame = w.FrameSize();
-    if (!BarsReachable(QRect(p, frame), w.BarsHeight(), WorkAreas())) {
+    WindowLayout& layout = window_->Layout();
+    QSize frame = layout.FrameSize();
+    if (!BarsReachable(QRect(p, frame), layout.BarsHeight(), WorkAreas())) {
         if (QScreen* s = QGuiApplication::primaryScreen()) p = CentredOn(frame, WorkAreaOf(s));
     }
     placedX_ = p.x();
     placedY_ = p.y();
-    if (w.isVisible()) w.MoveFrameTo(p);
-    else w.move(p);
+    if (window_->isVisible()) layout.MoveFrameTo(p);
+    else window_->move(p);
 }
 
 void QtPlatform::ShowWindow() {
     // The zoom and fullscreen the menus hold are the window's before it
     // shows, and so is its place (checked again at its final size).
     window_->SyncMenus();
-    window_->LimitZoomAt(wanted_);
+    window_->Layout().LimitZoomAt(wanted_);
     Place();
     window_->ShowAt(QPoint(placedX_, placedY_));
     window_->activateWindow();
@@ -290,7 +292,7 @@ void QtPlatform::ShowWindow() {
 std::optional<ScreenPoint> QtPlatform::WindowPosition() {
     // departs: wayland-place-kept
     if (PositionUnknown()) return std::nullopt;   // the place read is then written back
-    QPoint p = window_->FramePosition();
+    QPoint p = window_->Layout().FramePosition();
     return ScreenPoint{p.x(), p.y()};
 }
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include "core/world.h"
 #include "platform/platform.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/menu_bar_view.h"
 #include "platform/qt/replay_chooser.h"
 #include "shell/replay_files.h"
 
@@ -40,11 +42,11 @@ std::string DesktopReplays::DefaultFolder() {
 
 void DesktopReplays::AddMenuItem(MainWindow& window) {
     window_ = &window;
-    QMenu* game = window.MenuOf(Mnu::Game);
+    QMenu* game = window.Menus().MenuOf(Mnu::Game);
     if (!game) return;
     action_ = new QAction(tr("リプレイ再生(&L)..."), game);
     action_->setObjectName("mnuReplay");
-    game->insertAction(window.Action(Mnu::Minus2), action_);
+    game->insertAction(window.Menus().Action(Mnu::Minus2), action_);
     game->installEventFilter(this);   // its LanguageChange retranslates the item
     connect(action_, &QAction::triggered, this, &DesktopReplays::ChooseFile);
 }

@@ -7,24 +7,13 @@
 #include <QPushButton>
 #include <QSlider>
 #include <algorithm>
-#include <charconv>
 
-#include "shell/settings_file.h"
+#include "shell/desktop_choices.h"
 
 namespace kv {
 namespace {
-constexpr int kStep = 5;
 QString Percent(int v) { return QString::number(v) + " %"; }
 } // namespace
-
-int ReadVolume(const std::string& programFolder, const char* key) {
-    std::string text = ReadViewValue(programFolder, key);
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < 0 || v > 100 || v % kStep)
-        return 100;
-    return v;
-}
 
 VolumeDialog::VolumeDialog(QWidget* parent, int musicPercent, int effectsPercent) : QDialog(parent) {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -61,16 +50,16 @@ void VolumeDialog::changeEvent(QEvent* e) {
 
 QSlider* VolumeDialog::AddRow(QGridLayout* grid, int row, int percent, QLabel*& caption) {
     auto* slider = new QSlider(Qt::Horizontal);
-    slider->setRange(0, 100 / kStep);
+    slider->setRange(0, 100 / kVolumeStep);
     slider->setPageStep(2);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(2);
     slider->setMinimumWidth(200);
-    slider->setValue(std::clamp(percent, 0, 100) / kStep);
+    slider->setValue(std::clamp(percent, 0, 100) / kVolumeStep);
     auto* label = caption = new QLabel;
     label->setContentsMargins(0, 0, 2, 0);   // room for a last glyph that reaches past its advance
     label->setBuddy(slider);
-    auto* value = new QLabel(Percent(slider->value() * kStep));
+    auto* value = new QLabel(Percent(slider->value() * kVolumeStep));
     value->setMinimumWidth(value->fontMetrics().horizontalAdvance("100 %"));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(label, row, 0);
@@ -78,13 +67,13 @@ QSlider* VolumeDialog::AddRow(QGridLayout* grid, int row, int percent, QLabel*& 
     grid->addWidget(value, row, 2);
     // valueChanged follows the drag itself (tracking is on).
     connect(slider, &QSlider::valueChanged, this, [this, value](int v) {
-        value->setText(Percent(v * kStep));
+        value->setText(Percent(v * kVolumeStep));
         emit volumesChanged(Music(), Effects());
     });
     return slider;
 }
 
-int VolumeDialog::Music() const { return music->value() * kStep; }
-int VolumeDialog::Effects() const { return effects->value() * kStep; }
+int VolumeDialog::Music() const { return music->value() * kVolumeStep; }
+int VolumeDialog::Effects() const { return effects->value() * kVolumeStep; }
 
 } // namespace kv

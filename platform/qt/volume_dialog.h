@@ -41,9 +41,4 @@ private:
     QPushButton* cancel_ = nullptr;
 };
 
-// The volume kept in the view file under key, 0..100 in steps of 5; 100 when missing or unreadable.
-int ReadVolume(const std::string& programFolder, const char* key);
-inline constexpr const char* kMusicVolumeKey = "music_volume";
-inline constexpr const char* kEffectsVolumeKey = "effects_volume";
-
 } // namespace kv

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,9 @@
 
 #include "core/world.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/menu_bar_view.h"
+#include "platform/qt/score_row.h"
+#include "platform/qt/window_layout.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/shell.h"
 

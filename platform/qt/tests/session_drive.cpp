@@ -4,6 +4,7 @@
 // Game menu. Prints what it finds; exits 1 on a fault.
 // Usage: session_drive PROGRAM_FOLDER [LARGEST_ZOOM_THE_SCREEN_HOLDS (2)]
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -19,6 +20,9 @@
 #include "core/world.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/menu_bar_view.h"
+#include "platform/qt/score_row.h"
+#include "platform/qt/window_layout.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/shell.h"
@@ -73,16 +77,16 @@ int main(int argc, char** argv) {
          }},
         {500, [&] { Check(kv::world.GameMode != kv::Title, "F2 starts a game"); }},
         {2500, [&] {
-             w.Action(kv::Mnu::Zoom2)->trigger();
+             w.Menus().Action(kv::Mnu::Zoom2)->trigger();
          }},
         {800, [&] {
-             std::printf("largest zoom %d, frame %dx%d\n", w.MaxZoom(), w.frameGeometry().width(), w.frameGeometry().height());
-             Check(w.MaxZoom() == limit, "the largest zoom the screen's free area holds");
-             Check(w.Zoom() == zoom && w.centralWidget()->size() == client, "zoom 2x, or the largest that fits");
+             std::printf("largest zoom %d, frame %dx%d\n", w.Layout().MaxZoom(), w.frameGeometry().width(), w.frameGeometry().height());
+             Check(w.Layout().MaxZoom() == limit, "the largest zoom the screen's free area holds");
+             Check(w.Layout().Zoom() == zoom && w.centralWidget()->size() == client, "zoom 2x, or the largest that fits");
              QTest::keyClick(&w, Qt::Key_Return, Qt::AltModifier);
          }},
         {1500, [&] {
-             Check(w.FullScreen() && w.isFullScreen(), "Alt+Enter: fullscreen");
+             Check(w.Layout().FullScreen() && w.isFullScreen(), "Alt+Enter: fullscreen");
              Check(w.size() == screen.size(), "fullscreen covers the screen");
              kv::PlayfieldView* pf = w.Playfield();
              const int s = pf->Scale();
@@ -92,13 +96,13 @@ int main(int argc, char** argv) {
              Check(std::abs(pic.center().x() - screen.width() / 2.0) <= 1 &&
                        std::abs(pic.center().y() - screen.height() / 2.0) <= 1,
                    "centred");
-             Check(!w.menuBar()->isVisible() && w.Label(3)->isVisible(), "menu bar hidden, score shown");
+             Check(!w.menuBar()->isVisible() && w.Row().Score()->isVisible(), "menu bar hidden, score shown");
              QImage shot = w.grab().toImage();
              Check(shot.pixelColor(2, 2) == Qt::black, "black around the playfield");
              QTest::keyClick(&w, Qt::Key_Return, Qt::AltModifier);
          }},
         {1500, [&] {
-             Check(!w.FullScreen() && !w.isFullScreen(), "Alt+Enter again: windowed");
+             Check(!w.Layout().FullScreen() && !w.isFullScreen(), "Alt+Enter again: windowed");
              Check(w.centralWidget()->size() == client && w.menuBar()->isVisible(), "back at its zoom with its menu bar");
              // Exit through the Game menu, as a player would: Alt+G, then X.
              QTest::keyClick(&w, Qt::Key_G, Qt::AltModifier);
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
              QWidget* menu = QApplication::activePopupWidget();
              Check(menu != nullptr, "Alt+G opens the Game menu");
              if (menu) QTest::keyClick(menu, Qt::Key_X);
-             else w.Action(kv::Mnu::End)->trigger();
+             else w.Menus().Action(kv::Mnu::End)->trigger();
          }},
         {5000, [&] {
              Check(false, "Exit ends the game");

@@ -30,6 +30,7 @@
 #include "platform/qt/screenshot.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/volume_dialog.h"
+#include "shell/desktop_choices.h"
 #include "qt_fixture.h"
 
 namespace kv::test {
@@ -161,7 +162,7 @@ TEST_F(ControlsTest, OutOfSightPausesAndStaysPaused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.option << " " << c.mode);
         SetChecked(Mnu::Pause, false);
-        win().Extra("mnuPauseInactive")->setChecked(c.option);
+        win().Menus().Extra("mnuPauseInactive")->setChecked(c.option);
         InPlay();
         world.GameMode = c.mode;
         QWidget other;
@@ -177,22 +178,22 @@ TEST_F(ControlsTest, OutOfSightPausesAndStaysPaused) {
     }
     // The choice is kept in the view file.
     EXPECT_EQ(ReadViewValue(folder.string(), "pause_when_inactive"), "1");
-    win().Extra("mnuPauseInactive")->setChecked(false);
+    win().Menus().Extra("mnuPauseInactive")->setChecked(false);
     EXPECT_EQ(ReadViewValue(folder.string(), "pause_when_inactive"), "0");
 }
 
 TEST_F(ControlsTest, ADialogOfOurOwnDoesNotPauseButHelpDoes) {
     InPlay();
     WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-    win().Extra("mnuVolume")->trigger();
+    win().Menus().Extra("mnuVolume")->trigger();
     EXPECT_FALSE(Checked(Mnu::Pause));
     Spit(folder / "kavrin.html", "<a name=contents></a>help");
-    win().Extra("mnuPauseInactive")->setChecked(false);
-    win().Action(Mnu::Context)->trigger();
+    win().Menus().Extra("mnuPauseInactive")->setChecked(false);
+    win().Menus().Action(Mnu::Context)->trigger();
     EXPECT_TRUE(Checked(Mnu::Pause));
     // Esc and Ctrl+W close the help window.
     for (QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
-        win().Action(Mnu::Context)->trigger();
+        win().Menus().Action(Mnu::Context)->trigger();
         HelpWindow* help = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* h = dynamic_cast<HelpWindow*>(w)) help = h;
@@ -269,7 +270,7 @@ TEST_F(ControlsTest, KeysDialogCapturesRefusesConflictsAndResets) {
         QTest::keyClick(d, Qt::Key_A);
         d->accept();
     });
-    win().Extra("mnuKeys")->trigger();
+    win().Menus().Extra("mnuKeys")->trigger();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("ショット (広がる弾)"), std::string::npos) << messages[0];
     EXPECT_EQ(win().Keys().At(KeyAction::Up, 0), Qt::Key_W);
@@ -286,7 +287,7 @@ TEST_F(ControlsTest, KeysDialogCapturesRefusesConflictsAndResets) {
             EXPECT_EQ(d->Map(), KeyMap::Defaults());
             ok ? d->accept() : d->reject();
         });
-        win().Extra("mnuKeys")->trigger();
+        win().Menus().Extra("mnuKeys")->trigger();
         EXPECT_EQ(win().Keys() == KeyMap::Defaults(), ok);
     }
     EXPECT_EQ(ReadKeyMap(folder.string()), KeyMap::Defaults());
@@ -312,7 +313,7 @@ TEST_F(ControlsTest, VolumeDialogIsHeardWhileDraggingAndKeptOnOk) {
             EXPECT_EQ(tones, 1);
             ok ? d->accept() : d->reject();
         });
-        win().Extra("mnuVolume")->trigger();
+        win().Menus().Extra("mnuVolume")->trigger();
         EXPECT_EQ(plat->MusicVolume(), ok ? 45 : 100);
         EXPECT_EQ(plat->EffectsVolume(), ok ? 20 : 100);
     }
@@ -331,7 +332,7 @@ TEST_F(ControlsTest, ScreenshotHoldsThePlayfieldAtTheZoomAndWorksWhilePaused) {
     QDir pictures(QString::fromStdString((folder / "pictures").string()));
     qputenv("XDG_PICTURES_DIR", pictures.path().toUtf8());
     EXPECT_EQ(ScreenshotFolder(), pictures.path() + "/Korvane");
-    win().Action(Mnu::Zoom2)->trigger();
+    win().Menus().Action(Mnu::Zoom2)->trigger();
     SetChecked(Mnu::Pause, true);
     QString first = win().TakeScreenshot();
     QString second = win().TakeScreenshot();
@@ -342,8 +343,8 @@ TEST_F(ControlsTest, ScreenshotHoldsThePlayfieldAtTheZoomAndWorksWhilePaused) {
     QImage shot(first);
     EXPECT_EQ(shot.size(), QSize(333 * 2, 461 * 2));
     EXPECT_EQ(shot.convertToFormat(QImage::Format_RGB32), win().Playfield()->grab().toImage().convertToFormat(QImage::Format_RGB32));
-    EXPECT_TRUE(win().Flash()->isVisible());
-    EXPECT_TRUE(win().Flash()->text().endsWith(ScreenshotShortName(second)));
+    EXPECT_TRUE(win().Row().FlashLine()->isVisible());
+    EXPECT_TRUE(win().Row().FlashLine()->text().endsWith(ScreenshotShortName(second)));
     // A folder that cannot be made: nothing written, and it says so.
     Spit(folder / "file", "");
     EXPECT_TRUE(SaveScreenshot(shot, QString::fromStdString((folder / "file" / "sub").string()), QDateTime::currentDateTime()).isEmpty());
@@ -369,7 +370,7 @@ TEST_F(ControlsTest, TheScreenshotNoticeFitsTheScoreLineInBothLanguages) {
         for (const char* where : {"pictures", "blocked"}) {   // saved; not saved (a file where the folder goes)
             qputenv("XDG_PICTURES_DIR", QByteArray::fromStdString((folder / where).string()));
             win().TakeScreenshot();
-            QLabel* flash = win().Flash();
+            QLabel* flash = win().Row().FlashLine();
             // Two shots in one second carry "-2": the longest name the notice shows.
             // (A framed label with no indent of its own indents by half an x.)
             const QFontMetrics fm = flash->fontMetrics();

@@ -183,7 +183,7 @@ TEST_F(DialogTest, OkCopiesAndCancelKeepsOnlyTheHighScoreReset) {
         EXPECT_FALSE(f->Command3->isEnabled());
         f->Command2->click();
     });
-    win().Action(Mnu::Program)->trigger();
+    win().Menus().Action(Mnu::Program)->trigger();
     EXPECT_EQ(settings.spflgEt, 1);
     EXPECT_EQ(settings.HiScoreEasy, 0);
     EXPECT_EQ(settings.HiScoreHard, 0);
@@ -198,7 +198,7 @@ TEST_F(DialogTest, OkCopiesAndCancelKeepsOnlyTheHighScoreReset) {
         f->scrStars->setValue(3);
         QTest::keyClick(f, Qt::Key_Return);   // OK is the default button
     });
-    win().Action(Mnu::Program)->trigger();
+    win().Menus().Action(Mnu::Program)->trigger();
     EXPECT_EQ(settings.spflgMt, 0);
     EXPECT_EQ(settings.flgDigest, 1);
     EXPECT_EQ(settings.DigestStage, 5);
@@ -250,7 +250,7 @@ TEST_F(DialogTest, VersionFormShowsThisProject) {
         static_cast<VersionForm*>(w)->Command1->click();
     });
     win().move(100, 50);
-    win().Action(Mnu::Version)->trigger();
+    win().Menus().Action(Mnu::Version)->trigger();
     EXPECT_EQ(at, QPoint(108, 94));
 }
 

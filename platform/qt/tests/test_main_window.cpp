@@ -114,35 +114,35 @@ TEST_F(MainWindowTest, ExclusivePairsAndToggles) {
         {Mnu::Nowait, {Mnu::Nowait}, {}, "E", "A"},
     };
     for (const Step& s : steps) {
-        win().Action(s.item)->trigger();
+        win().Menus().Action(s.item)->trigger();
         win().Present();
         SCOPED_TRACE(MenuOf(s.item).name);
         for (Mnu m : s.checked) {
             EXPECT_TRUE(Checked(m));
-            EXPECT_TRUE(win().Action(m)->isChecked()) << MenuOf(m).name;
+            EXPECT_TRUE(win().Menus().Action(m)->isChecked()) << MenuOf(m).name;
         }
         for (Mnu m : s.unchecked) {
             EXPECT_FALSE(Checked(m));
-            EXPECT_FALSE(win().Action(m)->isChecked()) << MenuOf(m).name;
+            EXPECT_FALSE(win().Menus().Action(m)->isChecked()) << MenuOf(m).name;
         }
-        EXPECT_EQ(win().Label(1)->text().toStdString(), s.level);
-        EXPECT_EQ(win().Label(0)->text().toStdString(), s.mode);
+        EXPECT_EQ(win().Row().Level()->text().toStdString(), s.level);
+        EXPECT_EQ(win().Row().ShotMode()->text().toStdString(), s.mode);
     }
     EXPECT_EQ(world.SoundOn, 0);
 }
 
 TEST_F(MainWindowTest, AGameLocksStartAndTheOtherDifficulties) {
     Spit(folder / "stage1.scb", "");
-    win().Action(Mnu::Start)->trigger();
+    win().Menus().Action(Mnu::Start)->trigger();
     ASSERT_EQ(world.GameMode, StageIntro);
-    EXPECT_FALSE(win().Action(Mnu::Start)->isEnabled());
-    EXPECT_FALSE(win().Action(Mnu::Easy)->isEnabled());
-    EXPECT_TRUE(win().Action(Mnu::Normal)->isEnabled());
-    EXPECT_FALSE(win().Action(Mnu::Hard)->isEnabled());
+    EXPECT_FALSE(win().Menus().Action(Mnu::Start)->isEnabled());
+    EXPECT_FALSE(win().Menus().Action(Mnu::Easy)->isEnabled());
+    EXPECT_TRUE(win().Menus().Action(Mnu::Normal)->isEnabled());
+    EXPECT_FALSE(win().Menus().Action(Mnu::Hard)->isEnabled());
     // A shortcut of a locked item does nothing.
     QTest::keyClick(&win(), Qt::Key_F2);
     EXPECT_EQ(world.GameMode, StageIntro);
-    win().Action(Mnu::Break)->trigger();
+    win().Menus().Action(Mnu::Break)->trigger();
     EXPECT_EQ(world.GameMode, Title);
     EXPECT_EQ(DescribeBar(win()), kInitialBar);
 }
@@ -152,21 +152,22 @@ TEST_F(MainWindowTest, ModelChangesReachTheMenuBar) {
     SetChecked(Mnu::Pause, true);
     SetEnabled(Mnu::Start, false);
     plat->DoEvents();
-    EXPECT_TRUE(win().Action(Mnu::Pause)->isChecked());
-    EXPECT_FALSE(win().Action(Mnu::Start)->isEnabled());
+    EXPECT_TRUE(win().Menus().Action(Mnu::Pause)->isChecked());
+    EXPECT_FALSE(win().Menus().Action(Mnu::Start)->isEnabled());
 }
 
 TEST_F(MainWindowTest, ScoreLinePlacesColoursAndFaces) {
-    struct Case { int index; QRect place; QRgb color; const char* family; };
+    struct Case { QLabel* label; QRect place; QRgb color; const char* family; };
     const QRgb text = win().palette().color(QPalette::WindowText).rgb();
+    const ScoreRow& row = win().Row();
     const Case cases[] = {
-        {0, {0, 463, 14, 19}, qRgb(0x80, 0x80, 0x80), "IPAGothic"},
-        {1, {16, 463, 14, 19}, qRgb(0x80, 0x80, 0x80), "IPAGothic"},
-        {2, {32, 463, 86, 19}, qRgb(0, 0, 255), "IPAPGothic"},
-        {3, {120, 463, 86, 19}, text, "IPAPGothic"},
+        {row.ShotMode(), {0, 463, 14, 19}, qRgb(0x80, 0x80, 0x80), "IPAGothic"},
+        {row.Level(), {16, 463, 14, 19}, qRgb(0x80, 0x80, 0x80), "IPAGothic"},
+        {row.Plus(), {32, 463, 86, 19}, qRgb(0, 0, 255), "IPAPGothic"},
+        {row.Score(), {120, 463, 86, 19}, text, "IPAPGothic"},
     };
     for (const Case& c : cases) {
-        QLabel* l = win().Label(c.index);
+        QLabel* l = c.label;
         SCOPED_TRACE(l->objectName().toStdString());
         EXPECT_EQ(l->geometry(), c.place);
         EXPECT_EQ(l->palette().color(QPalette::WindowText).rgb(), c.color);
@@ -177,23 +178,23 @@ TEST_F(MainWindowTest, ScoreLinePlacesColoursAndFaces) {
         EXPECT_TRUE(l->font().bold());
         EXPECT_FALSE(l->autoFillBackground());
     }
-    EXPECT_EQ(win().Meter()->parentWidget()->geometry(), QRect(208, 464, 124, 16));
-    EXPECT_EQ(win().Meter()->size(), QSize(120, 12));
+    EXPECT_EQ(win().Row().Meter()->parentWidget()->geometry(), QRect(208, 464, 124, 16));
+    EXPECT_EQ(win().Row().Meter()->size(), QSize(120, 12));
     EXPECT_EQ(win().centralWidget()->size(), QSize(333, 482));
     EXPECT_EQ(win().Playfield()->geometry(), QRect(0, 0, 333, 461));
     // Before the first game: the letters, nothing else.
     win().Present();
-    EXPECT_EQ(win().Label(0)->text(), "A");
-    EXPECT_EQ(win().Label(1)->text(), "N");
-    EXPECT_TRUE(win().Label(2)->text().isEmpty());
-    EXPECT_TRUE(win().Label(3)->text().isEmpty());
+    EXPECT_EQ(win().Row().ShotMode()->text(), "A");
+    EXPECT_EQ(win().Row().Level()->text(), "N");
+    EXPECT_TRUE(win().Row().Plus()->text().isEmpty());
+    EXPECT_TRUE(win().Row().Score()->text().isEmpty());
     world.Score = 0;
     AddScore(1250, 4);
     win().Present();
-    EXPECT_EQ(win().Label(2)->text(), " 1250x4");
-    EXPECT_EQ(win().Label(3)->text(), "000005000");
+    EXPECT_EQ(win().Row().Plus()->text(), " 1250x4");
+    EXPECT_EQ(win().Row().Score()->text(), "000005000");
     // The nine digits fit inside the border.
-    QLabel* score = win().Label(3);
+    QLabel* score = win().Row().Score();
     EXPECT_LE(QFontMetrics(score->font()).horizontalAdvance("000000000"), score->contentsRect().width());
 }
 
@@ -221,7 +222,7 @@ QImage OnScreen(QWidget& w) {
 TEST_F(MainWindowTest, ChangedRowsAloneAreDrawnAgainAndTheRestStays) {
     for (int z : {1, 2, 3}) {
         SCOPED_TRACE(z);
-        win().Action(z == 1 ? Mnu::Zoom1 : z == 2 ? Mnu::Zoom2 : Mnu::Zoom3)->trigger();
+        win().Menus().Action(z == 1 ? Mnu::Zoom1 : z == 2 ? Mnu::Zoom2 : Mnu::Zoom3)->trigger();
         for (int y = 0; y < 461; ++y)
             for (int x = 0; x < 333; ++x) Ksmap.Row(y)[x] = static_cast<uint8_t>((x * 7 + y * 3) & 0xFF);
         win().Present();
@@ -250,15 +251,15 @@ TEST_F(MainWindowTest, ZoomEnlargesInWholeCrispSteps) {
     for (int y = 0; y < 461; ++y)
         for (int x = 0; x < 333; ++x) Ksmap.Row(y)[x] = static_cast<uint8_t>((x + y) & 1 ? 255 : 0);
     for (int z : {2, 3, 1}) {
-        win().Action(z == 1 ? Mnu::Zoom1 : z == 2 ? Mnu::Zoom2 : Mnu::Zoom3)->trigger();
+        win().Menus().Action(z == 1 ? Mnu::Zoom1 : z == 2 ? Mnu::Zoom2 : Mnu::Zoom3)->trigger();
         win().Present();
         QApplication::processEvents();
         SCOPED_TRACE(z);
-        EXPECT_EQ(win().Zoom(), z);
+        EXPECT_EQ(win().Layout().Zoom(), z);
         EXPECT_EQ(win().centralWidget()->size(), QSize(333 * z, 482 * z));
-        EXPECT_EQ(win().Label(3)->geometry(), QRect(120 * z, 463 * z, 86 * z, 19 * z));
-        EXPECT_LE(win().Label(3)->font().pixelSize(), 15 * z);
-        EXPECT_GE(win().Label(3)->font().pixelSize(), 13 * z);
+        EXPECT_EQ(win().Row().Score()->geometry(), QRect(120 * z, 463 * z, 86 * z, 19 * z));
+        EXPECT_LE(win().Row().Score()->font().pixelSize(), 15 * z);
+        EXPECT_GE(win().Row().Score()->font().pixelSize(), 13 * z);
         QImage shot = win().Playfield()->grab().toImage();
         ASSERT_EQ(shot.width(), 333 * z * shot.devicePixelRatio());
         // Each playfield pixel is a whole z x z block of one colour: no smoothing.
@@ -315,7 +316,7 @@ TEST_F(MainWindowTest, LosingTheFocusReleasesEveryKey) {
 }
 
 TEST_F(MainWindowTest, AnOpenMenuHoldsTheGame) {
-    QMenu* game = win().MenuOf(Mnu::Game);
+    QMenu* game = win().Menus().MenuOf(Mnu::Game);
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(&win(), &down);
     game->popup(win().mapToGlobal(QPoint(0, 0)));
@@ -368,9 +369,9 @@ TEST_F(MainWindowTest, WindowPlaceInTwips) {
 }
 
 TEST_F(MainWindowTest, FpsCaptionGoesBackWhenUnchecked) {
-    win().Action(Mnu::Fps)->trigger();
+    win().Menus().Action(Mnu::Fps)->trigger();
     plat->SetCaption("Korvane(仮) [20fps]");
-    win().Action(Mnu::Fps)->trigger();
+    win().Menus().Action(Mnu::Fps)->trigger();
     EXPECT_EQ(win().windowTitle().toStdString(), "Korvane(仮)");
 }
 
@@ -395,7 +396,7 @@ TEST_F(MainWindowTest, TerminateSignalSavesAndEnds) {
 }
 
 TEST_F(MainWindowTest, ExitItemSavesAndEndsTheLoop) {
-    win().Action(Mnu::End)->trigger();
+    win().Menus().Action(Mnu::End)->trigger();
     EXPECT_TRUE(plat->Quitting());
     EXPECT_FALSE(win().isVisible());
     EXPECT_TRUE(std::filesystem::exists(folder / "kavrin.ini"));

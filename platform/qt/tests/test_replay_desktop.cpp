@@ -97,8 +97,8 @@ TEST_F(ReplayDesktop, AGameIsRecordedIntoTheDataFolderNamedForItsScore) {
     EXPECT_EQ(text.rfind("korvane-replay 2\n", 0), 0u);
     EXPECT_NE(text.find(" menu mnuBreak\nend 30"), std::string::npos);
     // The menu item sits in the Game menu before its separator.
-    QList<QAction*> items = win().MenuOf(Mnu::Game)->actions();
-    int at = static_cast<int>(items.indexOf(win().Action(Mnu::Minus2)));
+    QList<QAction*> items = win().Menus().MenuOf(Mnu::Game)->actions();
+    int at = static_cast<int>(items.indexOf(win().Menus().Action(Mnu::Minus2)));
     ASSERT_GT(at, 0);
     EXPECT_EQ(items[at - 1]->text().toStdString(), "リプレイ再生(&L)...");
 }

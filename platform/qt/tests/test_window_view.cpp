@@ -67,7 +67,7 @@ int ChildMain(int argc, char** argv) {
     // test screen's 2560 x 1440 logical pixels: 2x stays).
     const struct { Mnu zoom; int scale; } cases[] = {{Mnu::Zoom1, 2}, {Mnu::Zoom2, 3}, {Mnu::Zoom3, 3}};
     for (const auto& c : cases) {
-        plat.Window().Action(c.zoom)->trigger();
+        plat.Window().Menus().Action(c.zoom)->trigger();
         QApplication::processEvents();
         const int code = 10 * (static_cast<int>(c.zoom) - static_cast<int>(Mnu::Zoom1) + 1);
         if (plat.Window().Playfield()->Scale() != c.scale) return code + 4;
@@ -133,49 +133,49 @@ TEST(WindowPlacement, TheFrameStaysWhereThePlayerLeftItWhileItCanBeReached) {
 }
 
 TEST_F(WindowViewTest, AZoomTheScreenCannotHoldIsRefused) {
-    win().Action(Mnu::Zoom3)->trigger();
-    ASSERT_EQ(win().Zoom(), 3);
+    win().Menus().Action(Mnu::Zoom3)->trigger();
+    ASSERT_EQ(win().Layout().Zoom(), 3);
     MoveToSmall();
     // 3x (999 x 1446 and its bars) does not fit 1280 x 1024: greyed out, 2x
     // used, the player's 3x still checked and saved for a larger screen.
-    EXPECT_EQ(win().MaxZoom(), 2);
-    EXPECT_FALSE(win().Action(Mnu::Zoom3)->isEnabled());
-    EXPECT_TRUE(win().Action(Mnu::Zoom3)->isChecked());
-    EXPECT_EQ(win().Zoom(), 2);
-    win().Action(Mnu::Zoom3)->trigger();
+    EXPECT_EQ(win().Layout().MaxZoom(), 2);
+    EXPECT_FALSE(win().Menus().Action(Mnu::Zoom3)->isEnabled());
+    EXPECT_TRUE(win().Menus().Action(Mnu::Zoom3)->isChecked());
+    EXPECT_EQ(win().Layout().Zoom(), 2);
+    win().Menus().Action(Mnu::Zoom3)->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(win().Zoom(), 2);
-    EXPECT_TRUE(win().Action(Mnu::Zoom3)->isChecked());
+    EXPECT_EQ(win().Layout().Zoom(), 2);
+    EXPECT_TRUE(win().Menus().Action(Mnu::Zoom3)->isChecked());
     // The whole frame on the screen.
     EXPECT_TRUE(Small()->availableGeometry().contains(win().frameGeometry())) << win().frameGeometry().x() << "," << win().frameGeometry().y() << " " << win().frameGeometry().width() << "x" << win().frameGeometry().height();
     SaveSettings();
     EXPECT_EQ(ReadViewZoom(folder.string()), 3);
     // Chosen again on purpose, a smaller zoom is the player's new choice.
-    win().Action(Mnu::Zoom2)->trigger();
-    EXPECT_TRUE(win().Action(Mnu::Zoom2)->isChecked());
-    EXPECT_FALSE(win().Action(Mnu::Zoom3)->isChecked());
+    win().Menus().Action(Mnu::Zoom2)->trigger();
+    EXPECT_TRUE(win().Menus().Action(Mnu::Zoom2)->isChecked());
+    EXPECT_FALSE(win().Menus().Action(Mnu::Zoom3)->isChecked());
     SaveSettings();
     EXPECT_EQ(ReadViewZoom(folder.string()), 2);
 }
 
 TEST_F(WindowViewTest, FitToTheScreenFollowsTheScreen) {
-    win().Action(Mnu::ZoomFit)->trigger();
-    EXPECT_TRUE(win().Action(Mnu::ZoomFit)->isChecked());
-    EXPECT_FALSE(win().Action(Mnu::Zoom1)->isChecked());
-    EXPECT_EQ(win().Zoom(), 3);
+    win().Menus().Action(Mnu::ZoomFit)->trigger();
+    EXPECT_TRUE(win().Menus().Action(Mnu::ZoomFit)->isChecked());
+    EXPECT_FALSE(win().Menus().Action(Mnu::Zoom1)->isChecked());
+    EXPECT_EQ(win().Layout().Zoom(), 3);
     MoveToSmall();
-    EXPECT_EQ(win().Zoom(), 2);
+    EXPECT_EQ(win().Layout().Zoom(), 2);
     EXPECT_EQ(win().centralWidget()->size(), QSize(666, 964));
-    EXPECT_TRUE(win().Action(Mnu::ZoomFit)->isChecked());
+    EXPECT_TRUE(win().Menus().Action(Mnu::ZoomFit)->isChecked());
 }
 
 TEST_F(WindowViewTest, TheScoreFieldHoldsNineDigits) {
     for (Mnu z : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3}) {
-        win().Action(z)->trigger();
+        win().Menus().Action(z)->trigger();
         scoreLine.lblScore = "999999999";
         win().Present();
         QApplication::processEvents();
-        QLabel* score = win().Label(3);
+        QLabel* score = win().Row().Score();
         SCOPED_TRACE(MenuOf(z).name);
         QImage shot = score->grab().toImage();
         const qreal dpr = shot.devicePixelRatio();
@@ -211,8 +211,8 @@ TEST_F(WindowViewTest, TheFirstShowIsAtTheSavedZoom) {
 }
 
 TEST_F(WindowViewTest, FullscreenHidesTheRestingPointer) {
-    win().Action(Mnu::FullScreen)->trigger();
-    ASSERT_TRUE(win().FullScreen());
+    win().Menus().Action(Mnu::FullScreen)->trigger();
+    ASSERT_TRUE(win().Layout().FullScreen());
     EXPECT_EQ(win().cursor().shape(), Qt::ArrowCursor);
     QTest::qWait(PointerHider::kIdleMs + 500);
     EXPECT_EQ(win().cursor().shape(), Qt::BlankCursor);
@@ -221,8 +221,8 @@ TEST_F(WindowViewTest, FullscreenHidesTheRestingPointer) {
     EXPECT_EQ(win().cursor().shape(), Qt::ArrowCursor);
     // Leaving fullscreen gives the pointer back and the menu bar with it.
     QTest::qWait(PointerHider::kIdleMs + 500);
-    win().Action(Mnu::FullScreen)->trigger();
-    EXPECT_FALSE(win().FullScreen());
+    win().Menus().Action(Mnu::FullScreen)->trigger();
+    EXPECT_FALSE(win().Layout().FullScreen());
     EXPECT_EQ(win().cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(win().centralWidget()->size(), QSize(333, 482));
 }
@@ -239,8 +239,8 @@ TEST_F(WindowViewTest, FullscreenMenusAtTheTopEdgeOrARightClick) {
     rightClick();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     QCursor::setPos(200, 0);   // resting at the edge as fullscreen begins
-    win().Action(Mnu::FullScreen)->trigger();
-    ASSERT_TRUE(win().FullScreen());
+    win().Menus().Action(Mnu::FullScreen)->trigger();
+    ASSERT_TRUE(win().Layout().FullScreen());
     QTest::qWait(400);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "opened by a pointer already at the edge";
     // Away from the edge and back: the menus, holding the game's own menus.
@@ -248,7 +248,7 @@ TEST_F(WindowViewTest, FullscreenMenusAtTheTopEdgeOrARightClick) {
     QTest::qWait(300);
     QCursor::setPos(200, 0);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
-    QMenu* menus = win().FullScreenMenuOf();
+    QMenu* menus = win().Menus().FullScreenMenuOf();
     EXPECT_EQ(QApplication::activePopupWidget(), menus);
     QStringList titles;
     for (QAction* a : menus->actions()) titles << a->text();
@@ -261,8 +261,8 @@ TEST_F(WindowViewTest, FullscreenMenusAtTheTopEdgeOrARightClick) {
     rightClick();
     EXPECT_EQ(QApplication::activePopupWidget(), menus);
     menus->hide();
-    win().Action(Mnu::FullScreen)->trigger();
-    EXPECT_FALSE(win().FullScreen());
+    win().Menus().Action(Mnu::FullScreen)->trigger();
+    EXPECT_FALSE(win().Layout().FullScreen());
     QCursor::setPos(200, 0);
     QTest::qWait(300);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the edge opens the menus in fullscreen only";

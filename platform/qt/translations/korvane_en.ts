@@ -176,22 +176,6 @@
 <context>
     <name>kv::MainWindow</name>
     <message>
-        <source>音量(&amp;V)...</source>
-        <translation>&amp;Volume...</translation>
-    </message>
-    <message>
-        <source>キー設定(&amp;K)...</source>
-        <translation>&amp;Keys...</translation>
-    </message>
-    <message>
-        <source>非アクティブ時に一時停止(&amp;I)</source>
-        <translation>Pause when &amp;inactive</translation>
-    </message>
-    <message>
-        <source>スクリーンショット(&amp;S)</source>
-        <translation>&amp;Screenshot</translation>
-    </message>
-    <message>
         <source>保存できませんでした</source>
         <translation>Not saved</translation>
     </message>
@@ -309,6 +293,25 @@
     <message>
         <source>全画面表示(&amp;U)</source>
         <translation>F&amp;ullscreen</translation>
+    </message>
+</context>
+<context>
+    <name>kv::MenuBarView</name>
+    <message>
+        <source>音量(&amp;V)...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>キー設定(&amp;K)...</source>
+        <translation>&amp;Keys...</translation>
+    </message>
+    <message>
+        <source>非アクティブ時に一時停止(&amp;I)</source>
+        <translation>Pause when &amp;inactive</translation>
+    </message>
+    <message>
+        <source>スクリーンショット(&amp;S)</source>
+        <translation>&amp;Screenshot</translation>
     </message>
 </context>
 <context>
