@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/designed_window.h"
 #include "platform/platform.h"
 #include "platform/sdl/joystick.h"
 
@@ -92,7 +93,7 @@ private:
     int32_t placedLeft_ = 0, placedTop_ = 0;
     int placedX_ = -100000, placedY_ = -100000;
     // The place as read at start-up, written back where it cannot be known.
-    int32_t readLeft_ = 1740, readTop_ = 1800;
+    int32_t readLeft_ = kDesignedWindowLeft, readTop_ = kDesignedWindowTop;
     QPoint wanted_{116, 120};
 };
 
