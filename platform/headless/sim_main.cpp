@@ -20,10 +20,10 @@
 #include "core/trace.h"
 #include "core/world.h"
 #include "platform/headless/autopilot.h"
-#include "platform/headless/check_main.h"
 #include "platform/headless/export_pictures.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/png.h"
+#include "platform/headless/run_options.h"
 #include "platform/headless/sim_replay.h"
 #include "core/replay_world.h"
 #include <cinttypes>
@@ -42,11 +42,6 @@ bool MakeFolder(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return !ec && std::filesystem::is_directory(dir, ec);
-}
-
-int Fail(const std::string& msg) {
-    std::fprintf(stderr, "korvane-sim: %s\n", msg.c_str());
-    return 2;
 }
 
 // An output the run was asked for could not be written: said with the path
@@ -70,15 +65,6 @@ FILE* OpenOutput(const std::string& path) {
 // A playback without --frames stops after ten hours of play, whatever its
 // last line says.
 constexpr long long kReplayFrameCap = 20LL * 60 * 60 * 10;
-
-bool ParseInt(const char* s, long long lo, long long hi, long long& out) {
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s, &end, 10);
-    if (errno || end == s || *end || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
 
 class TraceWriter : public Tracer {
 public:
@@ -111,91 +97,6 @@ private:
     FILE* f_;
     HeadlessPlatform& p_;
 };
-
-void Usage() {
-    std::fprintf(stderr,
-                 "usage: korvane-sim [--folder DIR] [--seed N] [--frames N] [--input FILE] [--trace FILE]\n"
-                 "                   [--shot FRAME:FILE.png]... [--state FILE] [--god] [--autopilot]\n"
-                 "                   [--keep-settings] [--record FILE] [--replay FILE] [--checksum-every N]\n"
-                 "                   [--stage N] [--export-sounds DIR] [--export-pictures DIR]\n"
-                 "                   [--stages DIR] [--play-stage FILE]\n"
-                 "       korvane-sim --check FILE...\n");
-}
-
-// What the command line asks for.
-struct RunOptions {
-    std::string folder = ProgramFolderOfExecutable(), inputPath, tracePath, statePath, exportDir, pictureDir;
-    // No user stage folder unless named: a run is the same on every machine.
-    std::string stagesDir, playStage;
-    std::string recordPath, replayPath;
-    long long seed = 1, frames = 200, stage = 0, sumEvery = 0;
-    bool framesGiven = false;
-    bool god = false, autopilot = false, keepSettings = false;
-    struct Shot { long long frame; std::string path; };
-    std::vector<Shot> shots;
-};
-
-// What a step returns when the run goes on; any other value is the exit code.
-constexpr int kGoOn = -1;
-
-// The value of one option taking one.
-int SetOption(const std::string& a, const char* v, RunOptions& o) {
-    if (a == "--folder") o.folder = v;
-    else if (a == "--input") o.inputPath = v;
-    else if (a == "--trace") o.tracePath = v;
-    else if (a == "--state") o.statePath = v;
-    else if (a == "--export-sounds") o.exportDir = v;
-    else if (a == "--export-pictures") o.pictureDir = v;
-    else if (a == "--stages") o.stagesDir = v;
-    else if (a == "--play-stage") o.playStage = v;
-    else if (a == "--record") o.recordPath = v;
-    else if (a == "--replay") o.replayPath = v;
-    else if (a == "--checksum-every") { if (!ParseInt(v, 1, 1000000000LL, o.sumEvery)) return Fail("bad --checksum-every value: " + std::string(v)); }
-    else if (a == "--seed") { if (!ParseInt(v, 0, 0x7fffffffffffffffLL, o.seed)) return Fail("bad --seed value: " + std::string(v)); }
-    else if (a == "--stage") { if (!ParseInt(v, 1, 6, o.stage)) return Fail("bad --stage value (1 to 6): " + std::string(v)); }
-    else if (a == "--frames") {
-        if (!ParseInt(v, 0, 1000000000LL, o.frames)) return Fail("bad --frames value: " + std::string(v));
-        o.framesGiven = true;
-    } else {
-        std::string s = v;
-        size_t c = s.find(':');
-        RunOptions::Shot sh;
-        if (c == std::string::npos || c + 1 >= s.size() || !ParseInt(s.substr(0, c).c_str(), 0, 1000000000LL, sh.frame))
-            return Fail("bad --shot value (FRAME:FILE.png): " + s);
-        sh.path = s.substr(c + 1);
-        o.shots.push_back(sh);
-    }
-    return kGoOn;
-}
-
-bool TakesValue(const std::string& a) {
-    for (const char* name : {"--folder", "--input", "--trace", "--state", "--export-sounds", "--export-pictures", "--seed",
-                             "--frames", "--shot", "--stage", "--stages", "--play-stage", "--record", "--replay",
-                             "--checksum-every"})
-        if (a == name) return true;
-    return false;
-}
-
-int ParseOptions(int argc, char** argv, RunOptions& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--god") o.god = true;
-        else if (a == "--keep-settings") o.keepSettings = true;
-        else if (a == "--autopilot") o.autopilot = true;
-        else if (a == "--help" || a == "-h") { Usage(); return 0; }
-        else if (a == "--check") return CheckScripts(argc - i - 1, argv + i + 1);
-        else if (TakesValue(a)) {
-            if (i + 1 >= argc) return Fail("option " + a + " needs a value");
-            if (int rc = SetOption(a, argv[++i], o); rc != kGoOn) return rc;
-        } else {
-            Usage();
-            return Fail("unknown option: " + a);
-        }
-    }
-    if (!o.folder.empty() && o.folder.back() != '/') o.folder += '/';
-    if (o.stage > 0 && !o.playStage.empty()) return Fail("--stage and --play-stage choose the stage both: use one");
-    return kGoOn;
-}
 
 // --export-pictures and --export-sounds write their files and end the run.
 int ExportAssets(const RunOptions& o) {
@@ -325,6 +226,7 @@ int FinishOutputs(const RunOptions& o, FILE* trace, const ShotTaker& shots, cons
 
 int main(int argc, char** argv) {
     RunOptions o;
+    o.folder = ProgramFolderOfExecutable();
     if (int rc = ParseOptions(argc, argv, o); rc != kGoOn) return rc;
     SetUserStageFolder(o.stagesDir);
     SetQuickPlayScript(o.playStage);
