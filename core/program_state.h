@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/designed_window.h"
 #include "core/frame_clock.h"
 #include "core/menu.h"
 #include "core/rnd.h"
@@ -66,7 +67,7 @@ struct ProgramState {
     // by a platform without a window), whether shut-down has run, and the
     // player's digest choice while a run plays a stage chosen on the command line.
     struct StartUp {
-        int32_t readLeft = 1740, readTop = 1800;
+        int32_t readLeft = kDesignedWindowLeft, readTop = kDesignedWindowTop;
         bool shuttingDown = false;
         struct DigestForRun {
             bool active = false;

@@ -71,7 +71,7 @@ void RunWarning() {
     if (Mod(w.WarnTimer, 8) != 0) {
         BitBlt(Ksmap, (333 - 160) / 2, (461 - 45) / 2, 160, 45, Pic(PicId::picWarn), 0, 0, SRCCOPY);
     } else if (w.SoundOn) {
-        PlayEffect(1006);
+        PlayEffect(Sfx::WarningBeep);
     }
     w.WarnTimer -= 1;
 }

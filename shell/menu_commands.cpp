@@ -60,8 +60,8 @@ void MenuCommand(Mnu m) {
         Plat().ShowVersionDialog();
         break;
     case Mnu::Zoom1: case Mnu::Zoom2: case Mnu::Zoom3: case Mnu::ZoomFit:
-        // A zoom the screen cannot hold is greyed out by the window.
-        if (!Enabled(m)) break;
+        // A zoom the screen cannot hold is greyed out by the window, and so
+        // never reaches here.
         for (Mnu z : {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit}) SetChecked(z, m == z);
         break;
     case Mnu::FullScreen: Toggle(m); break;

@@ -1,5 +1,6 @@
 // Reading and writing "kavrin.ini" and the view file beside it.
 #include "shell/settings_file.h"
+#include "shell/settings_fields.h"
 #include "core/files.h"
 #include "core/program_state.h"
 #include "platform/host.h"
@@ -39,36 +40,10 @@ template <typename T> void Field(std::string_view tok, T& field, double lo, doub
     field = static_cast<T>(r);
 }
 
-struct Range { double lo, hi; };
-constexpr Range kFlag{0, 1}, kI16{-32768, 32767}, kI32{-2147483648.0, 2147483647.0};
-
-// The record's values in the order the line holds them, each with what can
-// be read into it; reading and writing both go through this one list.
-template <typename R, typename F> constexpr void ForEachField(R& r, F f) {
-    f(r.Left, kI32);
-    f(r.Top, kI32);
-    f(r.spflgEt, kFlag);
-    f(r.spflgMt, kFlag);
-    f(r.spflgBm, kFlag);
-    f(r.spflgEn, kFlag);
-    f(r.dsflgDots, kFlag);
-    f(r.dsflgStar, kFlag);
-    f(r.scrStars, Range{0, 19});
-    f(r.flgDigest, kFlag);
-    f(r.DigestStage, Range{0, 5});
-    f(r.HiScoreEasy, kI32);
-    f(r.HiScoreNormal, kI32);
-    f(r.HiScoreHard, kI32);
-    f(r.Audio, kI16);
-    f(r.Difficulty, kI16);
-    f(r.ShotMode, kI16);
-    f(r.flgJoystick, kFlag);
-}
-
 constexpr int kFieldCount = [] {
     SettingsRecord r;
     int n = 0;
-    ForEachField(r, [&](auto&, Range) { ++n; });
+    ForEachSettingsField(r, [&](auto&, FieldRange, auto) { ++n; });
     return n;
 }();
 
@@ -108,7 +83,7 @@ SettingsRecord ParseSettingsLine(std::string_view text) {
         if (p < text.size() && text[p] == ',') ++p;
     }
     int i = 0;
-    ForEachField(r, [&](auto& field, Range range) { Field(tok[i++], field, range.lo, range.hi); });
+    ForEachSettingsField(r, [&](auto& field, FieldRange range, auto) { Field(tok[i++], field, range.lo, range.hi); });
     return r;
 }
 
@@ -118,7 +93,7 @@ std::string FormatSettingsLine(const SettingsRecord& r) {
         if (!s.empty()) s += ',';
         s += std::to_string(v);
     };
-    ForEachField(r, [&](const auto& field, Range) { put(field); });
+    ForEachSettingsField(r, [&](const auto& field, FieldRange, auto) { put(field); });
     return s + "\r\n";
 }
 
@@ -344,9 +319,9 @@ bool WriteViewZoom(const std::string& programFolder, int zoom) {
 HighScoreSet ReadUserStageScores(const std::string& programFolder) {
     HighScoreSet s;
     for (auto& [k, v] : KeyLines(programFolder, kUserScoresFileName)) {
-        if (k == "easy") Field(v, s.Easy, kI32.lo, kI32.hi);
-        else if (k == "normal") Field(v, s.Normal, kI32.lo, kI32.hi);
-        else if (k == "hard") Field(v, s.Hard, kI32.lo, kI32.hi);
+        if (k == "easy") Field(v, s.Easy, kI32Range.lo, kI32Range.hi);
+        else if (k == "normal") Field(v, s.Normal, kI32Range.lo, kI32Range.hi);
+        else if (k == "hard") Field(v, s.Hard, kI32Range.lo, kI32Range.hi);
     }
     return s;
 }

@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/designed_window.h"
 #include "core/stage_source.h"
 
 namespace kv {
 
 // The eighteen values in file order, each at the value the game is designed with.
 struct SettingsRecord {
-    int32_t Left = 1740, Top = 1800;   // main window, twips
+    int32_t Left = kDesignedWindowLeft, Top = kDesignedWindowTop;   // main window, twips
     int16_t spflgEt = 1, spflgMt = 1, spflgBm = 1, spflgEn = 1;
     int16_t dsflgDots = 1, dsflgStar = 1;
     int16_t scrStars = 19;

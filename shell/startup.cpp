@@ -13,8 +13,11 @@
 #include "player/input.h"
 #include "render/pictures.h"
 #include "render/surface.h"
+#include "shell/settings_fields.h"
 #include "shell/shell.h"
 #include "shell/window_twips.h"
+
+#include <utility>
 
 namespace kv {
 namespace {
@@ -39,17 +42,8 @@ void ApplySettings(const SettingsRecord& r) {
     programState.startUp.readLeft = r.Left;
     programState.startUp.readTop = r.Top;
     Plat().MoveWindow(TwipsToPixels({r.Left, r.Top}));
-    settings.spflgEt = r.spflgEt;
-    settings.spflgMt = r.spflgMt;
-    settings.spflgBm = r.spflgBm;
-    settings.spflgEn = r.spflgEn;
-    settings.dsflgDots = r.dsflgDots;
-    settings.dsflgStar = r.dsflgStar;
-    settings.scrStars = r.scrStars;
-    settings.flgDigest = r.flgDigest;
-    settings.DigestStage = r.DigestStage;
+    ForEachPlainSetting(r, settings, [](const auto& from, auto& to) { to = from; });
     SetHighScoresOf(StageSource::Game, {r.HiScoreEasy, r.HiScoreNormal, r.HiScoreHard});
-    settings.flgJoystick = r.flgJoystick;
     // Any difficulty other than 1 or 4 leaves the designed NORMAL.
     MenuCommand(r.Difficulty == 1 ? Mnu::Easy : r.Difficulty == 4 ? Mnu::Hard : Mnu::Normal);
     // Any shot mode other than 1, 0 included, is Manual.
@@ -73,15 +67,7 @@ SettingsRecord CurrentSettings() {
         r.Left = back.left;
         r.Top = back.top;
     }
-    r.spflgEt = settings.spflgEt;
-    r.spflgMt = settings.spflgMt;
-    r.spflgBm = settings.spflgBm;
-    r.spflgEn = settings.spflgEn;
-    r.dsflgDots = settings.dsflgDots;
-    r.dsflgStar = settings.dsflgStar;
-    r.scrStars = settings.scrStars;
-    r.flgDigest = settings.flgDigest;
-    r.DigestStage = settings.DigestStage;
+    ForEachPlainSetting(r, std::as_const(settings), [](auto& to, const auto& from) { to = from; });
     const auto& run = programState.startUp.digestForRun;
     if (run.active && settings.flgDigest == 1 && settings.DigestStage == run.runStage) {
         r.flgDigest = run.flgDigest;
@@ -97,7 +83,6 @@ SettingsRecord CurrentSettings() {
     r.Audio = Wrap16(-CheckFlag(Mnu::Music) - 2 * CheckFlag(Mnu::Sound));
     r.Difficulty = Wrap16(-CheckFlag(Mnu::Easy) - 2 * CheckFlag(Mnu::Normal) - 4 * CheckFlag(Mnu::Hard));
     r.ShotMode = Wrap16(-CheckFlag(Mnu::Auto) - 2 * CheckFlag(Mnu::Manual));
-    r.flgJoystick = settings.flgJoystick;
     if (GameTap* t = Tap()) t->SavingSettings(r);
     return r;
 }

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "core/menu.h"
 #include "core/score.h"
@@ -167,6 +169,38 @@ TEST_F(SettingsFileTest, StartUpReadsTheLineAndExitWritesWhatChanged) {
     MenuCommand(Mnu::Music);
     settings.HiScoreEasy = 987654;
     EXPECT_EQ(Exit(), "30,600,0,1,0,1,0,1,7,1,4,987654,22,33,0,1,1,1\r\n");
+}
+
+// Each plain setting alone off its designed value: start-up puts it into its
+// own field of the settings and no other, and exit writes it back in its place.
+TEST_F(SettingsFileTest, EachSettingGoesToItsOwnFieldAndBack) {
+    struct Field {
+        int place;   // 0-based in the line
+        int16_t Settings::*member;
+        int16_t designed, other;
+    };
+    const Field fields[] = {
+        {2, &Settings::spflgEt, 1, 0},   {3, &Settings::spflgMt, 1, 0},   {4, &Settings::spflgBm, 1, 0},
+        {5, &Settings::spflgEn, 1, 0},   {6, &Settings::dsflgDots, 1, 0}, {7, &Settings::dsflgStar, 1, 0},
+        {8, &Settings::scrStars, 19, 7}, {9, &Settings::flgDigest, 0, 1}, {10, &Settings::DigestStage, 0, 3},
+        {17, &Settings::flgJoystick, 0, 1},
+    };
+    for (const Field& changed : fields) {
+        std::vector<std::string> values;
+        std::stringstream fresh(std::string(kFresh, std::strlen(kFresh) - 2));
+        for (std::string v; std::getline(fresh, v, ',');) values.push_back(v);
+        values[static_cast<size_t>(changed.place)] = std::to_string(changed.other);
+        std::string ini;
+        for (const std::string& v : values) ini += (ini.empty() ? "" : ",") + v;
+        ini += "\r\n";
+
+        SetUp();
+        Start(&ini);
+        for (const Field& f : fields)
+            EXPECT_EQ(settings.*f.member, &f == &changed ? f.other : f.designed) << ini << " field " << f.place;
+        EXPECT_EQ(Exit(), ini);
+        TearDown();
+    }
 }
 
 TEST_F(SettingsFileTest, DifficultyShotModeAndAudioFields) {

@@ -117,7 +117,7 @@ void QtPlatform::SetVolumes(int musicPercent, int effectsPercent) {
     audio_->audio.SetGains(gain(musicPercent), gain(effectsPercent));
 }
 
-void QtPlatform::PlayTestTone() { PlayEffect(1000); }
+void QtPlatform::PlayTestTone() { PlayEffect(Sfx::SmallPop); }
 
 void QtPlatform::MenuShown() { ReleaseAllKeys(); }
 

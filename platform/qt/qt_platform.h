@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/designed_window.h"
 #include "platform/platform.h"
 #include "platform/sdl/joystick.h"
 
