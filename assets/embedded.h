@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and sounds built into the program by the generators under tools/.
 #pragma once
 #include <cstdint>

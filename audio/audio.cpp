@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects from memory and music through the sequencer.
 #include "audio/audio.h"
 #include "assets/embedded.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten built-in sound effects, by the resource numbers they are stored
 // under; the game plays them and the sound generator makes them.
 #pragma once

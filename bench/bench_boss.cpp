@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heaviest frames the game really draws: each stage's boss fight, from
 // the warning to the boss's fall, played by the runner's autopilot with a
 // ship that cannot die, on the fake clock with no pacing. Every frame is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the worst case the game draws, beside the floor no frame can
 // beat (one clear plus the palette conversion a present does).
 #include <benchmark/benchmark.h>

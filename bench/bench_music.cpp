@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the music costs: every tune of the program folder played through the
 // desktop's own mixer (FluidSynth with the game's settings, at the mix's
 // rate), offline, from its start for 20 s of music a run; a short tune rings

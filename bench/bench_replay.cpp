@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What recording a game costs a frame: the World checksum (written every 100
 // frames), and the recorder's whole per-frame work (input noted, a line
 // formatted, the frame's lines handed to the file) against a frame with no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop game measured under Xvfb with SDL's dummy audio driver, one
 # fresh game for each state: playing stage 1 at zoom 1 and at zoom 3 (music
 # and effects on, fire held, the ship swept left and right), the title screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic words every formula of the game is written in.
 // Each one rounds exactly as its name says; the formulas depend on it.
 #pragma once

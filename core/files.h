@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequential text files by file number, as the stage script is read.
 #pragma once
 #include <cstddef>

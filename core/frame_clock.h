@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loop's two clocks that outlast a frame: when the fps figure was
 // last shown, and the tick at which the paused frame was last shown again.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loop: one pass per 50 ms, a state machine on GameMode and ModeTimer.
 #include "core/arith.h"
 #include "core/frame_loop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a replay listens to the game and, when playing one back, speaks for
 // the player: the frame's start, the logical input the ship reads, the menu
 // commands, the event step and the answers of message boxes. With no tap set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words the game shows in its message boxes and window caption, in the
 // game's own Japanese. The desktop translates them by their source text;
 // KV_TEXT marks a text for the translation tools and leaves it as it is.

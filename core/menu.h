@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar as a model: every item's check and enabled state. The game
 // reads a check wherever it needs the difficulty, shot mode, audio, pause,
 // no-wait or fps switch; the desktop window mirrors this model.

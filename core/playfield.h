@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield's size. (The window caption is Text::Title in core/game_texts.h.)
 #pragma once
 #include <cstdint>

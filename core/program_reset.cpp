@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset of every global of the game at once, for tests and the runner.
 #include "core/program_state.h"
 #include "core/world.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's state that outlives a frame and is not the World: what each
 // part of the game keeps between calls, in one place, with one reset.
 //

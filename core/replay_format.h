@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay file: plain text, one record a line (see docs/replay-format.md).
 // A header says how the game started, the body what the player did and what
 // the game's state was every so often, a footer how the game ended.

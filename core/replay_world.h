@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The World as a replay sees it: a 64-bit checksum of every field plus the
 // random generator's state, and the World written as text lines and read back.
 #pragma once

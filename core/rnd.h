@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one random generator of the game. Every random number is drawn here,
 // one draw per named local, in the order the behaviour lists them; a seed
 // and an input script therefore replay a whole game.

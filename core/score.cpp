@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage bonuses and the high-score table.
 #include "core/score.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage bonuses and the high-score table (the score itself and the
 // shield meter belong to the ship: player/score_line.h, player/damage.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ending: the story text rising from behind the first picture, the
 // staff roll, and the ship shrinking into the distance with sparks flying out.
 #include <cstdint>

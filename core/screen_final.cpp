@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The final blast after the last boss: its glow shrinks into the core, a
 // white flash and a yellow disc burst out, and the fortress breaks into
 // debris that slows, falls and burns down to small sparks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens before and between stages: the game-over display, the maker's
 // logo, the title, the stage intro, the stage results and the digest prompt.
 #include "core/game_tap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens outside play, drawn by the frame loop at its drawing points.
 #pragma once
 #include <cstdint>

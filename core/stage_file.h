@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file open for sequential reading (the stage script), held as plain
 // values: its path and how many bytes of it have been taken. A copy reads on
 // from its own place: copies share the open handle, and one whose place the

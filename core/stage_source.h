@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the stages of a game come from, and which high scores that game may
 // raise: the game's own stages keep the three high scores of kavrin.ini; an
 // author's stages keep three of their own; a quick-played script keeps none.

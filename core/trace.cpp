@@ -1,2 +1,3 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/trace.h"
 namespace kv { Tracer* tracer = nullptr; }

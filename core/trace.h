@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Observation points for the headless runner's trace. Null by default, so
 // the desktop game pays one pointer test per event.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole per-game state, one instance for the life of the program.
 // Every subsystem reads and writes these fields directly; there is one thread.
 #pragma once

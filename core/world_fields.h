@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every field of the World, one call each, in declaration order: the one list
 // that the replay checksum and the replay's saved world both walk, so that
 // neither can miss a field (and padding between fields never counts).

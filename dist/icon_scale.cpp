@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvane-iconscale IN.png SIZE OUT.png: the game's icon for one more size of
 // the desktop's icon theme, scaled down from a larger painting with Cairo's
 // averaging filter so the small sizes keep their alpha edge.

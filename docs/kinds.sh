@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Paints the small pictures of docs/stage-scripts.md into docs/kinds/: the
 # first frame of every enemy kind's and boss's sheet, as the runner exports
 # the built-in pictures, shrunk to fit 64 x 64 and reduced to 32 colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemy bullets: firing, aiming, and the per-frame move-draw-cull pass.
 // Positions and velocities are pixels x 10000, so a bullet runs along an
 // exact straight line on integer arithmetic once its velocity is set.

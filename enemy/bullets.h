@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemy bullets and aiming.
 #pragma once
 #include <cstdint>

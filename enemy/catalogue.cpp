@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A kind's catalogue row, from the lists of rows beside the kinds.
 #include "enemy/catalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy catalogue: one constexpr row per kind, defined in the kind's own
 // file beside its behaviour. Spawning, the enemy table and drawing read it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explosions: a ring that overwrites its oldest entry, so adding never fails.
 // They live beside the enemies because, from the second pass on, a fresh one
 // fires back at the ship.

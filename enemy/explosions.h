@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explosions, small and big; a fresh one may fire back at the ship.
 #pragma once
 #include <cstdint>

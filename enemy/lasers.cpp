@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lasers: six-point trails flown by one of three rules, each rule updated
 // by the boss that owns it. Lasers are never shot down; they leave the
 // playfield or wait unseen until the next stage start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spawning: the lowest free slot gets its kind's size, life and start words
 // from the kind's catalogue row.
 #include "enemy/spawn.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy table: the boss meter, then every live slot run by its kind,
 // culled or drawn, and stored back.
 #include "enemy/table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy table: 32 slots run once per frame by kind.
 #pragma once
 #include <cstdint>

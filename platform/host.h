@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's files and process as the game logic sees them: the same on
 // the desktop and in the headless runner (both use the POSIX host), and
 // replaced by an in-memory one in tests. Paths are plain strings; a folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow seam between the game and the machine. The game logic calls
 // only this and the host (platform/host.h: files and the process, the same
 // on every build); the desktop (Qt + SDL + FluidSynth) and the headless

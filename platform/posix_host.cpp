@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host of every Linux build, desktop and headless alike: the C library and POSIX.
 #include "platform/host.h"
 

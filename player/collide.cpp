@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shots against enemies, the kill and its points, bullets against the ship.
 #include "player/collide.h"
 

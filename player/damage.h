@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ship takes a hit: the one sequence every hit on the ship runs.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and joystick 1, polled once per frame; no key buffer, no repeat.
 #include "player/input.h"
 

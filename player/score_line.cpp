@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score and the score line under the playfield.
 #include "player/score_line.h"
 

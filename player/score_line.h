@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score and the score line under the playfield: what shooting an enemy
 // and the stage bonus add to.
 #pragma once

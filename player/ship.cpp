@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's ship: movement, bank, volleys, hit flash and the dying countdown.
 #include "player/ship.h"
 

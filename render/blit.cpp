@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block copies: BitBlt and PaintPicture, the hot path of every frame.
 // Each raster operation runs over clipped row spans, a word at a time.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, boxes, points and circles on a surface, in whole pixels.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Background stars and spark particles. Sparks live in a ring that
 // overwrites its oldest entry, so adding never fails.
 #include "render/effects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Background stars and sparks (explosions: enemy/explosions.h).
 #pragma once
 #include <cstdint>

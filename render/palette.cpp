@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's 256-colour palette, laid out for the built-in art and the effects.
 //
 // 0 is black and 255 white, so the sprite masks (AND with white keeps, with

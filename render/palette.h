@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's fixed 256-colour palette: index 0 black, index 255 white.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture table: every built-in picture with its size, its sheet layout
 // and whether it has a mask row. The game loads by it, the art generator
 // paints and checks by it, and the art test checks the built pictures by it.

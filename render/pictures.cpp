@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture table: every sheet and screen picture with its size and layout,
 // filled at start-up from the pictures built into the program.
 #include "render/pictures.h"

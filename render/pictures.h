@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures: every sheet and screen picture of the picture table,
 // one Picture for each row, reached by its PicId.
 #pragma once

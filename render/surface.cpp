@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing targets, their start-up properties and the colour lookup.
 #include "core/arith.h"
 #include "render/surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 256-colour pictures and the drawing words the game uses on them.
 // A pixel is one byte, an index into the game's palette; index 0 is black
 // and 255 is white, so AND/OR/XOR on indices behave as the sprite masks expect.

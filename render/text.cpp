@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in the surface font: fixed pitch, 1-bit glyphs, transparent background.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole pixels from a drawing coordinate.
 #pragma once
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage-script checker. Lines are read with the game's own file reader,
 // split by ParseScriptLine and their values read by ReadScriptValue, so a
 // line is judged exactly as play will read it; the checker only watches.

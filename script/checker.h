@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage-script checker: every line the game will ignore, or read other
 // than it looks, found with the game's own line splitter and value grammar.
 #pragma once

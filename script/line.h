@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage script's line syntax and plain numbers, with no game state:
 // a line is split here and carried out by the interpreter.
 #pragma once

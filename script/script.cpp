@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage script interpreter: repeat slots, the boss warning and the
 // reading of new lines, once per frame in Play.
 #include "script/script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage script interpreter.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value grammar of a script line, one value at a time. The interpreter
 // and the checker both read values here, so they cannot disagree on a line.
 #pragma once

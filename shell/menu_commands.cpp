@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each menu item does when chosen (between two frames).
 #include "audio/audio.h"
 #include "core/frame_loop.h"

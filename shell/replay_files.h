@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replay files on disk: a sink that writes each frame's lines at once, the
 // names of the kept games and the pruning of the oldest.
 #pragma once

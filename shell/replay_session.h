@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording a game as it is played, and playing a recorded one back, through
 // the game's tap (core/game_tap.h). Both run between and at the top of frames;
 // recording writes through a fixed buffer and allocates nothing per frame.

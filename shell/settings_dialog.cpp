@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog's rules, kept free of any window toolkit.
 #include "shell/settings_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The detailed-settings dialog Form3 as a model: the values and enabled
 // states of its controls, its load, enabling, change, OK and Cancel rules.
 // The desktop dialog shows this model and forwards every click to it.

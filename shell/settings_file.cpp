@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing "kavrin.ini" and the view file beside it.
 #include "shell/settings_file.h"
 #include "shell/settings_fields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "kavrin.ini": one line of eighteen comma-separated values, read at start-up
 // and written at exit, and the small view file that sits beside it.
 #pragma once

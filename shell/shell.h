@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the settings file, shut-down and the menu commands.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shut-down, and the settings line they read and write.
 #include "core/arith.h"
 #include "core/game_tap.h"

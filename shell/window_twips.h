@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings line keeps the main window's place in twips, 15 to the pixel
 // at 96 dots per inch; the window system counts pixels. The one place where
 // the two meet.

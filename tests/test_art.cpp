@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures: the table's sizes, the sheet masks, the frames, the palette.
 #include "assets/embedded.h"
 #include "enemy/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Effects from memory and music through the sequencer, on the headless platform.
 #include <gtest/gtest.h>
 

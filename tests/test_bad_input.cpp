@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad files in the program folder: stage scripts that are missing, empty,
 // binary or huge; music that is missing; a kavrin.ini that is damaged, huge,
 // read-only or cannot be replaced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block copies: raster operations, clipping, scaling.
 #include <gtest/gtest.h>
 

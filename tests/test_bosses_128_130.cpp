@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bosses 128 to 130: growth, entries and climbs, swings and walks, attack
 // cycles, the heavy beam and the edge shots of a boss that lost its parts.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bosses 131 to 133 and the last boss's turning core.
 #include <algorithm>
 #include <cmath>

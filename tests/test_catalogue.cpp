@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kind catalogue against the picture table and against what the kinds
 // draw: a row that names another kind's sheet, a frame size that is not the
 // sheet's, or a boss whose row is not the frame it draws is caught here.

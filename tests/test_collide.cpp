@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shots against enemies, kill points and multipliers, bullets against the ship.
 #include <string>
 #include <vector>

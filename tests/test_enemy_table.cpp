@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy table's pass: boss meter, cull margins, drawing with and
 // without the mask pass, and the copy to and from CurEnemy.
 #include <gtest/gtest.h>

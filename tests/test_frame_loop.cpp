@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loop's state machine driven through the headless platform.
 #include <gtest/gtest.h>
 

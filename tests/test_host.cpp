@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File handling on an in-memory host: where the settings and the stage
 // folder are looked for, what a failed write leaves, stage files that are
 // missing or are not files at all, and the replay folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard pairs, joystick thresholds and the calibration dialogue.
 #include <string>
 #include <vector>

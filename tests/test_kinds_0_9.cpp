@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kinds 0 to 9: paths, frames and shots of short flights from their spawn.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kinds 10 to 19: paths, frames, shots and self-drawing of short runs from
 // their spawn, and the riders living and dying with the enemy in slot 0.
 #include <algorithm>

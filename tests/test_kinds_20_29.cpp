@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kinds 20 to 29: paths, frames, shots, lasers, beams and the gate's hand-over.
 #include <algorithm>
 #include <cmath>

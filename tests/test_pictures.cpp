@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture table and the loading of the built-in pictures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stage played through the frame loop: steer, shoot for points, lose shield,
 // die into the game-over display, or bring down the boss and reach the results.
 #include <string>

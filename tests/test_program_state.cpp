@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program state outside the World has one reset: whatever the game left
 // in it, ResetProgramState() leaves exactly what a fresh ProgramState holds.
 // And it is plain values: a copy of it is the running program's state, which

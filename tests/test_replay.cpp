@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays: the file's reader, the World checksum, and games recorded and
 // played back on the headless platform.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX host on the machine's own disk: files replaced in one step
 // through links, temporaries that never reuse a name, and pipes, devices and
 // folders refused at once instead of waited on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score line, the high score of the checked difficulty, stage bonuses, the meter.
 #include <string>
 

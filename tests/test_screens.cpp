@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens outside play: game over, maker's logo, title, stage intro,
 // results, the digest prompt, the final blast and the ending. Pictures are
 // filled with plain marker values so each drawing can be found by its pixels.

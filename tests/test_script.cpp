@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage script: value grammar, line syntax, and whole scripts played
 // through the frame loop with the frame of every spawn pinned.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage-script checker: each kind of line the game ignores or misreads,
 // with its line number, and the game's own six scripts clean.
 #include <gtest/gtest.h>

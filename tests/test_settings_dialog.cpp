@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The detailed-settings dialog's rules: load, enabling, changes, OK and Cancel.
 #include "shell/settings_dialog.h"
 

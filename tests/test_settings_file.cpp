@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavrin.ini: the line's format, reading damaged files, where it lives,
 // writing it safely, and what start-up and exit make of it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ship's movement and bank, the volley rules, the shots and the dying countdown.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SpawnEnemy: the slot it takes, the catalogue's sizes, lives and start
 // words with their random draws, bosses, the count, and the trace event.
 #include <gtest/gtest.h>

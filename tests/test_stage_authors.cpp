@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage authors: the user stage folder over the program folder, high scores
 // kept apart for games with user stages, and quick play of one script.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six stage scripts. What they say: every line a known command or a
 // comment, every command with its values, all thirty kinds used, riders and
 // bosses spawned where their carrier or the boss takes slot 0. How they play:

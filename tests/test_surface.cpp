@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing targets, colours, lines, boxes, points, circles and text.
 #include <gtest/gtest.h>
 

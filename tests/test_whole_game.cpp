@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the frame loop: six stages, each boss after its
 // warning, the final blast and the ending, and round again with the score
 // kept; digest play of one stage and its prompt. The test keeps the ship

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's place: twips in the settings line, pixels on the desktop.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's --state dump: every setting the game keeps, under its own name.
 #include <gtest/gtest.h>
 

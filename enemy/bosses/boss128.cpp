@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 128: grows out of the background, then swings about near the top.
 #include "enemy/bosses/boss128.h"
 

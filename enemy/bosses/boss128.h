@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss kind 128: its named state words, its behaviour and its catalogue row.
 #pragma once
 #include <cstdint>

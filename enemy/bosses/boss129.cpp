@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 129: drops in, climbs back, walks sideways and fires a heavy beam.
 #include "enemy/bosses/boss129.h"
 

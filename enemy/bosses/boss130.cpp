@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 130: descends, bobs and sweeps sideways; once both of its parts are
 // gone it fires from its edges too.
 #include "enemy/bosses/boss130.h"

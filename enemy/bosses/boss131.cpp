@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 131: materialises out of scan lines, then floats to random points.
 #include "enemy/bosses/boss131.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 132: a fortress wall that slides in, fights with four parts, and opens
 // up once they are gone.
 #include "enemy/bosses/boss132.h"

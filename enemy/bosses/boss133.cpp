@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 133: the last boss, a fortress that wanders near the top with a
 // turning core.
 #include "enemy/bosses/boss133.h"

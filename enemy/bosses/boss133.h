@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boss kind 133: its named state words, its behaviour and its catalogue row.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turning core of the last boss (also drawn on the gate and, after the
 // boss has fallen, by the frame loop where the boss was).
 #include "enemy/bosses/boss_core.h"

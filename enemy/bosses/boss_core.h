@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turning core of the last boss, drawn by the last boss, by the gate
 // (kind 27) and, after the last boss has fallen, by the frame loop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six bosses (each returns -1 and draws itself), the list of their
 // catalogue rows by kind, and the last boss's core.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 0: weaving descender.
 #include "enemy/kinds/kind00.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 1: dives, brakes and climbs away, firing twice while it brakes.
 #include "enemy/kinds/kind01.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 2: spinning descender with aimed shots.
 #include "enemy/kinds/kind02.h"
 

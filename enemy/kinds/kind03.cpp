@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 3: heavy descender with a five-way fan.
 #include "enemy/kinds/kind03.h"
 

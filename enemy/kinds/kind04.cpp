@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 4: gunship springing about its home column, firing bursts.
 #include "enemy/kinds/kind04.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 5: flies down, stops, drops a column of fast shots, rings, leaves upward.
 #include "enemy/kinds/kind05.h"
 

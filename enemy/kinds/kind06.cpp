@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 6: homing dart that fires once and then turns away from the ship.
 #include "enemy/kinds/kind06.h"
 

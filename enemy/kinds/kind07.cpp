@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 7: twin-gun fortress; sinks, then creeps while its guns take turns.
 #include "enemy/kinds/kind07.h"
 

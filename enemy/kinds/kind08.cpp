@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 8: drops in, fires three scattered shots, accelerates away upward.
 #include "enemy/kinds/kind08.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 9: rises from below, hangs to fire, rises away. It never moves sideways.
 #include "enemy/kinds/kind09.h"
 

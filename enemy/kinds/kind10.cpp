@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 10: gunship that comes in fast, brakes, hovers with its twin fans and
 // heavy shots, and once past y 150 speeds off downward.
 #include "enemy/kinds/kind10.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 11: fast spinning diver with aimed shots while it is high up.
 #include "enemy/kinds/kind11.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 12: battleship drifting sideways through 46-frame attack cycles:
 // three-way heavy shots, turning rings of nine, a glow growing in both cannon
 // mouths, then twin blasts straight down. Once its clock runs out it flies up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 13: turret riding on slot 0, turned to the ship, with aimed shots;
 // it explodes when its carrier is gone.
 #include "enemy/kinds/kind13.h"

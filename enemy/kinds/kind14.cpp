@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 14: a large opaque picture that scrolls down, firing straight up, and
 // past y 180 speeds up and slides away from the middle. It cannot be shot
 // (width 0) and covers everything drawn before it inside its rectangle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 15: rider on slot 0 that throws a cross of four bullets at a random
 // turn every 16 frames; it explodes when its carrier is gone.
 #include "enemy/kinds/kind15.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 16: gun riding on slot 0 with bursts of twelve jittered heavy shots in
 // every 40 frames; it vanishes without an explosion when its carrier is gone.
 #include "enemy/kinds/kind16.h"

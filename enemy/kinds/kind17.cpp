@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 17: tall side piece riding on slot 0, bobbing a pixel up and down,
 // firing bursts of ten jittered aimed shots from random points of its lower
 // part; it vanishes without an explosion when its carrier is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 18: spinning flyer crossing the field in a straight line away from the
 // edge it came in by, with aimed rings of eight.
 #include "enemy/kinds/kind18.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 19: gunship that warps in as a stretched streak with one sound, then,
 // hittable and drawn by the table, rises slowly with downward heavy shots
 // and twin lines of aimed bullets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 20: fan sweeper; three three-way fans every 40 frames, each turned
 // 15 degrees further, so the bullets sweep across the player.
 #include "enemy/kinds/kind20.h"

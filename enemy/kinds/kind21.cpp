@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 21: pop-up scout. It unfolds in place over 8 frames, unhittable
 // (width 0), then flies off in a random direction firing aimed shots.
 #include "enemy/kinds/kind21.h"

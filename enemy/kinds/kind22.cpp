@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 22: diving banker. Drops, fires one wide three-way shot, then banks
 // away ever faster sideways; the frame follows the sideways speed.
 #include "enemy/kinds/kind22.h"

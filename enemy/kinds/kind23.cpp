@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 23: escort of the enemy in slot 0. It holds a post 100 pixels below
 // its carrier, streams aimed shots, darts to a random point for three aimed
 // rings and comes back; it vanishes with its carrier.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 24: unfolding gunship. It opens sideways from its centre line over 16
 // frames, unhittable until whole, then sinks swaying, fires two fans and a
 // twin aimed shot, and finally dives away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 25: laser turret riding on the enemy in slot 0. It starts a vertical
 // laser toward the ship's height; the laser flies on only under the update
 // of a boss that runs one (boss 132 turns it at the ship's height).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 26: flapping bomber. It sinks 16 pixels per eight-frame flap and fires
 // aimed shots from random points along its body.
 #include "enemy/kinds/kind26.h"

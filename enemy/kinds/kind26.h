@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 26: its named state words, its behaviour and its catalogue row.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 27: the gate of the last boss. It stands closed over the top of the
 // field while anything else lives in slots 1 to 31; then it bursts, the boss
 // music starts, its halves slide apart over the boss's picture and sinking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 28: shielded core. It rises to y 70 and cannot be worn down while any
 // other kind lives in slots 1 to 31; alone, it attacks in a 120-frame cycle.
 #include "enemy/kinds/kind28.h"

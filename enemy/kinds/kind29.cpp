@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 29: twin-beam cruiser. It settles at y 30 and drifts sideways; its
 // 160-frame cycle is turned fans, six twin beams down to the bottom edge
 // that hit the ship directly, then aimed and sweeping gun fire.

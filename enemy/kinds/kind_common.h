@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small words the ordinary kinds share, so each behaviour reads like its rule.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thirty ordinary kinds, each in its own namespace, and the list of
 // their catalogue rows by kind.
 #pragma once

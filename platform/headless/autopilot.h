@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test pilot of korvane-sim --autopilot and the benchmarks: fire held,
 // steering under the nearest enemy that shots can wear down; dodges nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvane-sim --check FILE...: stage scripts checked as the game reads them.
 #pragma once
 

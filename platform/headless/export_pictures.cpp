@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A contact sheet of the built-in pictures, for looking at the art.
 #include "platform/headless/export_pictures.h"
 

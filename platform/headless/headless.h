@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless platform: a fake clock, scripted keys, menu commands and
 // message-box answers, and a record of every sound, music and box call.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's input file: lines "FRAME ACTION".
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PNG writer with stored (uncompressed) deflate blocks: no zlib needed.
 #include "platform/headless/png.h"
 

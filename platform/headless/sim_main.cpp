@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvane-sim: plays the game with no window, for tests, soaks and benchmarks.
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvane-sim's replay options: --record FILE writes the game the runner
 // plays, --replay FILE plays one back and checks it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop game's command line, read before any window opens. Each option
 // is one row of the table in command_line.cpp; an option with a value takes
 // it as "--name VALUE" or "--name=VALUE". Qt's own options (-platform,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opt-in frame timing for measurements: with KORVANE_FRAME_LOG=path set, the
 // game writes one line per frame shown in the main window, the wall clock in
 // nanoseconds (CLOCK_REALTIME, so a script can set it beside the moment it

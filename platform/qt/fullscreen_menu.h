@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fullscreen has no menu bar: the pointer pushed against the screen's top
 // edge, or a right click, opens the menu bar's menus in a menu of their own,
 // so fullscreen can be left (and every command reached) with the mouse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own words in the current language. The game hands over its
 // Japanese as it shows it, values filled in; these find the text it was
 // made from (core/game_texts.h) and translate that.

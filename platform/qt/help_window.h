@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the program folder's help page in the current language,
 // not modal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which keyboard keys do what: eight actions, two keys each. The six that
 // steer and fire feed the game's own key slots (the player code reads Up,
 // Pad8, Ctrl, Z ... as before, whatever keys the player chose for them); pause

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 設定 → キー設定...: the eight actions with two keys each. A key button
 // waits for the next key pressed (Esc gives up); a key another action has
 // already, or one the menus keep, is refused with a message. 初期値に戻す

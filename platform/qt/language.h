@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the desktop's words: Japanese, the game's own and the
 // default, or English from the built-in translation. The playfield's
 // pictures are never translated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View → "言語 / Language": 日本語, English, or the system's language. The
 // labels read the same in both languages, so either reader finds them; a
 // choice applies at once and is kept in the view file.

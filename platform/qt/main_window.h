@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1: the main window. It owns the menu bar (MenuBarView), the playfield and
 // the score line in its client area (ScoreRow), laid out at the zoom and in
 // the place WindowLayout keeps; it hands the keys to the game and opens the

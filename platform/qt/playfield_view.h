@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the game's 256-colour surface, shown through the palette and
 // enlarged crisply: the palette conversion writes the enlarged picture, a
 // whole number of device pixels per game pixel, straight into the window's

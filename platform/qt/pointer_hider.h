@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fullscreen play: the mouse pointer goes after two seconds without movement
 // and comes back as soon as it moves.
 #pragma once

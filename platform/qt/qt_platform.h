@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform on the desktop: a Qt 6 Widgets window, SDL2 joystick and audio.
 #pragma once
 #include <QPoint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ｹﾞｰﾑ → "リプレイ再生...": the games kept in the replay folder, newest
 // first, each with what its file says (when, difficulty, score, how far it
 // went, how long it lasted), and a way to any other file.

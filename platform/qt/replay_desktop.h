@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays in the desktop game: every game recorded into the replay folder,
 // ｹﾞｰﾑ → "リプレイ再生..." and `korvane --replay FILE` to play one back.
 #pragma once

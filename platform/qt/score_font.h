@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score line's faces, sized so that the widest text a field holds (nine
 // digits of score) fits inside its border at every scale.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the playfield: PNG files named by date and time in the
 // player's picture folder.
 #pragma once

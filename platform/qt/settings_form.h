@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form3, the detailed-settings dialog: the controls of the settings model
 // (shell/settings_dialog.h) at their designed places.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of the game per user: the first copy listens on a local socket;
 // a later one finds it there, asks it to come to the front and ends, so two
 // copies never share kavrin.ini or the sound device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form4, the borderless splash window shown while the game starts.
 #pragma once
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 設定 → 音量...: the music and effects volumes, 0 to 100 % in steps of 5,
 // heard while the sliders move; OK keeps them, Cancel puts back the old ones.
 #pragma once

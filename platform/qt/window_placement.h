@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window stands and how large it may be: the frame kept
 // where the player left it, its title and menu bars always reachable, and
 // the zooms a screen can hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of a screen a window may take, panels left out. X11 window
 // managers tell it (QScreen::availableGeometry); a Wayland compositor tells
 // a client only the size a maximised window of its would have, so there it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 namespace kv {
 // ALSA writes every failed look-up of a sound card to stderr by itself (nine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game pad that SDL knows a mapping for (its built-in database, the user's
 // gamecontrollerdb.txt, SDL_GAMECONTROLLERCONFIG), read through SDL's
 // GameController API and handed to the game as joystick 1: the D-pad and the

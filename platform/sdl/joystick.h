@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joystick 1 through SDL2's joystick subsystem (no SDL video): the first
 // device found. A pad SDL has a mapping for is read as a game controller
 // (platform/sdl/game_controller.h); any other device raw: its first two

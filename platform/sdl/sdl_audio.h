@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's sound: one SDL audio device whose callback mixes the one
 // effect voice over the music of the MIDI sequencer (FluidSynth). Every
 // failure ends in silence; nothing here ever stops the frame loop.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The runner on a program folder with files missing or a disk that is full:
 # a whole game without any music file is the same game in silence; a game
 # over without its tune likewise; a full disk at exit leaves the old

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # docs/behaviour.md and the "// kept:" / "// departs:" tags in the code agree:
 # the same tags, of the same kind, in the same files, each tag inside the
 # function its entry names (the function's name is the nearest definition

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop game under a window manager (openbox on Xvfb): a game
 # minimised pauses itself (the playfield stops changing, the PAUSED picture
 # shows); a second copy started meanwhile brings the first back to the front

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop game ended by SIGTERM in the middle of play keeps the high score
 # it has just made; and with no audio device at all it plays and saves the
 # same. Both on a real X server (F2 needs the window's shortcuts), in a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The keys as a player presses them under a window manager (openbox on Xvfb):
 # Esc pauses after the menus were opened and closed from the keyboard; a game
 # started after a lone Alt tap or with a menu closed by Esc has the arrows and

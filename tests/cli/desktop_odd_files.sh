@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop game among odd files on a real X server: pipes by the names of
 # its key map and pad mappings (it must not wait on them), a kavrin.ini kept
 # as a link in a dotfiles folder (written through, the link kept), a

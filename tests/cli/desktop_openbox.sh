@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window under a real X window manager (openbox on Xvfb), as a player's
 # desktop has it: the frame stays where it was left over five restarts at
 # every zoom; a place whose title bar would be off the screen (as a Wayland

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the window stands under openbox, on three screen sizes, as a player
 # meets it: at 1x, 2x, 3x and fit the frame comes up wholly on the screen,
 # comes back to the same place after fullscreen and after a restart, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a native Wayland client under weston's headless backend, its
 # desktop shell drawing a panel: start, F2, a few seconds of play, zoom 2x,
 # fullscreen and back, Exit through the Game menu (all driven by

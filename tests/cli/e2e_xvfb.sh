@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop game on a real X server, driven as a player would: F2, thirty
 # seconds of play with held keys and fire, the settings dialog opened from
 # the keyboard and cancelled, F3 pause (the PAUSED picture, pixel for pixel),

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # korvane-sim --export-sounds DIR writes the ten built-in effects as .wav files
 # that an ordinary sound tool reads as 8-bit mono PCM at 11025 Hz. Both export
 # options make a missing folder (and its parents) and fail on one they cannot make.

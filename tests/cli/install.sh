@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game: cmake --install into a temporary prefix, the desktop
 # files checked with the desktop's own validators, then the installed game run
 # with the build tree hidden, from a writable and from a read-only program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop game's language at start: --lang for one run, else the choice
 # kept in kavrin-view.ini, else Japanese; a wrong --lang is refused. Read from
 # the window's caption on a real X server, in a temporary program folder.

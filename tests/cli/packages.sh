@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Everything the build, the tests, the test scripts and the benchmark scripts
 # take from the system comes from a package in build.sh's PACKAGES (directly or
 # through what it depends on), or from the minimal Debian system that every

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game started in the runner: the autopilot shoots the stage's one enemy,
 # and the trace shows the kill and the score it brought.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # korvane-sim --record / --replay / --checksum-every end to end: a game with
 # pauses, shot-mode switches and a Reset recorded and played back; changed
 # input and a changed seed found as desyncs; a cut file played to its end; a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The runner's command line: summary line, trace of a started game, errors.
 set -euo pipefail
 bin="$1"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The runner under load: random key presses and releases, shot-mode switches
 # and pause pairs over whole games. --god keeps the ship alive and the
 # autopilot shoots, so every stage, the ending and the later rounds come

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stage authors from the command line: --check and its exit status, the user
 # stage folder (--stages; none by default in the runner), --play-stage to the
 # end of its script and back to the title with kavrin.ini untouched.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game in the runner: each stage calls its boss after a warning, the
 # autopilot shoots it down while --god keeps the ship alive; after the sixth
 # stage come the final blast and the ending, then stage 1 again with the score kept.

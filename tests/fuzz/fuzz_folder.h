@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary folder for one fuzzing run, removed with all it holds when the
 // run ends, so that no /tmp/korvane-fuzz-* folders pile up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzzers that play the game share: a temporary program folder of
 // their own, and the game started once (pictures and sounds load only then),
 // then brought back to a fresh world for every input.

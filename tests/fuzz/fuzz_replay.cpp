@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replay files from arbitrary bytes: the reader must refuse with a message
 // naming the line or accept; an accepted file is then played for up to 300
 // frames against a small stage script (hostile saved worlds included).

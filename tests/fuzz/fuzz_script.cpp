@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage scripts from arbitrary bytes: the line splitter and the value
 // grammar on their own, then the whole file played for 150 frames.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "kavrin.ini" and the view file beside it from arbitrary bytes: the line
 // reader alone, then both files read back from a program folder.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The golden replays: each is played by korvane-sim and must end replay=ok.
 # Included by the normal, sanitizer and clang fuzz builds alike, so the same
 # game is checked from both compilers. Re-record with tests/golden/record.sh.

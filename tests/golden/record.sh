@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Re-records the golden replays from the game as it now plays. Run it in the
 # same commit as a deliberate change of behaviour, and say why there.
 #   tests/golden/record.sh [BUILD_BIN_DIR]    (default: build/bin)

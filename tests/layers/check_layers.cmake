@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of the game logic includes a header of a higher layer, or
 # a project header that no layer lists. LAYERS: the build's layers.txt (one
 # line per layer, lowest first: its name and its files); ROOT: the source root.

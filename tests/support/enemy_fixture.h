@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the enemy and boss tests share: the world in play with the ship
 // placed, enemies spawned or set up by hand as the current one, and the
 // bullets a frame fired read back from the pool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host whose files, environment and process live in memory, with the
 // failures a real disk can have, so that file handling is tested without
 // touching the machine's own folders.

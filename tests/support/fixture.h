@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh program on the headless platform for every test.
 #pragma once
 #include <gtest/gtest.h>

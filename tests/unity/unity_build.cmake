@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game's libraries as a unity build (every library's sources as one
 # translation unit) in a build tree of its own: two files that share a
 # file-scope name, or a header that leans on what an earlier file included,

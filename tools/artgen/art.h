@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art generator: every built-in picture is painted here in full colour
 // with Cairo, then mapped onto the game's palette.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six bosses: large, detailed, every gun where the boss fires from.
 #include "art.h"
 

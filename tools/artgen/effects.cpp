@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explosions, sparks and the enemy bullets: procedural fire and light.
 #include "art.h"
 

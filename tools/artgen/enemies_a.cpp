@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemy kinds 0 to 9.
 #include "mesh.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemy kinds 10 to 19: the large set pieces and the riders.
 #include "mesh.h"
 

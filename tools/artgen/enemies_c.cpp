@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemy kinds 20 to 29: the heaviest pieces, the gate and the core.
 #include "mesh.h"
 

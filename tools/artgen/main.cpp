@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvane-artgen: paints every built-in picture, checks it against the
 // picture table and writes the source file that builds them into the game.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tiny faceted 3-D model, projected straight down onto the screen, for the
 // sprites that roll, bank, pitch or turn: the lighting stays fixed (top-left,
 // towards the viewer) while the model turns, as in pre-rendered sprites.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Models used by more than one picture.
 #pragma once
 #include "mesh.h"

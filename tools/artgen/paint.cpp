@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting words shared by every picture: colours, lit fills, lamps, noise.
 // The light always comes from the top-left.
 #include "art.h"

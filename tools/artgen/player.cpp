@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's side: ship, shot, background star, the meters and the icon.
 #include "models.h"
 

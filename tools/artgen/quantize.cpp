@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From full-colour art to the game's indexed sheets: supersampled rendering,
 // nearest-colour mapping in a perceptual space, the dark rim and the masks.
 #include "art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens: captions, the title, the maker's logo, the ending pictures, the splash.
 #include "models.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lettering from the free URW fonts through FreeType.
 #include "art.h"
 

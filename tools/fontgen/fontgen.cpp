@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rasterises the 95 printable ASCII characters of a fixed-pitch bold face
 // into 1-bit rows (no smoothing) and writes them as a C++ header.
 //   fontgen FONTFILE OUT.h

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mmlc IN.mml OUT.mid [--info]: compiles one tune.
 #include <cstdio>
 #include <fstream>

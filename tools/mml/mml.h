@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A compact music notation compiled to Standard MIDI Files (format 1, 480
 // ticks per quarter note).
 //

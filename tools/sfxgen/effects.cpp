@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten built-in effects, each described as a handful of layers.
 #include "effects.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sfxgen OUT.cpp [WAVDIR]: synthesizes the built-in effects and writes them as
 // a C++ source of byte arrays (and, when asked, as .wav files to listen to).
 #include <cstdio>

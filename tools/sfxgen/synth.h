@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tiny retro effect synthesizer: layers of oscillators or noise, each with
 // its own pitch sweep, vibrato, tremolo, envelope and low-pass filter, mixed
 // into one mono buffer at 11025 samples per second.

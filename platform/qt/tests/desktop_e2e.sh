@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a real X server: start it, press F2, hold a direction and fire,
 # take a screenshot showing the ship and the stars, press the close box and
 # find the settings line written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh program on the Qt platform for every test, in a temporary program folder.
 #pragma once
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole session on a real display server (Wayland or X11), driven from
 // inside: start-up, F2, a few seconds of play, zoom 2x (used when the
 // screen's free area holds it), fullscreen and back, then Exit through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls and comfort on the desktop: the key map and its dialog, the pause
 // keys, pausing when out of sight, a lone Alt in play, the volume dialog,
 // screenshots, one copy at a time and the command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs and boxes: message boxes, the settings dialog Form3, the
 // version dialog Form2, the help window; and the settings file of an
 // installed copy whose folder cannot be written.

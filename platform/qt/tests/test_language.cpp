@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // English beside Japanese: the choice and where it comes from, switching at
 // run time (menus, caption, open dialogs, boxes, help), the game's own texts
 // with their values filled in, and every English caption fitting its control

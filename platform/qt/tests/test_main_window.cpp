@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the menu bar against the menu table, commands and locking,
 // the score line, the zoom, the keys, the menu hold and the close box.
 #include <csignal>

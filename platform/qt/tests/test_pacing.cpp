@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's frame clock: the pacing sleep never wakes before its tick,
 // and the paused loop's wait sleeps until its deadline or the next event,
 // whichever comes first, without turning into a spin.

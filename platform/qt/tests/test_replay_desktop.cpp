@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays in the desktop game: games recorded into the XDG data folder and
 // played back in the window without touching the player's high scores.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the test screens (3840 x 2160, and 1280 x 1024 beside it):
 // zooms the screen cannot hold are refused, fit to the screen follows the
 // screen, the first show is already at its zoom, the score field holds nine

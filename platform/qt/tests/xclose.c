@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Presses a window's close box the way a window manager does: a
    WM_DELETE_WINDOW client message. Under Xvfb there is no window manager
    to do it. Usage: xclose WINDOW-ID */

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lupdate over the sources into a copy of the .ts file: the copy must
 # come back unchanged (no string added, none gone), and no entry may be
 # unfinished. -D LUPDATE, TS, SOURCES (a list file), OPTIONS, WORK.

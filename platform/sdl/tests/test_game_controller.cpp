@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game pads through SDL's GameController API, on virtual pads (test machines
 // have no input devices): directions from the D-pad and the stick, buttons
 // and triggers to volleys, Start and Back as commands, hot-plug, and the

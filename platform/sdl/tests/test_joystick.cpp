@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joystick 1 through SDL: a device SDL has no mapping for, read raw from a
 // virtual device plugged in and pulled out while the game runs, with the
 // ship's direction and buttons from it.

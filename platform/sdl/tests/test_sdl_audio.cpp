@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's sound under SDL's dummy driver and offline: device, effect
 // voice, the MIDI sequencer with the Debian soundfont, and every failure.
 #include <gtest/gtest.h>

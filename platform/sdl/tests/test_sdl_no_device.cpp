@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A machine with no audio device: the sound opens to nothing, and every
 // call after that is silence rather than an error that stops the game.
 #include <gtest/gtest.h>

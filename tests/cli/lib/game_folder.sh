@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the desktop game: how they fail and skip, and
 # the game in a temporary folder of its own, so that no settings, replays or
 # screenshots of the user's are read or touched.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the desktop game under openbox on a private
 # X server, after they define fail(). setup_game BIN copies the game into a
 # scratch folder (tmp) with an empty stage 1, sets ini and view to its two

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the desktop game on a private X server.
 # start_xvfb DIR [SCREEN]: starts Xvfb (screen WxH or WxHxDEPTH, 800x800x24
 # unless given) with its log and display number in DIR, sets xpid and exports
