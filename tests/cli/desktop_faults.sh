@@ -38,14 +38,8 @@ start_xvfb "$tmp" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 play_and_term() {   # audio-driver
     SDL_AUDIODRIVER=$1 "$tmp/bin/korvane" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
     gpid=$!
-    local w=""
-    for _ in $(seq 150); do
-        w=$(xdotool search --onlyvisible --name '^Korvane\(仮\)$' 2>/dev/null | head -1 || true)
-        [ -n "$w" ] && break
-        kill -0 "$gpid" 2>/dev/null || fail "korvane ($1) exited at start: $(cat "$tmp/stderr.txt")"
-        sleep 0.1
-    done
-    [ -n "$w" ] || fail "no game window ($1)"
+    local w
+    w=$(game_window "$gpid" "$1" "$tmp/stderr.txt") || exit 1
     sleep 1
     xdotool windowfocus --sync "$w"
     xdotool key F2

@@ -32,14 +32,8 @@ start_xvfb "$tmp" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 run_and_term() {   # what
     "$tmp/bin/korvane" >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
     gpid=$!
-    local w=""
-    for _ in $(seq 200); do
-        w=$(xdotool search --onlyvisible --name '^Korvane\(仮\)$' 2>/dev/null | head -1 || true)
-        [ -n "$w" ] && break
-        kill -0 "$gpid" 2>/dev/null || fail "korvane exited at start ($1): $(cat "$tmp/stderr.txt")"
-        sleep 0.1
-    done
-    [ -n "$w" ] || fail "no game window ($1): it waits on something"
+    local w
+    w=$(game_window "$gpid" "$1" "$tmp/stderr.txt") || exit 1
     sleep 0.5
     kill -TERM "$gpid"
     for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done

@@ -19,3 +19,17 @@ game_folder() {
         XDG_PICTURES_DIR="$dir/pictures"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
+
+# game_window PID WHAT ERRFILE: prints the id of the game's window once it
+# shows (within 20 s); fails, with the game's stderr, when the game ends first
+# or no window comes. Use as w=$(game_window ...) || exit 1.
+game_window() {
+    local pid=$1 what=$2 err=$3 w=""
+    for _ in $(seq 200); do
+        w=$(xdotool search --onlyvisible --name '^Korvane\(仮\)$' 2>/dev/null | head -1 || true)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        kill -0 "$pid" 2>/dev/null || fail "korvane exited at start ($what): $(cat "$err")"
+        sleep 0.1
+    done
+    fail "no game window ($what): it waits on something"
+}
