@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/qt/key_map.h"
+#include "shell/desktop_choices.h"
 
 namespace kv {
 
@@ -32,6 +33,9 @@ public:
     void Present();
     // Shows the window with its frame at p (screen pixels), at its final size.
     void ShowAt(QPoint p);
+    // How the picture is enlarged and turned, the menus checked to match;
+    // kept in the view file when the player chose it (save).
+    void SetView(const ViewChoice& v, bool save);
 
     MenuBarView& Menus() { return *menus_; }
     WindowLayout& Layout() { return *layout_; }

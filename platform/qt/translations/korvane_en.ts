@@ -313,6 +313,34 @@
         <source>スクリーンショット(&amp;S)</source>
         <translation>&amp;Screenshot</translation>
     </message>
+    <message>
+        <source>整数倍(&amp;W)</source>
+        <translation>&amp;Whole pixels</translation>
+    </message>
+    <message>
+        <source>画面いっぱい(&amp;F)</source>
+        <translation>&amp;Fill</translation>
+    </message>
+    <message>
+        <source>なし(&amp;N)</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>右に90°(&amp;R)</source>
+        <translation>90° &amp;right</translation>
+    </message>
+    <message>
+        <source>左に90°(&amp;L)</source>
+        <translation>90° &amp;left</translation>
+    </message>
+    <message>
+        <source>拡大方式(&amp;C)</source>
+        <translation>S&amp;caling</translation>
+    </message>
+    <message>
+        <source>回転(&amp;R)</source>
+        <translation>&amp;Rotate</translation>
+    </message>
 </context>
 <context>
     <name>kv::MessageBox</name>
