@@ -98,7 +98,11 @@ QRect FillPlace(QSize picture, int below, Turn t, QSize area) {
 
 int WholeStepFor(QSize picture, QSize placed) {
     if (picture.isEmpty()) return 1;
-    return std::max(1, std::min(placed.width() / picture.width(), placed.height() / picture.height()));
+    const int whole = std::min(placed.width() / picture.width(), placed.height() / picture.height());
+    if (whole >= 2) return whole;
+    // Between 1x and 2x the smooth step goes down from 2x: up from 1x it
+    // would smear every game pixel over three or four screen pixels.
+    return placed.width() > picture.width() || placed.height() > picture.height() ? 2 : 1;
 }
 
 void ConvertRows(const uint8_t* px, int w, int h, int first, int last, int whole, Turn t, QImage& out, QPoint at) {

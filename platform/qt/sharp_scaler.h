@@ -3,8 +3,8 @@
 // a quarter for a monitor on its side, enlarged by whole multiples, and for
 // "fill" fitted as large as an area holds. A fill is drawn the sharp
 // bilinear way: the picture at its largest whole multiple first, then one
-// smooth step up to the final size, so that every game pixel stays a block
-// of one colour with at most one blended line on each side.
+// smooth step to the final size, so that every game pixel stays a block of
+// one colour with at most one blended line on each side.
 #pragma once
 #include <QImage>
 #include <QPoint>
@@ -25,8 +25,10 @@ QRect TurnedRect(const QRect& r, QSize upright, Turn t);
 // fitted into area as large as it goes, aspect kept, turned, centred: the
 // picture's own rectangle in it (device pixels); at least 1 x 1.
 QRect FillPlace(QSize picture, int below, Turn t, QSize area);
-// The largest whole multiple of the upright picture that the upright size
-// `placed` holds; at least 1.
+// The whole multiple of the upright picture a fill into the upright size
+// `placed` starts from: the largest that it holds, but 2 between 1x and 2x
+// (the smooth step then shrinks a little rather than enlarge 1x, which
+// would blur); 1 at 1x and below.
 int WholeStepFor(QSize picture, QSize placed);
 
 // Source rows [first, last) of a w-pixel-wide, h-row 256-colour picture

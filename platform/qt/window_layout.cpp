@@ -97,6 +97,7 @@ void WindowLayout::ApplyZoom(int zoom) {
 
 void WindowLayout::LayOutFixed(int zoom) {
     window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    row_.SetOwnGround(false);
     const QSize field = PlayfieldSize(zoom);
     const QSize upright = UprightClientSize(zoom);
     client_.setFixedSize(ClientSize(zoom));
@@ -135,7 +136,6 @@ void WindowLayout::ApplyFullScreen(bool on) {
         window_.setMinimumSize(0, 0);
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         window_.menuBar()->hide();
-        row_.SetOwnGround(true);
         if (window_.isVisible()) window_.showFullScreen();
         pointer_.Start(&window_);
         emit fullScreenChanged(true);
@@ -143,7 +143,6 @@ void WindowLayout::ApplyFullScreen(bool on) {
     } else {
         pointer_.Stop();
         emit fullScreenChanged(false);
-        row_.SetOwnGround(false);
         window_.menuBar()->show();
         // The frame goes back where it was once the window manager has
         // framed the window again (until then its margins read 0).
@@ -171,6 +170,8 @@ void WindowLayout::LayOutCovered() {
     QPoint at(left, std::min(bottom, client_.height() - rowH));
     if (view_.turn == Turn::Right) at = QPoint(std::max(0, left - rowH), top);
     if (view_.turn == Turn::Left) at = QPoint(std::min(right, client_.width() - rowH), top);
+    // On the black around the picture the row needs a ground of its own.
+    row_.SetOwnGround(true);
     row_.LayOut(at, t, view_.turn);
     row_.Raise();
 }

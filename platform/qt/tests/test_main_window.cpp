@@ -266,7 +266,9 @@ TEST_F(MainWindowTest, ZoomEnlargesInWholeCrispSteps) {
         SCOPED_TRACE(z);
         EXPECT_EQ(win().Layout().Zoom(), z);
         EXPECT_EQ(win().centralWidget()->size(), QSize(333 * z, 482 * z));
-        EXPECT_EQ(win().Row().Score()->geometry(), QRect(120 * z, 463 * z, 86 * z, 19 * z));
+        QLabel* score = win().Row().Score();
+        EXPECT_EQ(QRect(score->mapTo(win().centralWidget(), QPoint(0, 0)), score->size()),
+                  QRect(120 * z, 463 * z, 86 * z, 19 * z));
         EXPECT_LE(win().Row().Score()->font().pixelSize(), 15 * z);
         EXPECT_GE(win().Row().Score()->font().pixelSize(), 13 * z);
         QImage shot = win().Playfield()->grab().toImage();

@@ -52,7 +52,9 @@ TEST(SharpScaler, TurnedRectanglesAndFilledPlaces) {
         EXPECT_TRUE(QRect(QPoint(0, 0), c.area).contains(got));
     }
     struct Step { QSize placed; int whole; };
-    const Step steps[] = {{{333, 461}, 1}, {{665, 921}, 1}, {{666, 922}, 2}, {{1063, 1471}, 3}, {{10, 10}, 1}};
+    // Between 1x and 2x the smooth step shrinks from 2x.
+    const Step steps[] = {{{333, 461}, 1}, {{334, 462}, 2}, {{665, 921}, 2}, {{666, 922}, 2}, {{1063, 1471}, 3},
+                          {{1331, 1843}, 3}, {{10, 10}, 1}};
     for (const Step& s : steps) EXPECT_EQ(WholeStepFor(QSize(333, 461), s.placed), s.whole) << s.placed.width();
 }
 
