@@ -242,6 +242,32 @@ TEST_F(ScalingTest, AFilledPictureStaysSharp) {
     }
 }
 
+TEST_F(ScalingTest, ARowThatChangesIsShownTurnedWhereItBelongs) {
+    // Frame after frame only the rows that changed are converted again: the
+    // turned picture must match one made afresh (each time in a colour of
+    // its own, so that nothing left from before passes for it).
+    uint8_t colour = 8;
+    for (Turn t : kTurns)
+        for (ScaleMode m : {ScaleMode::Whole, ScaleMode::Fill}) {
+            SCOPED_TRACE(std::string(Named(t)) + (m == ScaleMode::Fill ? " fill" : " whole"));
+            View(m, t);
+            PlayfieldView& pf = *win().Playfield();
+            Checker();
+            pf.Capture();
+            QApplication::processEvents();
+            (void)pf.grab();   // the kept picture made
+            ++colour;
+            for (int x = 0; x < 333; ++x) Ksmap.Row(10)[x] = Ksmap.Row(400)[x] = colour;
+            pf.Capture();
+            const QImage kept = pf.grab().toImage();
+            // The same surface drawn by a view that never saw the checker board alone.
+            PlayfieldView fresh(Ksmap, nullptr);
+            fresh.SetView({m, t}, m == ScaleMode::Fill ? ScoreRow::kHeight1x : 0);
+            fresh.resize(pf.size());
+            EXPECT_EQ(kept, fresh.grab().toImage());
+        }
+}
+
 TEST_F(ScalingTest, AFilledWindowFollowsTheResize) {
     for (Turn t : kTurns) {
         SCOPED_TRACE(Named(t));
