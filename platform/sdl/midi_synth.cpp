@@ -204,16 +204,15 @@ bool MidiSynth::Play(const std::vector<uint8_t>& smf, uint32_t fromMs) {
     fluid_synth_set_interp_method(synth_, -1, kInterpolation);
     player_ = new_fluid_player(synth_);
     if (!player_) return false;
+    // The place is taken before the tune plays: a player that is playing
+    // knows its length (and so lets itself be moved) only once it has
+    // rendered its first samples.
+    const int tick = static_cast<int>(MidiTickAt(smf.data(), smf.size(), fromMs));
     if (fluid_player_add_mem(player_, smf.data(), smf.size()) != FLUID_OK ||
-        fluid_player_play(player_) != FLUID_OK) {
+        (tick > 0 && fluid_player_seek(player_, tick) != FLUID_OK) || fluid_player_play(player_) != FLUID_OK) {
         delete_fluid_player(player_);
         player_ = nullptr;
         return false;
-    }
-    if (fromMs > 0) {
-        // The tune follows a saved game to its place; past its end it is over.
-        int tick = static_cast<int>(MidiTickAt(smf.data(), smf.size(), fromMs));
-        if (fluid_player_seek(player_, tick) != FLUID_OK) Stop();
     }
     return true;
 }
