@@ -198,7 +198,6 @@ bool ParseSnapshot(const std::string& text, Snapshot& into, std::string& error) 
         return false;
     }
     Snapshot s;
-    s.world = World{};
     // The World's fields are set in one walk of it once all are read.
     std::vector<std::pair<std::string_view, std::string_view>> fields;
     int lineNo = 1;

@@ -60,13 +60,15 @@ public:
 
     // --- Platform ---
     uint32_t Ticks() override { return now_; }
-    // The clock moves on to the deadline, or by `pace` times the wait (the
-    // frame's pacing: slow motion above 1, fast forward below, 0 as fast as
-    // possible). A paused game's wait for events always moves it on.
+    // The clock moves on by `pace` times the wait (the frame's pacing: slow
+    // motion above 1, fast forward below, 0 as fast as possible).
     void WaitUntil(uint32_t deadline) override {
         if (deadline > now_) now_ += static_cast<uint32_t>((deadline - now_) * pace);
     }
-    void WaitForEvents(uint32_t deadline) override { if (deadline > now_) now_ = deadline; }
+    // A paused game's wait for events moves it on whatever the pace, 10 ms at a time.
+    void WaitForEvents(uint32_t deadline) override {
+        if (deadline > now_) now_ = deadline - now_ > 10 ? now_ + 10 : deadline;
+    }
     double pace = 1.0;
     void DoEvents() override;
     bool Quitting() override { return quitting_; }
