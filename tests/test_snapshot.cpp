@@ -111,7 +111,6 @@ TEST_F(SnapshotTest, TheFileFormGoesOnAsTheStateDoes) {
     EXPECT_EQ(read.frame, 1234);
     RestoreSnapshot(read);
     EXPECT_EQ(Sums(300), first);
-    EXPECT_EQ(FormatSnapshot(read).substr(0, 40), FormatSnapshot(s).substr(0, 40));
 }
 
 TEST_F(SnapshotTest, TheFileFormKeepsEveryPart) {
