@@ -15,7 +15,9 @@
 #include "core/rewind_buffer.h"
 #include "core/snapshot.h"
 #include "platform/headless/autopilot.h"
+#include "player/damage.h"
 #include "player/score_line.h"
+#include "render/surface.h"
 #include "shell/replay_seek.h"
 #include "shell/replay_session.h"
 #include "shell/shell.h"
@@ -219,6 +221,18 @@ TEST_F(SnapshotTest, ThePlayersSwitchesStayTheGamesItemsComeBack) {
     EXPECT_FALSE(Checked(Mnu::Sound));
     EXPECT_EQ(world.SoundOn, 0) << "the copy of the sound switch follows the switch";
     EXPECT_TRUE(Checked(Mnu::Fps));
+}
+
+TEST_F(SnapshotTest, TheShieldMeterShowsTheStatesShield) {
+    StartGame(60);
+    Snapshot s;
+    TakeSnapshot(s);
+    const auto meter = MeterWindow.px;
+    world.Shield = 30;
+    DrawShieldMeter();
+    ASSERT_NE(MeterWindow.px, meter);
+    RestoreSnapshot(s);
+    EXPECT_EQ(MeterWindow.px, meter);
 }
 
 // ---- the music ----
