@@ -432,6 +432,19 @@ TEST_F(ReplaySeekTest, JumpsBackAndForthPlayTheSameGame) {
     SetTap(nullptr);
 }
 
+TEST_F(ReplaySeekTest, AFileClaimingToLastForeverGetsNoRoomForIt) {
+    Replay r = Record(100);
+    r.lastFrame = 2000000000;   // what a hostile footer may say
+    ReplayPlayer player(std::move(r));
+    SetTap(&player);
+    player.Begin();
+    const long before = allocations.load();
+    ReplaySeeker seeker(player, 1);
+    EXPECT_LT(allocations.load() - before, 100) << "room is made as states come, not for the claim";
+    EXPECT_EQ(seeker.KeptUpTo(), 0);
+    SetTap(nullptr);
+}
+
 TEST_F(ReplaySeekTest, AJumpIsNeitherHeardNorShown) {
     kv::test::WriteFile(folder / "stage1.mid", "MThd");
     Replay r = Record(300);
