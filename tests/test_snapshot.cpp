@@ -99,6 +99,26 @@ TEST_F(SnapshotTest, PutBackTwiceFromOneState) {
     }
 }
 
+TEST_F(SnapshotTest, PutBackFromTheStageBefore) {
+    // A rewind or a load over a stage start: the next stage's script is
+    // closed again and the last one read on from its place.
+    std::filesystem::copy_file(std::filesystem::path(KORVANE_DATA_DIR) / "stage2.scb", folder / "stage2.scb");
+    StartGame(200);
+    Snapshot s;
+    TakeSnapshot(s);
+    const std::vector<uint64_t> first = Sums(200);
+    world.StageNo = 2;
+    StartStage(2);
+    Play(100);
+    ASSERT_EQ(world.StageNo, 2);
+    RestoreSnapshot(s);
+    EXPECT_EQ(world.StageNo, 1);
+    EXPECT_EQ(Sums(200), first);
+    int open = 0;
+    for (const StageFile& f : programState.files.open) open += f.IsOpen();
+    EXPECT_EQ(open, 1);
+}
+
 TEST_F(SnapshotTest, TheFileFormGoesOnAsTheStateDoes) {
     StartGame(250);
     Snapshot s;
@@ -200,8 +220,6 @@ TEST_F(SnapshotTest, TakingIntoAStateThatHeldOneAllocatesNothing) {
     for (int i = 0; i < 20; ++i) {
         Play(1);
         TakeSnapshot(s);
-        Snapshot* keep = &s;
-        (void)keep;
     }
     // The frames themselves allocate nothing either; what is counted is both.
     EXPECT_EQ(allocations.load() - before, 0);
