@@ -23,6 +23,10 @@ public:
     // Ends the current frame (call after each RunFrame).
     void EndFrame();
     int Frame() const { return frame_; }
+    // Goes on from the top of `frame` (a saved state put back): the keys as
+    // the input's events before it left them, its menu commands and answers
+    // taken as given, the clock at that frame's time (51 ms a frame).
+    void SeekFrame(int frame);
     // Runs the shut-down path once this many frames have been shown (0 = never).
     void SetFrameLimit(int n) { limit_ = n; }
     void PressKey(Key k, bool down) { keys_[static_cast<int>(k)] = down; }
@@ -38,8 +42,9 @@ public:
     struct BoxCall { int frame; std::string text; BoxKind kind; std::string title; Answer answer; };
     std::vector<SoundCall> sounds;
     // Every sequencer call, in order, in the words of the sequencer's text
-    // commands: "open sequencer", "play PATH", "stop PATH" (the tune that was
-    // playing; "stop " alone when none was), "close sequencer".
+    // commands: "open sequencer", "play PATH", "play PATH from MS" (a tune
+    // started MS milliseconds in), "stop PATH" (the tune that was playing;
+    // "stop " alone when none was), "close sequencer".
     std::vector<std::string> mci;
     std::vector<BoxCall> boxes;
     std::vector<std::string> captions;
@@ -55,7 +60,16 @@ public:
 
     // --- Platform ---
     uint32_t Ticks() override { return now_; }
-    void WaitUntil(uint32_t deadline) override { if (deadline > now_) now_ = deadline; }
+    // The clock moves on by `pace` times the wait (the frame's pacing: slow
+    // motion above 1, fast forward below, 0 as fast as possible).
+    void WaitUntil(uint32_t deadline) override {
+        if (deadline > now_) now_ += static_cast<uint32_t>((deadline - now_) * pace);
+    }
+    // A paused game's wait for events moves it on whatever the pace, 10 ms at a time.
+    void WaitForEvents(uint32_t deadline) override {
+        if (deadline > now_) now_ = deadline - now_ > 10 ? now_ + 10 : deadline;
+    }
+    double pace = 1.0;
     void DoEvents() override;
     bool Quitting() override { return quitting_; }
     void SetCaption(const std::string& text) override { if (recordCalls) captions.push_back(text); }
@@ -70,7 +84,7 @@ public:
     void PlaySound(int id, const uint8_t* wave, size_t size) override;
     void OpenSequencer() override { Record("open sequencer"); }
     void CloseSequencer() override { Record("close sequencer"); }
-    MusicResult StartMusic(const std::string& path) override;
+    MusicResult StartMusic(const std::string& path, uint32_t fromMs) override;
     void StopMusic() override;
     void HelpOpen() override { ++helpOpens; }
     void HelpClose() override { ++helpCloses; }

@@ -12,10 +12,15 @@ struct RunOptions {
     std::string stagesDir, playStage;
     std::string recordPath, replayPath;
     long long seed = 1, frames = 200, stage = 0, sumEvery = 0;
+    double pace = 1.0;   // --pace: how long a frame's wait lasts on the clock, in frames
     bool framesGiven = false;
     bool god = false, autopilot = false, keepSettings = false;
     struct Shot { long long frame; std::string path; };
     std::vector<Shot> shots;
+    // --save-state FRAME:FILE (the state at the top of that frame) and
+    // --load-state FILE (the run goes on from the frame it was saved at).
+    std::vector<Shot> saveStates;
+    std::string loadState;
 };
 
 // What a step of the run returns when the run goes on; any other value is the
