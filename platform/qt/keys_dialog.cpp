@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/qt/message_box.h"
+#include "platform/qt/pad_navigator.h"
 #include "platform/platform.h"
 
 namespace kv {
@@ -81,7 +82,10 @@ bool KeysDialog::event(QEvent* e) {
     if (capAction_ >= 0 && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
         e->accept();
         auto* k = static_cast<QKeyEvent*>(e);
-        if (e->type() == QEvent::KeyPress && !k->isAutoRepeat()) Take(KeyCodeOf(*k));
+        // A game pad's button is not a key to choose: its B gives up, the rest wait on.
+        const bool fromPad = FromPad(*k);
+        if (e->type() == QEvent::KeyPress && !k->isAutoRepeat() && (!fromPad || k->key() == Qt::Key_Escape))
+            Take(KeyCodeOf(*k));
         return true;
     }
     return QDialog::event(e);

@@ -207,6 +207,16 @@ void MenuBarView::SetFullScreen(bool on) {
     else fullScreenMenu_->Stop();
 }
 
+void MenuBarView::OpenMenuBar() {
+    if (bar_->isVisible()) {
+        bar_->setActiveAction(bar_->actions().constFirst());
+        return;
+    }
+    QMenu* menu = fullScreenMenu_->Menu();
+    menu->popup(window_.mapToGlobal(QPoint(0, 0)));
+    menu->setActiveAction(menu->actions().constFirst());
+}
+
 bool MenuBarView::PausesWhenInactive() const {
     QAction* a = Extra("mnuPauseInactive");
     return a && a->isChecked();
