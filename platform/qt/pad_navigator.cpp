@@ -140,13 +140,11 @@ void PadNavigator::Act(Front front, QWidget* target, uint32_t pressed) {
         if (direction) PostKey(target, ArrowOf(direction));
         if (pressed & kPadA) PostKey(target, Qt::Key_Return);
         if (closes) {
-            PostKey(target, Qt::Key_Escape);
+            if (front == Front::Menu) PostKey(target, Qt::Key_Escape);
             // The last menu closed leaves the bar highlighted, holding the
-            // keys: that too goes, so one press closes a menu.
+            // keys: it lets them go too, so one press closes a menu.
             QMetaObject::invokeMethod(this, [this] {
-                QMenuBar* bar = window_.menuBar();
-                if (!QApplication::activePopupWidget() && bar->activeAction() && QApplication::focusWidget() == bar)
-                    PostKey(bar, Qt::Key_Escape);
+                if (!QApplication::activePopupWidget()) window_.Menus().GiveKeysToGame();
             }, Qt::QueuedConnection);
         }
         break;
