@@ -212,9 +212,7 @@ void MenuBarView::OpenMenuBar() {
         bar_->setActiveAction(bar_->actions().constFirst());
         return;
     }
-    QMenu* menu = fullScreenMenu_->Menu();
-    menu->popup(window_.mapToGlobal(QPoint(0, 0)));
-    menu->setActiveAction(menu->actions().constFirst());
+    fullScreenMenu_->Menu()->popup(window_.mapToGlobal(QPoint(0, 0)));
 }
 
 bool MenuBarView::PausesWhenInactive() const {

@@ -40,8 +40,8 @@ public:
     void SetPauseKeys(const KeyMap& map);
     // Fullscreen has no bar: the menus open at the screen's top edge or by a right click.
     void SetFullScreen(bool on);
-    // Opens the first menu of the bar, highlighted, or the fullscreen menu
-    // while the bar is hidden; for the game pad's Back.
+    // Opens the bar's first menu, or the fullscreen menu while the bar is
+    // hidden; for the game pad's Back.
     void OpenMenuBar();
 
     QAction* Action(Mnu m) { return actions_[static_cast<int>(m)]; }

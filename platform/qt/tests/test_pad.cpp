@@ -168,6 +168,25 @@ TEST_F(PadTest, TitleGamePauseMenusDifficultyAndExit) {
     EXPECT_TRUE(plat->Quitting());
 }
 
+TEST_F(PadTest, InFullscreenBackOpensTheMenusInOneMenu) {
+    Item(Mnu::FullScreen)->trigger();
+    ASSERT_FALSE(win().menuBar()->isVisible());
+    Press(kBack);
+    QMenu* all = win().Menus().FullScreenMenuOf();
+    ASSERT_EQ(OpenMenu(), all);
+    // Down to the first menu, A opens it; B closes one menu at a time.
+    Press(kDown);
+    Press(kA);
+    EXPECT_EQ(OpenMenu(), win().Menus().MenuOf(Mnu::Game));
+    Press(kB);
+    EXPECT_EQ(OpenMenu(), all);
+    Press(kB);
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_EQ(world.GameMode, Title);
+    EXPECT_FALSE(Checked(Mnu::Pause));
+    Item(Mnu::FullScreen)->trigger();
+}
+
 TEST_F(PadTest, AButtonHeldIntoANewPlaceIsNotAPress) {
     // A held (firing) as the game ends: the title does not start a new game
     // until A is pressed again.
