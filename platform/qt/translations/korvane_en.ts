@@ -99,8 +99,8 @@
         <translation>Korvane - Replay</translation>
     </message>
     <message>
-        <source>ジョイスティックが見つかりません。<byte value="xd"/>つながるまではキーボードで操作できます。</source>
-        <translation>No joystick found.<byte value="xd"/>The keyboard steers until one is plugged in.</translation>
+        <source>ジョイスティックが見つかりません。<byte value="xd"/>つながるまではキーボードで操作できます(ゲームパッドはいつでも使えます)。</source>
+        <translation>No joystick found.<byte value="xd"/>The keyboard steers until one is plugged in (a game pad always works).</translation>
     </message>
 </context>
 <context>
