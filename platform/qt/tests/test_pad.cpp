@@ -2,8 +2,8 @@
 // The game pad alone drives the desktop, on an SDL virtual pad in this
 // process: from the title into a game, pause, the menu bar, the difficulty
 // and Exit; the digest question and every kind of message box; a dialog's
-// focus, its controls and its closing; the help window; the keys dialog,
-// which takes no pad button for a key.
+// focus, its controls and its closing; the replay list; the help window;
+// the keys dialog, which takes no pad button for a key.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,12 +13,14 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <SDL.h>
 
 #include "core/frame_loop.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/keys_dialog.h"
 #include "platform/qt/pad_navigator.h"
+#include "platform/qt/replay_chooser.h"
 #include "platform/qt/settings_form.h"
 #include "qt_fixture.h"
 
@@ -338,6 +340,39 @@ TEST_F(PadTest, InADialogTheDpadMovesTheFocusAChangesAndBCloses) {
         EXPECT_EQ(settings.dsflgDots, c.dots);
         EXPECT_EQ(settings.scrStars, c.stars);
     }
+}
+
+TEST_F(PadTest, InTheReplayListUpAndDownChooseTheLineAndAPlaysIt) {
+    const std::string header =
+        "korvane-replay 2\ngame 1.1\nseed 1\ndraws 0\ndifficulty NORMAL\nshot AUTO\ndigest none\n"
+        "stars 1 19\ndots 1\ngod 0\nstages game\nplay\n";
+    const auto replays = folder / "replays";
+    std::filesystem::create_directories(replays);
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int i = 0; i < 3; ++i) {
+        const auto file = replays / ("game" + std::to_string(i) + ".kvr");
+        Spit(file, header);
+        std::filesystem::last_write_time(file, now - std::chrono::hours(i));   // game0 the newest
+    }
+    ReplayChooser chooser(&win(), QString::fromStdString(replays.string()));
+    ASSERT_EQ(chooser.List()->topLevelItemCount(), 3);
+    WhenModal([&](QWidget* w) {
+        ASSERT_EQ(w, &chooser);
+        QTreeWidget* list = chooser.List();
+        list->setFocus();
+        Press(kDown);
+        Press(kDown);
+        Press(kUp);
+        EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
+        // Across the list the focus moves out to the buttons and back.
+        Press(kRight);
+        EXPECT_NE(QApplication::focusWidget(), list);
+        Press(kLeft);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        Press(kA);
+    });
+    EXPECT_EQ(chooser.exec(), QDialog::Accepted);
+    EXPECT_EQ(chooser.Chosen().toStdString(), (replays / "game1.kvr").string());
 }
 
 TEST_F(PadTest, TheHelpWindowScrollsAndClosesWithB) {
