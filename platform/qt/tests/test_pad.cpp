@@ -170,6 +170,37 @@ TEST_F(PadTest, TitleGamePauseMenusDifficultyAndExit) {
     EXPECT_TRUE(plat->Quitting());
 }
 
+TEST_F(PadTest, ADialogOpenedFromTheMenusIsDrivenByThePadToo) {
+    Press(kBack);
+    Press(kRight);
+    DownTo(Item(Mnu::Program));
+    // A chooses the item and B closes the dialog, both seen by the pad's own
+    // looks every few milliseconds, the second inside the dialog (which is
+    // closed for it after three seconds otherwise).
+    bool opened = false, rescued = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* form = qobject_cast<SettingsForm*>(QApplication::activeModalWidget());
+        if (!form || opened) return;
+        opened = true;
+        pad.Set(kB, true);
+        QTimer::singleShot(3000, form, [&rescued, form] {
+            rescued = true;
+            form->reject();
+        });
+    });
+    watch.start(5);
+    pad.Set(kA, true);
+    for (int i = 0; i < 100 && !(opened && !QApplication::activeModalWidget()); ++i) QTest::qWait(10);
+    watch.stop();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(rescued);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    pad.Set(kA, false);
+    pad.Set(kB, false);
+    Settle();
+}
+
 TEST_F(PadTest, InFullscreenBackOpensTheMenusInOneMenu) {
     Item(Mnu::FullScreen)->trigger();
     ASSERT_FALSE(win().menuBar()->isVisible());
