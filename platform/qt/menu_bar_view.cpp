@@ -262,6 +262,14 @@ void MenuBarView::SetFullScreen(bool on) {
     else fullScreenMenu_->Stop();
 }
 
+void MenuBarView::OpenMenuBar() {
+    if (bar_->isVisible()) {
+        bar_->setActiveAction(bar_->actions().constFirst());
+        return;
+    }
+    fullScreenMenu_->Menu()->popup(window_.mapToGlobal(QPoint(0, 0)));
+}
+
 bool MenuBarView::PausesWhenInactive() const {
     QAction* a = Extra("mnuPauseInactive");
     return a && a->isChecked();

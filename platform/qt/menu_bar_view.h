@@ -41,6 +41,9 @@ public:
     void SetPauseKeys(const KeyMap& map);
     // Fullscreen has no bar: the menus open at the screen's top edge or by a right click.
     void SetFullScreen(bool on);
+    // Opens the bar's first menu, or the fullscreen menu while the bar is
+    // hidden; for the game pad's Back.
+    void OpenMenuBar();
 
     QAction* Action(Mnu m) { return actions_[static_cast<int>(m)]; }
     QMenu* MenuOf(Mnu m) { return menus_[static_cast<int>(m)]; }

@@ -17,6 +17,7 @@ namespace kv {
 
 class MainWindow;
 class HelpWindow;
+class PadNavigator;
 class SdlAudioBox;
 
 class QtPlatform : public Platform {
@@ -26,6 +27,7 @@ public:
     ~QtPlatform() override;
 
     MainWindow& Window() { return *window_; }
+    PadNavigator& Pad() { return *pad_; }
     // Shows the main window for the first time, at its final size and place.
     void ShowWindow();
     // SIGINT, SIGTERM and the desktop session ending save the settings and end the program.
@@ -55,6 +57,7 @@ public:
     int ColorDepth() override;
     bool KeyDown(Key k) override { return keys_[static_cast<int>(k)]; }
     JoyState ReadJoystick() override { return joystick_.Read(); }
+    PadState ReadPad() override { return joystick_.ReadPad(); }
     JoyRange JoystickRange() override { return SdlJoystick::kRange; }
     Answer Ask(BoxKind kind, const std::string& text, const std::string& title) override;
     void PlaySound(int id, const uint8_t* wave, size_t size) override;
@@ -87,6 +90,7 @@ private:
     int wakeTimer_ = -1;                // a timerfd: the paused loop's next step
     QSocketNotifier* wakeNotifier_ = nullptr;
     SdlJoystick joystick_;
+    PadNavigator* pad_ = nullptr;       // the window's child
     std::unique_ptr<SdlAudioBox> audio_;
     QSocketNotifier* signalNotifier_ = nullptr;
     bool quitting_ = false;

@@ -99,8 +99,8 @@
         <translation>Korvane - Replay</translation>
     </message>
     <message>
-        <source>ジョイスティックが見つかりません。<byte value="xd"/>つながるまではキーボードで操作できます。</source>
-        <translation>No joystick found.<byte value="xd"/>The keyboard steers until one is plugged in.</translation>
+        <source>ジョイスティックが見つかりません。<byte value="xd"/>つながるまではキーボードで操作できます(ゲームパッドはいつでも使えます)。</source>
+        <translation>No joystick found.<byte value="xd"/>The keyboard steers until one is plugged in (a game pad always works).</translation>
     </message>
 </context>
 <context>
@@ -171,6 +171,58 @@
     <message>
         <source>「%1」は「%2」に使われています。</source>
         <translation>The key &quot;%1&quot; is already used for &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>ゲームパッドのボタン(変えられません):</source>
+        <translation>Game pad buttons (not chosen here):</translation>
+    </message>
+    <message>
+        <source>十字キー、左スティック</source>
+        <translation>D-pad, left stick</translation>
+    </message>
+    <message>
+        <source>移動</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>A、Y、右トリガー</source>
+        <translation>A, Y, right trigger</translation>
+    </message>
+    <message>
+        <source>ショット(ワイド)</source>
+        <translation>fire (wide)</translation>
+    </message>
+    <message>
+        <source>B、X、左トリガー</source>
+        <translation>B, X, left trigger</translation>
+    </message>
+    <message>
+        <source>ショット(集中)</source>
+        <translation>fire (narrow)</translation>
+    </message>
+    <message>
+        <source>一時停止(タイトルではスタート)</source>
+        <translation>pause (on the title: start a game)</translation>
+    </message>
+    <message>
+        <source>ショット切り替え(タイトルと一時停止中はメニュー)</source>
+        <translation>switch shot mode (on the title and in a pause: the menus)</translation>
+    </message>
+    <message>
+        <source>メニュー、ダイアログ</source>
+        <translation>Menus, dialogs</translation>
+    </message>
+    <message>
+        <source>十字キーで選び、A で決定、B で閉じる</source>
+        <translation>D-pad to choose, A to confirm, B to close</translation>
+    </message>
+    <message>
+        <source>キーを待つボタン</source>
+        <translation>A button waiting for a key</translation>
+    </message>
+    <message>
+        <source>B でやめる(パッドのボタンは割り当てられません)</source>
+        <translation>B gives up (pad buttons cannot be chosen)</translation>
     </message>
 </context>
 <context>
