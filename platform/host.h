@@ -52,6 +52,7 @@ struct PathFacts {
     unsigned uid = 0;
     unsigned mode = 0;      // the permission bits (07777)
     long long mtime = 0;    // seconds since 1970
+    long long size = 0;     // in bytes (a regular file's)
 };
 
 class Host {
@@ -111,8 +112,8 @@ public:
     virtual unsigned UserId() = 0;
     // When this copy of the program started, in seconds since 1970.
     virtual long long StartedAt() = 0;
-    // Why the last file call failed, in words ("No space left on device",
-    // "is not a regular file"); "" when nothing failed yet.
+    // Why the last file call of this thread failed, in words ("No space left
+    // on device", "is not a regular file"); "" when nothing failed yet.
     virtual std::string LastError() = 0;
     // One line for the player on stderr (the newline is added).
     virtual void Say(const std::string& line) = 0;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +22,9 @@ namespace {
 // being written by this copy.
 const long long startedAt = static_cast<long long>(std::time(nullptr));
 
-// Why the last call failed, kept for LastError.
-std::string lastError;
+// Why the last call failed, kept for LastError: each thread's own: the music renders in the background while the frame
+// loop reads and writes files.
+thread_local std::string lastError;
 
 bool Failed(const char* why = nullptr) {
     lastError = why ? why : std::strerror(errno);
@@ -168,6 +170,7 @@ public:
         f.uid = st.st_uid;
         f.mode = st.st_mode & 07777;
         f.mtime = st.st_mtime;
+        f.size = st.st_size;
         return f;
     }
 
@@ -175,6 +178,9 @@ public:
         int fd = OpenRegular(path);
         if (fd < 0) return false;
         out.clear();
+        // One allocation of the file's own size, not a string doubling up to it.
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(std::min<size_t>(size_t(st.st_size), limit));
         char buf[65536];
         bool ok = true;
         while (out.size() < limit) {

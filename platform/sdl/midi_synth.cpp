@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/midi_synth.h"
 
+#include "platform/host.h"
+
 #include <fluidsynth.h>
 
 #ifdef KORVANE_HAVE_OPENMP
@@ -8,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <mutex>
 #include <cstring>
 #include <utility>
 
@@ -80,6 +83,11 @@ bool TrackOk(const uint8_t* p, const uint8_t* end) {
 
 void Quiet(int, const char*, void*) {}
 
+constexpr size_t kMaxMidiBytes = 4 << 20;
+// FluidSynth's log functions and its first-time set-up are global: the
+// music of the frame loop and the renderer's must not load at once.
+std::mutex loading;
+
 } // namespace
 
 bool IsMidiFile(const uint8_t* d, size_t size) {
@@ -104,6 +112,20 @@ bool IsMidiFile(const uint8_t* d, size_t size) {
     return true;
 }
 
+bool ReadMidiFile(const std::string& path, std::vector<uint8_t>& out) {
+    // Through the host: a pipe or a device by a tune's name is refused, not waited on.
+    std::string bytes;
+    if (!TheHost().ReadFile(path, bytes, kMaxMidiBytes + 1) || bytes.size() > kMaxMidiBytes) return false;
+    out.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+std::string SynthSettingsId(double sampleRate) {
+    return std::string("fluidsynth ") + fluid_version_str() + " rate " + std::to_string(sampleRate) +
+           " gain " + std::to_string(kSynthGain) + " interp " + std::to_string(kInterpolation) +
+           " chorus 0 reverb 1 timing sample";
+}
+
 MidiSynth::~MidiSynth() { Unload(); }
 
 void MidiSynth::Unload() {
@@ -117,6 +139,7 @@ void MidiSynth::Unload() {
 
 bool MidiSynth::Load(const std::string& soundfontPath, double sampleRate) {
     Unload();
+    std::lock_guard<std::mutex> hold(loading);
     // The game keeps no log: FluidSynth's messages would only clutter stderr.
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, Quiet, nullptr);
@@ -167,6 +190,11 @@ void MidiSynth::Stop() {
         delete_fluid_player(player_);
         player_ = nullptr;
     }
+    if (synth_) fluid_synth_all_sounds_off(synth_, -1);
+}
+
+void MidiSynth::Halt() {
+    if (player_) fluid_player_stop(player_);
     if (synth_) fluid_synth_all_sounds_off(synth_, -1);
 }
 

@@ -19,6 +19,15 @@ namespace kv {
 // reads past them.
 bool IsMidiFile(const uint8_t* data, size_t size);
 
+// A MIDI file's bytes through the host, at most 4 MiB of them; false when
+// it is not a regular file, cannot be read or is larger. Blocks on the disk.
+bool ReadMidiFile(const std::string& path, std::vector<uint8_t>& out);
+
+// Everything besides the MIDI file and the soundfont that shapes the sound
+// at this sample rate: FluidSynth's version and the settings Load makes. A
+// tune rendered once sounds the same again only while this is the same.
+std::string SynthSettingsId(double sampleRate);
+
 class MidiSynth {
 public:
     MidiSynth() = default;
@@ -37,8 +46,11 @@ public:
     // Starts a Standard MIDI File from memory, from its beginning, in place of
     // whatever played; false when there is no synthesizer or no player.
     bool Play(const std::vector<uint8_t>& smf);
-    // Silences the music at once.
+    // Silences the music at once and frees the player.
     void Stop();
+    // Silences the music at once, keeping the player until the next Play or
+    // Stop: frees nothing, so the device's callback may call it.
+    void Halt();
     // True from Play until the player has passed the end of the file.
     bool Playing() const;
     // True while the tune plays or any note still rings.

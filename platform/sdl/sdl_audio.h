@@ -13,6 +13,9 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/midi_synth.h"
+#include "platform/sdl/tune_cache.h"
+#include "platform/sdl/tune_prerender.h"
+#include "platform/sdl/tune_render.h"
 
 namespace kv {
 
@@ -42,11 +45,26 @@ public:
     // decoded once and kept by its address.
     void PlayWave(const uint8_t* wave, size_t size);
 
+    // Keeps rendered tunes in that folder (TuneCache::DefaultFolder() on
+    // the desktop) from now on: a tune found there plays from its samples,
+    // one not found plays live and is rendered for the next time.
+    void UseTuneCache(const std::string& folder, uint64_t limitBytes = TuneCache::kDefaultLimitBytes);
+    // Renders these MIDI files into the cache in the background (the
+    // program's tunes and an author's own, at start-up). Returns at once.
+    void PrepareTunes(const std::vector<std::string>& paths);
+    // Blocks until every tune asked for is rendered or left out.
+    void WaitForTunes();
+
     // Starts a Standard MIDI File from its beginning, in place of the tune
-    // playing; PortBusy when there is no device. Returns at once.
+    // playing, from the cache when it is there and live otherwise;
+    // PortBusy when there is no device. Returns at once.
     MusicResult StartMusic(const std::string& path);
-    // Silences the tune playing, if one is. Returns at once.
+    // Silences the tune playing, if one is, within a few milliseconds.
+    // Returns at once.
     void StopMusic();
+    // True while the synthesizer and its soundfont are in memory: only once
+    // a tune has had to play live.
+    bool SynthLoaded() const { return midi_.Loaded(); }
 
     // Mixes the next frames of interleaved stereo at the output's rate: the
     // device's callback, or the caller's after OpenOffline.
@@ -71,6 +89,11 @@ private:
     void StartDevice();
     // Loads the soundfont the first time a tune needs it.
     void LoadSynthOnce();
+    // Starts fading out the tune playing (device locked).
+    void FadeOutMusic();
+    // Adds the music of the next frames into out, which is silence before
+    // (device locked); false when there was none.
+    bool MixMusic(float* out, int frames);
     static void Callback(void* self, uint8_t* stream, int len);
 
     uint32_t device_ = 0;
@@ -78,11 +101,19 @@ private:
     int rate_ = 0;
     bool subsystem_ = false;
     MidiSynth midi_;
-    std::string soundfont_;           // loaded at the first tune
+    std::string soundfont_;           // loaded at the first tune that plays live
     bool soundfontTried_ = false;
-    // Frames the synthesizer still renders after its last note: the reverb's tail.
-    long tailFrames_ = 0;
+    SynthTail tail_;
+    int liveFade_ = 0;                // frames left of the live tune's fade-out
+    bool liveMuted_ = false;          // faded out: silent until the next live tune
     std::string playing_;             // the path of the music started last, "" when none
+    std::unique_ptr<TuneCache> cache_;
+    std::unique_ptr<TunePrerender> prerender_;
+    // The cached tune playing and the one fading out after a stop; changed
+    // only with the device locked (the callback lets them go at their end).
+    std::shared_ptr<const CachedTune> tune_, fading_;
+    size_t tunePos_ = 0, fadingPos_ = 0;
+    int fadeLeft_ = 0;
     std::map<const uint8_t*, std::unique_ptr<Decoded>> waves_;
     // The voice, read by the callback; changed only with the device locked.
     const float* voice_ = nullptr;
