@@ -10,6 +10,8 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <mutex>
 #include <cstring>
 #include <utility>
@@ -84,6 +86,9 @@ bool TrackOk(const uint8_t* p, const uint8_t* end) {
 void Quiet(int, const char*, void*) {}
 
 constexpr size_t kMaxMidiBytes = 4 << 20;
+// The synthesizer's own block, and how many of them a reverb takes to die.
+constexpr int kSilenceBlock = 64;
+constexpr int kMostSilenceBlocks = 8 * 44100 / kSilenceBlock;
 // FluidSynth's log functions and its first-time set-up are global: the
 // music of the frame loop and the renderer's must not load at once.
 std::mutex loading;
@@ -172,6 +177,7 @@ bool MidiSynth::Play(const std::vector<uint8_t>& smf) {
     if (!synth_) return false;
     // Every tune starts from the General MIDI defaults.
     fluid_synth_system_reset(synth_);
+    ClearReverb();
     fluid_synth_set_interp_method(synth_, -1, kInterpolation);
     player_ = new_fluid_player(synth_);
     if (!player_) return false;
@@ -182,6 +188,17 @@ bool MidiSynth::Play(const std::vector<uint8_t>& smf) {
         return false;
     }
     return true;
+}
+
+void MidiSynth::ClearReverb() {
+    // A system reset leaves the reverb ringing, and the synthesizer keeps a
+    // part of a block computed ahead: both are played out unheard, until
+    // a whole block is silent (with no notes, a few seconds at most).
+    float scrap[2 * kSilenceBlock];
+    for (int block = 0; block < kMostSilenceBlocks; ++block) {
+        fluid_synth_write_float(synth_, kSilenceBlock, scrap, 0, 2, scrap, 1, 2);
+        if (std::all_of(std::begin(scrap), std::end(scrap), [](float v) { return std::fabs(v) < 1e-7f; })) return;
+    }
 }
 
 void MidiSynth::Stop() {

@@ -44,7 +44,9 @@ public:
     // Frees the synthesizer and its soundfont.
     void Unload();
     // Starts a Standard MIDI File from memory, from its beginning, in place of
-    // whatever played; false when there is no synthesizer or no player.
+    // whatever played, on a synthesizer as fresh as a new one (no reverb of
+    // the last tune rings into it); false when there is no synthesizer or no
+    // player.
     bool Play(const std::vector<uint8_t>& smf);
     // Silences the music at once and frees the player.
     void Stop();
@@ -59,6 +61,8 @@ public:
     void Render(float* stereo, int frames);
 
 private:
+    void ClearReverb();
+
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;

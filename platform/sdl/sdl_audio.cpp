@@ -113,7 +113,7 @@ void SdlAudio::Close() {
     soundfont_.clear();
     soundfontTried_ = false;
     tail_.Clear();
-    liveFade_ = 0;
+    liveFadeFrames_ = liveFadePos_ = 0;
     liveMuted_ = false;
     playing_.clear();
     tune_.reset();
@@ -207,7 +207,6 @@ MusicResult SdlAudio::StartMusic(const std::string& path) {
     FadeOutMusic();
     playing_.clear();
     if (!midi_.Loaded()) return MusicResult::CannotLoadSynth;
-    liveFade_ = 0;
     liveMuted_ = false;
     if (!midi_.Play(smf)) return MusicResult::InvalidFile;
     playing_ = path;
@@ -225,6 +224,11 @@ void SdlAudio::LoadSynthOnce() {
     midi_.Swap(loaded);
 }
 
+bool SdlAudio::PlayingCached() const {
+    Locked lock(device_);
+    return tune_ != nullptr;
+}
+
 void SdlAudio::StopMusic() {
     Locked lock(device_);
     FadeOutMusic();
@@ -237,32 +241,37 @@ void SdlAudio::FadeOutMusic() {
         fadingPos_ = tunePos_;
         fadeLeft_ = rate_ / kFadesPerSecond;
     }
-    if (!liveMuted_ && liveFade_ == 0 && midi_.Playing()) liveFade_ = rate_ / kFadesPerSecond;
+    if (!liveMuted_ && midi_.Sounding()) {
+        // What the synthesizer would play next, taken now and faded, so
+        // that a new tune may start on it at once.
+        const size_t frames = size_t(rate_ / kFadesPerSecond);
+        liveFade_.resize(2 * frames);   // once: the same size every time
+        midi_.Render(liveFade_.data(), int(frames));
+        for (size_t i = 0; i < frames; ++i) {
+            const float g = float(frames - i) / float(frames);
+            liveFade_[2 * i] *= g;
+            liveFade_[2 * i + 1] *= g;
+        }
+        liveFadeFrames_ = frames;
+        liveFadePos_ = 0;
+        midi_.Halt();
+        liveMuted_ = true;
+        tail_.Clear();
+    }
 }
 
 bool SdlAudio::MixMusic(float* out, int frames) {
-    const float fadeFrames = float(rate_ / kFadesPerSecond);
     bool any = false;
     // Live: the synthesizer writes the block itself.
     if (!liveMuted_ && tail_.Next(midi_.Sounding(), frames, rate_)) {
         any = true;
         midi_.Render(out, frames);
-        if (liveFade_ > 0) {
-            const int f = std::min(frames, liveFade_);
-            for (int i = 0; i < frames; ++i) {
-                const float g = i < f ? float(liveFade_ - i) / fadeFrames : 0.0f;
-                out[2 * i] *= g;
-                out[2 * i + 1] *= g;
-            }
-            liveFade_ -= f;
-            // Faded out: the notes stop, and the reverb of what was faded
-            // is not heard again until the next live tune resets it.
-            if (liveFade_ == 0) {
-                midi_.Halt();
-                liveMuted_ = true;
-                tail_.Clear();
-            }
-        }
+    }
+    if (liveFadePos_ < liveFadeFrames_) {
+        any = true;
+        const size_t take = std::min(size_t(frames), liveFadeFrames_ - liveFadePos_);
+        for (size_t i = 0; i < 2 * take; ++i) out[i] += liveFade_[2 * liveFadePos_ + i];
+        liveFadePos_ += take;
     }
     // Cached: added on top. A tune that has ended or faded out is let go
     // here, on the device's thread (freeing its samples is one unmap).
@@ -274,6 +283,7 @@ bool SdlAudio::MixMusic(float* out, int frames) {
     }
     if (fading_) {
         any = true;
+        const float fadeFrames = float(rate_ / kFadesPerSecond);
         const int f = std::min(frames, fadeLeft_);
         fading_->MixFading(out, fadingPos_, f, float(fadeLeft_) / fadeFrames, float(fadeLeft_ - f) / fadeFrames);
         fadingPos_ += size_t(f);

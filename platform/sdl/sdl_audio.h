@@ -65,6 +65,8 @@ public:
     // True while the synthesizer and its soundfont are in memory: only once
     // a tune has had to play live.
     bool SynthLoaded() const { return midi_.Loaded(); }
+    // True while the tune playing comes from the cache.
+    bool PlayingCached() const;
 
     // Mixes the next frames of interleaved stereo at the output's rate: the
     // device's callback, or the caller's after OpenOffline.
@@ -104,8 +106,12 @@ private:
     std::string soundfont_;           // loaded at the first tune that plays live
     bool soundfontTried_ = false;
     SynthTail tail_;
-    int liveFade_ = 0;                // frames left of the live tune's fade-out
-    bool liveMuted_ = false;          // faded out: silent until the next live tune
+    // The live tune's last milliseconds after a stop, rendered at the stop
+    // and faded; the synthesizer itself is silent from then on until the
+    // next live tune resets it (its reverb would ring on at full).
+    std::vector<float> liveFade_;
+    size_t liveFadeFrames_ = 0, liveFadePos_ = 0;
+    bool liveMuted_ = false;
     std::string playing_;             // the path of the music started last, "" when none
     std::unique_ptr<TuneCache> cache_;
     std::unique_ptr<TunePrerender> prerender_;
