@@ -53,8 +53,9 @@ private:
 SdlAudio::SdlAudio() = default;
 SdlAudio::~SdlAudio() { Close(); }
 
-bool SdlAudio::Open(const std::string& soundfontPath) {
+bool SdlAudio::Open(const std::string& soundfontPath, int deviceFrames) {
     Close();
+    deviceFrames_ = deviceFrames;
     // SDL must leave SIGINT and SIGTERM to the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QuietAlsa();
@@ -79,7 +80,7 @@ bool SdlAudio::OpenDevice() {
     want.freq = kMixRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = kDeviceFrames;
+    want.samples = uint16_t(deviceFrames_);
     want.callback = &SdlAudio::Callback;
     want.userdata = this;
     // No changes allowed: SDL converts to whatever the hardware takes.

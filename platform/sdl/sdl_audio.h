@@ -33,7 +33,9 @@ public:
     // MIDI soundfont is loaded when the first tune plays. False when there is
     // no audio device: everything then stays silent. A soundfont that cannot
     // be loaded only silences the music.
-    bool Open(const std::string& soundfontPath = KORVANE_DEFAULT_SOUNDFONT);
+    // The device takes deviceFrames frames a callback (kDeviceFrames unless
+    // a measurement asks for another).
+    bool Open(const std::string& soundfontPath = KORVANE_DEFAULT_SOUNDFONT, int deviceFrames = kDeviceFrames);
     // The same mixer with no device: the caller pulls the sound with Render.
     // False when the soundfont cannot be loaded (the effects still mix).
     bool OpenOffline(const std::string& soundfontPath, int sampleRate);
@@ -99,6 +101,7 @@ private:
     static void Callback(void* self, uint8_t* stream, int len);
 
     uint32_t device_ = 0;
+    int deviceFrames_ = kDeviceFrames;
     bool ready_ = false;              // a device or an offline output is open
     int rate_ = 0;
     bool subsystem_ = false;
