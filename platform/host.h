@@ -75,6 +75,9 @@ public:
     // it is not a regular file or cannot be read. Never blocks on a pipe or a
     // device: they are refused before anything is read.
     virtual bool ReadFile(const std::string& path, std::string& out, size_t limit) = 0;
+    // `size` bytes of a regular file from byte `offset` on (fewer at its
+    // end); false as ReadFile. Blocks on the disk only.
+    virtual bool ReadFileAt(const std::string& path, unsigned long long offset, size_t size, std::string& out);
     // A regular file opened for reading; nullptr if it is not one or cannot be
     // opened (never blocks, as ReadFile).
     virtual std::unique_ptr<HostFile> OpenRead(const std::string& path) = 0;

@@ -195,6 +195,24 @@ public:
         return ok;
     }
 
+    bool ReadFileAt(const std::string& path, unsigned long long offset, size_t size, std::string& out) override {
+        int fd = OpenRegular(path);
+        if (fd < 0) return false;
+        out.resize(size);
+        size_t got = 0;
+        bool ok = true;
+        while (got < size) {
+            ssize_t n = pread(fd, out.data() + got, size - got, static_cast<off_t>(offset + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) { ok = Failed(); break; }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        out.resize(got);
+        close(fd);
+        return ok;
+    }
+
     std::unique_ptr<HostFile> OpenRead(const std::string& path) override {
         int fd = OpenRegular(path);
         if (fd < 0) return nullptr;

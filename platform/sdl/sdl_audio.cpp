@@ -100,6 +100,7 @@ bool SdlAudio::OpenOffline(const std::string& soundfontPath, int sampleRate) {
     Close();
     rate_ = sampleRate;
     ready_ = true;
+    offline_ = true;
     soundfont_ = soundfontPath;
     soundfontTried_ = true;
     return midi_.Load(soundfontPath, rate_);
@@ -108,8 +109,10 @@ bool SdlAudio::OpenOffline(const std::string& soundfontPath, int sampleRate) {
 void SdlAudio::Close() {
     prerender_.reset();   // before the cache it writes into
     if (device_) SDL_CloseAudioDevice(device_);   // the callback has stopped when this returns
+    reader_.reset();
     device_ = 0;
     ready_ = false;
+    offline_ = false;
     midi_.Unload();
     soundfont_.clear();
     soundfontTried_ = false;
@@ -190,14 +193,16 @@ MusicResult SdlAudio::StartMusic(const std::string& path) {
     std::vector<uint8_t> smf;
     if (!ReadMidiFile(path, smf)) return MusicResult::FileNotFound;
     if (!IsMidiFile(smf.data(), smf.size())) return MusicResult::InvalidFile;
-    std::shared_ptr<const CachedTune> cached;
-    if (cache_) cached = cache_->Find(TuneCache::KeyOf(smf, soundfont_, rate_), rate_);
+    std::shared_ptr<TuneStream> cached;
+    if (cache_) cached = cache_->Open(TuneCache::KeyOf(smf, soundfont_, rate_), rate_);
     StartDevice();
     if (cached) {
+        // Offline, Render reads ahead itself: it runs faster than any thread would follow.
+        if (!offline_ && !reader_) reader_ = std::make_unique<TuneReader>();
+        if (reader_) reader_->Follow(cached);
         Locked lock(device_);
         FadeOutMusic();
         tune_ = std::move(cached);
-        tunePos_ = 0;
         playing_ = path;
         return MusicResult::Playing;
     }
@@ -239,7 +244,6 @@ void SdlAudio::StopMusic() {
 void SdlAudio::FadeOutMusic() {
     if (tune_) {
         fading_ = std::move(tune_);
-        fadingPos_ = tunePos_;
         fadeLeft_ = rate_ / kFadesPerSecond;
     }
     if (!liveMuted_ && midi_.Sounding()) {
@@ -275,19 +279,21 @@ bool SdlAudio::MixMusic(float* out, int frames) {
         liveFadePos_ += take;
     }
     // Cached: added on top. A tune that has ended or faded out is let go
-    // here, on the device's thread (freeing its samples is one unmap).
+    // here, on the device's thread (its few seconds of samples are freed).
+    if (offline_) {
+        if (tune_) tune_->ReadAhead();
+        if (fading_) fading_->ReadAhead();
+    }
     if (tune_) {
         any = true;
-        tune_->MixInto(out, tunePos_, frames, 1.0f);
-        tunePos_ += size_t(frames);
-        if (tunePos_ >= tune_->Frames()) tune_.reset();
+        tune_->MixNext(out, frames, 1.0f, 1.0f);
+        if (tune_->Ended()) tune_.reset();
     }
     if (fading_) {
         any = true;
         const float fadeFrames = float(rate_ / kFadesPerSecond);
         const int f = std::min(frames, fadeLeft_);
-        fading_->MixFading(out, fadingPos_, f, float(fadeLeft_) / fadeFrames, float(fadeLeft_ - f) / fadeFrames);
-        fadingPos_ += size_t(f);
+        fading_->MixNext(out, f, float(fadeLeft_) / fadeFrames, float(fadeLeft_ - f) / fadeFrames);
         fadeLeft_ -= f;
         if (fadeLeft_ == 0) fading_.reset();
     }

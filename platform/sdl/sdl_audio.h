@@ -16,6 +16,7 @@
 #include "platform/sdl/tune_cache.h"
 #include "platform/sdl/tune_prerender.h"
 #include "platform/sdl/tune_render.h"
+#include "platform/sdl/tune_stream.h"
 
 namespace kv {
 
@@ -103,6 +104,7 @@ private:
     uint32_t device_ = 0;
     int deviceFrames_ = kDeviceFrames;
     bool ready_ = false;              // a device or an offline output is open
+    bool offline_ = false;            // opened by OpenOffline: the caller pulls the sound
     int rate_ = 0;
     bool subsystem_ = false;
     MidiSynth midi_;
@@ -118,10 +120,10 @@ private:
     std::string playing_;             // the path of the music started last, "" when none
     std::unique_ptr<TuneCache> cache_;
     std::unique_ptr<TunePrerender> prerender_;
+    std::unique_ptr<TuneReader> reader_;   // from the first cached tune on
     // The cached tune playing and the one fading out after a stop; changed
     // only with the device locked (the callback lets them go at their end).
-    std::shared_ptr<const CachedTune> tune_, fading_;
-    size_t tunePos_ = 0, fadingPos_ = 0;
+    std::shared_ptr<TuneStream> tune_, fading_;
     int fadeLeft_ = 0;
     std::map<const uint8_t*, std::unique_ptr<Decoded>> waves_;
     // The voice, read by the callback; changed only with the device locked.

@@ -9,21 +9,25 @@
 #include "core/files.h"
 #include "platform/host.h"
 #include "platform/sdl/midi_synth.h"
+#include "platform/sdl/tune_stream.h"
 
 namespace kv {
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "cache entries are little-endian");
 
-constexpr char kMagic[8] = {'K', 'V', 'T', 'U', 'N', 'E', 0, 1};
-constexpr int kChannels = 2;
+constexpr char kMagic[8] = {'K', 'V', 'T', 'U', 'N', 'E', 0, 2};
+constexpr uint32_t kChannels = 2;
+constexpr size_t kFrameBytes = kChannels * sizeof(int16_t);
 // 16-bit samples with full scale at 2.0: the synthesizer's peaks stay inside
 // and the quantization noise lies 90 dB below full scale.
 constexpr float kScale = 16384.0f;
 constexpr const char* kSuffix = ".pcm";
+// A chunk is read, and checked, at a time while the tune plays.
+constexpr int kChunksPerSecond = 1;
 
 // Header fields, by byte offset.
-constexpr size_t kKeyAt = 8, kRateAt = 16, kChannelsAt = 20, kFramesAt = 24, kSumAt = 32;
+constexpr size_t kKeyAt = 8, kRateAt = 16, kChannelsAt = 20, kFramesAt = 24, kChunkFramesAt = 32, kChunksAt = 36;
 
 template <class T> void Put(std::string& b, size_t at, T v) { std::memcpy(b.data() + at, &v, sizeof v); }
 template <class T> T Get(const std::string& b, size_t at) {
@@ -38,18 +42,6 @@ uint64_t Fnv(uint64_t h, const void* data, size_t n) {
     return h;
 }
 
-// A word at a time: fast enough to check a whole tune as it starts.
-uint64_t Checksum(const char* p, size_t n) {
-    uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        h = std::rotl(h ^ (w * 0xC2B2AE3D27D4EB4FULL), 31) * 0x9E3779B97F4A7C15ULL;
-    }
-    return Fnv(h, p + i, n - i);
-}
-
 std::string Hex(uint64_t v) {
     static const char digits[] = "0123456789abcdef";
     std::string s(16, '0');
@@ -61,52 +53,16 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool HeaderFits(const std::string& b, uint64_t key, int rate, uint64_t fileBytes) {
-    if (b.size() < CachedTune::kHeaderBytes || std::memcmp(b.data(), kMagic, sizeof kMagic) != 0) return false;
-    if (Get<uint64_t>(b, kKeyAt) != key || Get<uint32_t>(b, kRateAt) != uint32_t(rate) ||
-        Get<uint32_t>(b, kChannelsAt) != kChannels)
-        return false;
-    const uint64_t frames = Get<uint64_t>(b, kFramesAt);
-    return frames <= (fileBytes - CachedTune::kHeaderBytes) / (kChannels * sizeof(int16_t)) &&
-           CachedTune::kHeaderBytes + frames * kChannels * sizeof(int16_t) == fileBytes;
-}
+uint64_t DataOffset(uint32_t chunks) { return TuneCache::kHeaderBytes + uint64_t(chunks) * sizeof(uint64_t); }
 
 } // namespace
 
-CachedTune::CachedTune(int rate) : bytes_(kHeaderBytes, '\0'), rate_(rate) {}
-
 void CachedTune::Append(const float* stereo, int frames) {
     const size_t n = size_t(frames) * kChannels;
-    const size_t at = bytes_.size();
-    bytes_.resize(at + n * sizeof(int16_t));
-    for (size_t i = 0; i < n; ++i) {
-        float v = std::clamp(std::nearbyint(stereo[i] * kScale), -32768.0f, 32767.0f);
-        int16_t s = int16_t(v);
-        std::memcpy(bytes_.data() + at + i * sizeof s, &s, sizeof s);
-    }
-    frames_ += size_t(frames);
-}
-
-float CachedTune::Sample(size_t i) const {
-    int16_t s;
-    std::memcpy(&s, bytes_.data() + kHeaderBytes + i * sizeof s, sizeof s);
-    return float(s) * (1.0f / kScale);
-}
-
-void CachedTune::MixInto(float* stereo, size_t from, int frames, float gain) const {
-    if (from >= frames_) return;
-    const size_t take = std::min(size_t(frames), frames_ - from) * kChannels;
-    for (size_t i = 0; i < take; ++i) stereo[i] += gain * Sample(from * kChannels + i);
-}
-
-void CachedTune::MixFading(float* stereo, size_t at, int frames, float fromGain, float toGain) const {
-    if (at >= frames_ || frames <= 0) return;
-    const size_t take = std::min(size_t(frames), frames_ - at);
-    const float step = (toGain - fromGain) / float(frames);
-    for (size_t f = 0; f < take; ++f) {
-        const float g = fromGain + step * float(f);
-        for (int c = 0; c < kChannels; ++c) stereo[f * kChannels + c] += g * Sample((at + f) * kChannels + c);
-    }
+    const size_t at = samples_.size();
+    samples_.resize(at + n);
+    for (size_t i = 0; i < n; ++i)
+        samples_[at + i] = int16_t(std::clamp(std::nearbyint(stereo[i] * kScale), -32768.0f, 32767.0f));
 }
 
 TuneCache::TuneCache(std::string folder, uint64_t limitBytes) : folder_(WithSlash(std::move(folder))), limit_(limitBytes) {}
@@ -115,52 +71,101 @@ std::string TuneCache::DefaultFolder() { return XdgFolder("XDG_CACHE_HOME", ".ca
 
 uint64_t TuneCache::KeyOf(const std::vector<uint8_t>& smf, const std::string& soundfont, int rate) {
     const PathFacts sf = TheHost().Facts(soundfont, true);
-    const std::string head = "korvane tune 1\n" + SynthSettingsId(rate) + "\n" + soundfont + "\n" +
+    const std::string head = "korvane tune 2\n" + SynthSettingsId(rate) + "\n" + soundfont + "\n" +
                              std::to_string(sf.size) + " " + std::to_string(sf.mtime) + "\n";
     uint64_t h = Fnv(0xcbf29ce484222325ULL, head.data(), head.size());
     return Fnv(h, smf.data(), smf.size());
 }
 
+// A word at a time: fast enough to check a chunk as it is read.
+uint64_t TuneCache::Checksum(const char* p, size_t n) {
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        h = std::rotl(h ^ (w * 0xC2B2AE3D27D4EB4FULL), 31) * 0x9E3779B97F4A7C15ULL;
+    }
+    return Fnv(h, p + i, n - i);
+}
+
 std::string TuneCache::PathOf(uint64_t key) const { return folder_ + Hex(key) + kSuffix; }
 
-bool TuneCache::Has(uint64_t key, int rate) const {
+bool TuneCache::ReadHeader(const std::string& path, uint64_t key, int rate, Header& h) const {
     Host& host = TheHost();
-    const PathFacts f = host.Facts(PathOf(key), false);
-    std::string head;
-    return f.type == PathFacts::File && host.ReadFile(PathOf(key), head, CachedTune::kHeaderBytes) &&
-           HeaderFits(head, key, rate, uint64_t(f.size));
+    // A link or anything but a regular file is no entry of ours.
+    const PathFacts f = host.Facts(path, false);
+    std::string b;
+    if (f.type != PathFacts::File || !host.ReadFile(path, b, kHeaderBytes) || b.size() < kHeaderBytes ||
+        std::memcmp(b.data(), kMagic, sizeof kMagic) != 0 || Get<uint64_t>(b, kKeyAt) != key ||
+        Get<uint32_t>(b, kRateAt) != uint32_t(rate) || Get<uint32_t>(b, kChannelsAt) != kChannels)
+        return false;
+    h.frames = Get<uint64_t>(b, kFramesAt);
+    h.chunkFrames = Get<uint32_t>(b, kChunkFramesAt);
+    h.chunks = Get<uint32_t>(b, kChunksAt);
+    if (h.chunkFrames == 0 || h.frames > (uint64_t(f.size) / kFrameBytes) ||
+        h.chunks != (h.frames + h.chunkFrames - 1) / h.chunkFrames)
+        return false;
+    return DataOffset(h.chunks) + h.frames * kFrameBytes == uint64_t(f.size);
 }
 
-std::shared_ptr<const CachedTune> TuneCache::Find(uint64_t key, int rate) const {
+bool TuneCache::Has(uint64_t key, int rate) const {
+    Header h;
+    return ReadHeader(PathOf(key), key, rate, h);
+}
+
+std::shared_ptr<TuneStream> TuneCache::Open(uint64_t key, int rate) const {
     Host& host = TheHost();
     const std::string path = PathOf(key);
-    const PathFacts f = host.Facts(path, false);
-    // A link or anything but a regular file is no entry of ours.
-    if (f.type != PathFacts::File) return nullptr;
-    auto tune = std::make_shared<CachedTune>(rate);
-    bool ok = host.ReadFile(path, tune->bytes_, size_t(f.size) + 1) &&
-              HeaderFits(tune->bytes_, key, rate, tune->bytes_.size()) &&
-              Get<uint64_t>(tune->bytes_, kSumAt) == Checksum(tune->bytes_.data() + CachedTune::kHeaderBytes,
-                                                              tune->bytes_.size() - CachedTune::kHeaderBytes);
-    if (!ok) {
-        host.Remove(path);   // rendered again by the next that asks
+    Header h;
+    if (!ReadHeader(path, key, rate, h)) {
+        if (host.Facts(path, false).type == PathFacts::File) host.Remove(path);   // rendered again
         return nullptr;
     }
-    tune->frames_ = Get<uint64_t>(tune->bytes_, kFramesAt);
-    return tune;
+    std::string table;
+    const size_t tableBytes = size_t(h.chunks) * sizeof(uint64_t);
+    if (!host.ReadFileAt(path, kHeaderBytes, tableBytes, table) || table.size() != tableBytes) return nullptr;
+    std::vector<uint64_t> sums(h.chunks);
+    std::memcpy(sums.data(), table.data(), tableBytes);
+    auto stream = std::make_shared<TuneStream>(path, DataOffset(h.chunks), size_t(h.frames), h.chunkFrames,
+                                               std::move(sums));
+    stream->ReadAhead();   // the first seconds, so that it starts on its frame
+    return stream;
 }
 
-bool TuneCache::Store(uint64_t key, CachedTune& tune) const {
+bool TuneCache::Store(uint64_t key, const CachedTune& tune) const {
     Host& host = TheHost();
-    std::string& b = tune.bytes_;
-    std::memcpy(b.data(), kMagic, sizeof kMagic);
-    Put<uint64_t>(b, kKeyAt, key);
-    Put<uint32_t>(b, kRateAt, uint32_t(tune.rate_));
-    Put<uint32_t>(b, kChannelsAt, kChannels);
-    Put<uint64_t>(b, kFramesAt, tune.frames_);
-    Put<uint64_t>(b, kSumAt, Checksum(b.data() + CachedTune::kHeaderBytes, b.size() - CachedTune::kHeaderBytes));
+    const uint32_t chunkFrames = uint32_t(tune.rate_ / kChunksPerSecond);
+    const uint64_t frames = tune.Frames();
+    const uint32_t chunks = uint32_t((frames + chunkFrames - 1) / chunkFrames);
+    std::string head(DataOffset(chunks), '\0');
+    std::memcpy(head.data(), kMagic, sizeof kMagic);
+    Put<uint64_t>(head, kKeyAt, key);
+    Put<uint32_t>(head, kRateAt, uint32_t(tune.rate_));
+    Put<uint32_t>(head, kChannelsAt, kChannels);
+    Put<uint64_t>(head, kFramesAt, frames);
+    Put<uint32_t>(head, kChunkFramesAt, chunkFrames);
+    Put<uint32_t>(head, kChunksAt, chunks);
+    const char* data = reinterpret_cast<const char*>(tune.samples_.data());
+    for (uint32_t c = 0; c < chunks; ++c) {
+        const uint64_t from = uint64_t(c) * chunkFrames;
+        const uint64_t n = std::min<uint64_t>(chunkFrames, frames - from);
+        Put<uint64_t>(head, kHeaderBytes + c * sizeof(uint64_t), Checksum(data + from * kFrameBytes, n * kFrameBytes));
+    }
     const std::string path = PathOf(key);
-    if (!host.MakeFolders(folder_) || !host.WriteFileAtomic(path, b, 0600)) return false;
+    if (!host.MakeFolders(folder_)) return false;
+    // A fresh temporary of this copy of the game, synced, then renamed into place.
+    const std::string tmp = path + ".tmp" + std::to_string(host.ProcessId());
+    host.Remove(tmp);   // one this process left, if it was killed and its number came again
+    auto out = host.OpenWrite(tmp, Host::Create::Fresh);
+    bool ok = out && out->Write(head.data(), head.size()) && out->Write(data, tune.samples_.size() * sizeof(int16_t)) &&
+              out->Sync();
+    out.reset();
+    ok = ok && host.Rename(tmp, path);
+    if (!ok) {
+        host.Remove(tmp);
+        return false;
+    }
     Trim(path);
     return true;
 }

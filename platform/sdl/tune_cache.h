@@ -4,11 +4,13 @@
 // so the desktop plays the samples instead of synthesizing them again.
 //
 // An entry is one file, named by the key (16 hex digits and ".pcm"): a
-// 64-byte header (magic, key, rate, frames, checksum of the samples), then
-// interleaved stereo 16-bit samples. Entries are written atomically through
-// the host; one that is cut or damaged is found by its length and checksum,
-// removed and rendered again. The folder is kept under a size limit by
-// removing the oldest entries. Every call may be made from any thread.
+// 64-byte header (magic, key, rate, frames, the size of a chunk), a checksum
+// for every chunk of samples, then the interleaved stereo 16-bit samples.
+// Entries are written atomically through the host (an exclusive temporary,
+// synced, then renamed); one that is cut is found by its length, a damaged
+// chunk by its checksum as it is read, and either is removed and rendered
+// again. The folder is kept under a size limit by removing the oldest
+// entries. Every call may be made from any thread.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -18,37 +20,29 @@
 
 namespace kv {
 
-// The samples of one tune: the file image of its cache entry.
+class TuneStream;
+
+// A tune being rendered for the cache: its samples, in memory.
 class CachedTune {
 public:
-    static constexpr size_t kHeaderBytes = 64;
-
-    explicit CachedTune(int rate);
+    explicit CachedTune(int rate) : rate_(rate) {}
     int Rate() const { return rate_; }
-    size_t Frames() const { return frames_; }
+    size_t Frames() const { return samples_.size() / 2; }
     // Appends frames of interleaved stereo; values beyond the stored range
     // (twice full scale) are held at its ends.
     void Append(const float* stereo, int frames);
-    // Adds `frames` frames from frame `from` on, times gain, into stereo;
-    // past the end nothing is added.
-    void MixInto(float* stereo, size_t from, int frames, float gain) const;
-    // Adds the frames as MixInto does, fading from gain `from` to gain `to`
-    // over them.
-    void MixFading(float* stereo, size_t at, int frames, float fromGain, float toGain) const;
 
 private:
     friend class TuneCache;
-    float Sample(size_t i) const;   // interleaved index
-
-    std::string bytes_;   // header, then the samples
+    std::vector<int16_t> samples_;
     int rate_ = 0;
-    size_t frames_ = 0;
 };
 
 class TuneCache {
 public:
-    // Enough for every tune of the game several times over.
+    // Enough for every tune of the game (about 140 MiB) and some of an author's.
     static constexpr uint64_t kDefaultLimitBytes = uint64_t(256) << 20;
+    static constexpr size_t kHeaderBytes = 64;
 
     explicit TuneCache(std::string folder, uint64_t limitBytes = kDefaultLimitBytes);
     // $XDG_CACHE_HOME/korvane/music/ (~/.cache/korvane/music/ when unset).
@@ -60,19 +54,29 @@ public:
     // Never blocks beyond one stat.
     static uint64_t KeyOf(const std::vector<uint8_t>& smf, const std::string& soundfont, int rate);
 
-    // The entry, checked whole; nullptr when there is none or it is damaged
-    // (a damaged one is removed). Blocks on reading the file.
-    std::shared_ptr<const CachedTune> Find(uint64_t key, int rate) const;
+    // The entry opened for playing, its first seconds read; nullptr when
+    // there is none or it is cut (a cut one is removed). Blocks on reading
+    // those seconds.
+    std::shared_ptr<TuneStream> Open(uint64_t key, int rate) const;
     // True when an entry of the right length is there (its samples are not read).
     bool Has(uint64_t key, int rate) const;
     // Writes the entry atomically and then removes the oldest others while
     // the folder holds more than the limit; false (and nothing left behind)
     // when it cannot be written, a full disk included. Blocks on the disk.
-    bool Store(uint64_t key, CachedTune& tune) const;
+    bool Store(uint64_t key, const CachedTune& tune) const;
 
     std::string PathOf(uint64_t key) const;
+    // The checksum of one chunk of an entry's samples.
+    static uint64_t Checksum(const char* data, size_t size);
 
 private:
+    struct Header {
+        uint64_t frames = 0;
+        uint32_t chunkFrames = 0;
+        uint32_t chunks = 0;
+    };
+    // The header of the entry if it fits the key, the rate and the file's length.
+    bool ReadHeader(const std::string& path, uint64_t key, int rate, Header& h) const;
     void Trim(const std::string& keep) const;
 
     std::string folder_;

@@ -19,6 +19,7 @@
 #include "platform/host.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/tune_cache.h"
+#include "platform/sdl/tune_stream.h"
 #include "support/fake_host.h"
 
 namespace kv {
@@ -132,30 +133,45 @@ void OpenCached(SdlAudio& a, const std::string& folder, const std::vector<std::s
     a.WaitForTunes();
 }
 
+// Everything a stream gives from its start, read ahead as the reader would.
+std::vector<float> Drain(TuneStream& s, int block = 1000) {
+    std::vector<float> all;
+    while (!s.Ended()) {
+        s.ReadAhead();
+        std::vector<float> b(2 * size_t(block), 0.0f);
+        s.MixNext(b.data(), block, 1.0f, 1.0f);
+        all.insert(all.end(), b.begin(), b.end());
+    }
+    return all;
+}
+
 TEST(TuneCache, AnEntryIsFoundByItsKeyAndLosesNothingOnTheWay) {
     TempFolder dir;
     TuneCache cache(dir.Path() + "music");
     const uint64_t key = TuneCache::KeyOf(ReadAll(Tune("clear")), kSoundfont, kRate);
-    EXPECT_EQ(cache.Find(key, kRate), nullptr) << "nothing stored yet";
+    EXPECT_EQ(cache.Open(key, kRate), nullptr) << "nothing stored yet";
     EXPECT_FALSE(cache.Has(key, kRate));
 
+    // Longer than the seconds a stream holds, and not a whole number of them.
+    const size_t frames = size_t(kRate) * 11 / 2;
     CachedTune tune(kRate);
-    std::vector<float> ramp(2 * 3000);
-    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = float(std::sin(double(i) * 0.01)) * 1.5f;
-    ramp[10] = 5.0f;   // beyond what the entry holds: kept at its top
-    tune.Append(ramp.data(), 3000);
+    std::vector<float> wave(2 * frames);
+    for (size_t i = 0; i < wave.size(); ++i) wave[i] = float(std::sin(double(i) * 0.01)) * 1.5f;
+    wave[10] = 5.0f;   // beyond what the entry holds: kept at its top
+    tune.Append(wave.data(), int(frames));
     ASSERT_TRUE(cache.Store(key, tune));
     EXPECT_TRUE(cache.Has(key, kRate));
     EXPECT_FALSE(cache.Has(key, kRate / 2)) << "another rate is another rendering";
-    auto found = cache.Find(key, kRate);
+    auto found = cache.Open(key, kRate);
     ASSERT_NE(found, nullptr);
-    ASSERT_EQ(found->Frames(), 3000u);
-    std::vector<float> back(ramp.size(), 0.0f);
-    found->MixInto(back.data(), 0, 3000, 1.0f);
-    for (size_t i = 0; i < ramp.size(); ++i) {
+    ASSERT_EQ(found->Frames(), frames);
+    const std::vector<float> back = Drain(*found, 777);
+    ASSERT_GE(back.size(), wave.size());
+    for (size_t i = 0; i < wave.size(); ++i) {
         if (i == 10) EXPECT_NEAR(back[i], 2.0f, 1e-3f);
-        else ASSERT_NEAR(back[i], ramp[i], 1.0f / 16384) << i;
+        else ASSERT_NEAR(back[i], wave[i], 1.0f / 16384) << i;
     }
+    for (size_t i = wave.size(); i < back.size(); ++i) ASSERT_EQ(back[i], 0.0f) << "after its end";
 }
 
 TEST(TuneCache, ADifferentTuneSoundfontOrRateIsADifferentKey) {
@@ -185,41 +201,55 @@ TEST(TuneCache, ADamagedEntryIsRemovedAndNeverPlayed) {
     TuneCache cache(dir.Path() + "music");
     const uint64_t key = 0x1234;
     const std::string path = cache.PathOf(key);
+    const size_t frames = size_t(kRate) * 3;   // three chunks of a second
+    const size_t data = TuneCache::kHeaderBytes + 3 * sizeof(uint64_t);
     struct Case {
         const char* what;
-        void (*damage)(std::string& bytes);
+        void (*damage)(std::string& bytes, size_t data);
+        bool opens;          // the header still fits: found as it plays
+        double heardSeconds; // what plays before the damage
     } cases[] = {
-        {"cut by one byte", [](std::string& b) { b.pop_back(); }},
-        {"cut to its header", [](std::string& b) { b.resize(CachedTune::kHeaderBytes); }},
-        {"cut inside its header", [](std::string& b) { b.resize(20); }},
-        {"empty", [](std::string& b) { b.clear(); }},
-        {"a sample changed", [](std::string& b) { b[b.size() / 2] ^= 0x40; }},
-        {"a byte more", [](std::string& b) { b.push_back('\0'); }},
-        {"another key in the header", [](std::string& b) { b[8] ^= 1; }},
-        {"another rate in the header", [](std::string& b) { b[16] ^= 1; }},
-        {"no magic", [](std::string& b) { b[0] = 'X'; }},
+        {"cut by one byte", [](std::string& b, size_t) { b.pop_back(); }, false, 0},
+        {"cut to its header", [](std::string& b, size_t) { b.resize(TuneCache::kHeaderBytes); }, false, 0},
+        {"cut inside its header", [](std::string& b, size_t) { b.resize(20); }, false, 0},
+        {"empty", [](std::string& b, size_t) { b.clear(); }, false, 0},
+        {"a byte more", [](std::string& b, size_t) { b.push_back('\0'); }, false, 0},
+        {"another key in the header", [](std::string& b, size_t) { b[8] ^= 1; }, false, 0},
+        {"another rate in the header", [](std::string& b, size_t) { b[16] ^= 1; }, false, 0},
+        {"no magic", [](std::string& b, size_t) { b[0] = 'X'; }, false, 0},
+        {"a sample of the first second", [](std::string& b, size_t d) { b[d + 1000] ^= 0x40; }, true, 0},
+        {"a sample of the last second", [](std::string& b, size_t) { b[b.size() - 100] ^= 0x40; }, true, 2},
+        {"a checksum", [](std::string& b, size_t) { b[TuneCache::kHeaderBytes + 8] ^= 1; }, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CachedTune tune(kRate);
-        std::vector<float> some(2 * 500, 0.25f);
-        tune.Append(some.data(), 500);
+        std::vector<float> some(2 * frames, 0.25f);
+        tune.Append(some.data(), int(frames));
         ASSERT_TRUE(cache.Store(key, tune));
         std::string bytes;
         {
             std::ifstream in(path, std::ios::binary);
             bytes.assign(std::istreambuf_iterator<char>(in), {});
         }
-        c.damage(bytes);
+        c.damage(bytes, data);
         std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-        EXPECT_EQ(cache.Find(key, kRate), nullptr);
+        auto stream = cache.Open(key, kRate);
+        EXPECT_EQ(stream != nullptr, c.opens);
+        if (stream) {
+            const std::vector<float> heard = Drain(*stream);
+            EXPECT_EQ(heard.size() / 2 / 1000, frames / 1000) << "it keeps its length";
+            size_t sounding = 0;
+            while (sounding < heard.size() && heard[sounding] != 0.0f) ++sounding;
+            EXPECT_EQ(sounding / 2, size_t(c.heardSeconds * kRate)) << "then silence";
+        }
         EXPECT_FALSE(fs::exists(path)) << "left to be found again";
     }
 }
 
 TEST(TuneCache, TheOldestEntriesGoWhenTheFolderIsFull) {
     TempFolder dir;
-    const size_t entryBytes = CachedTune::kHeaderBytes + 1000 * 4;
+    const size_t entryBytes = TuneCache::kHeaderBytes + sizeof(uint64_t) + 1000 * 4;
     TuneCache cache(dir.Path() + "music", 3 * entryBytes);
     std::vector<float> some(2 * 1000, 0.1f);
     auto store = [&](uint64_t key, int hoursAgo) {
@@ -341,6 +371,44 @@ TEST(TuneCache, OnceEveryTuneIsRenderedTheSynthesizerStaysUnloaded) {
     EXPECT_EQ(dir.Entries().size(), 3u);
     EXPECT_EQ(next.StartMusic(mine.Path() + "clear.mid"), MusicResult::Playing);
     EXPECT_TRUE(next.PlayingCached());
+}
+
+// On a device the reader thread keeps the tune read ahead: what the device
+// plays (SDL's disk driver writes it into a file) is the whole rendering,
+// well past the few seconds a stream holds.
+TEST(TuneCache, ADevicePlaysTheWholeRenderingAsItIsReadAhead) {
+    TempFolder dir;
+    const std::string folder = dir.Path() + "music", file = dir.Path() + "out.raw";
+    SdlAudio offline;
+    OpenCached(offline, folder, {Tune("stage1")});
+    ASSERT_EQ(offline.StartMusic(Tune("stage1")), MusicResult::Playing);
+    const std::vector<float> expected = PlayFor(offline, 6.0);
+    offline.Close();
+
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        SdlAudio a;
+        ASSERT_TRUE(a.Open(kSoundfont));
+        a.UseTuneCache(folder);
+        ASSERT_EQ(a.StartMusic(Tune("stage1")), MusicResult::Playing);
+        EXPECT_TRUE(a.PlayingCached());
+        EXPECT_FALSE(a.SynthLoaded());
+        SDL_Delay(8000);
+    }
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> heard(size_t(fs::file_size(file)) / sizeof(float));
+    in.read(reinterpret_cast<char*>(heard.data()), std::streamsize(heard.size() * sizeof(float)));
+    // The device may run a block or two before the tune is in place.
+    size_t start = 0;
+    while (start < heard.size() && heard[start] == 0.0f) ++start;
+    size_t first = 0;
+    while (first < expected.size() && expected[first] == 0.0f) ++first;
+    ASSERT_GE(start, first);
+    start -= first;
+    ASSERT_GE(heard.size() - start, expected.size()) << "six seconds played";
+    for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(heard[start + i], expected[i]) << "sample " << i;
 }
 
 // A stop, and a change of tune, fade the music out over a few milliseconds:
