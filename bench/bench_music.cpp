@@ -52,8 +52,8 @@ void BM_Tune(benchmark::State& state, const std::string& path, bool cached) {
     state.SetLabel(std::to_string(kSecondsARun) + " s of music a run");
 }
 
-// What starting a cached tune costs the frame that starts it: reading its
-// rendering and checking it whole.
+// What starting a cached tune costs the frame that starts it: the MIDI file
+// for its key, the entry's header and checksums, its first second.
 void BM_StartCached(benchmark::State& state, const std::string& path) {
     kv::SdlAudio audio;
     if (!audio.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kv::SdlAudio::kMixRate)) {

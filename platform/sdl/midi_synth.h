@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI sequencer of the desktop: a FluidSynth synthesizer and player whose
 // clock is the samples it renders, with no audio driver of its own. Not
-// thread-safe: SdlAudio calls it with the audio device locked.
+// thread-safe: SdlAudio calls its own with the audio device locked, the
+// renderer of the tune cache its own on its thread.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -119,7 +119,6 @@ void SdlAudio::Close() {
     tail_.Clear();
     liveFadeFrames_ = liveFadePos_ = 0;
     liveMuted_ = false;
-    playing_.clear();
     tune_.reset();
     fading_.reset();
     fadeLeft_ = 0;
@@ -203,7 +202,6 @@ MusicResult SdlAudio::StartMusic(const std::string& path) {
         Locked lock(device_);
         FadeOutMusic();
         tune_ = std::move(cached);
-        playing_ = path;
         return MusicResult::Playing;
     }
     // Not rendered yet: it plays live now and from the cache next time.
@@ -211,11 +209,9 @@ MusicResult SdlAudio::StartMusic(const std::string& path) {
     LoadSynthOnce();
     Locked lock(device_);
     FadeOutMusic();
-    playing_.clear();
     if (!midi_.Loaded()) return MusicResult::CannotLoadSynth;
     liveMuted_ = false;
     if (!midi_.Play(smf)) return MusicResult::InvalidFile;
-    playing_ = path;
     return MusicResult::Playing;
 }
 
@@ -238,7 +234,6 @@ bool SdlAudio::PlayingCached() const {
 void SdlAudio::StopMusic() {
     Locked lock(device_);
     FadeOutMusic();
-    playing_.clear();
 }
 
 void SdlAudio::FadeOutMusic() {

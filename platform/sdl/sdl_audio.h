@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's sound: one SDL audio device whose callback mixes the one
-// effect voice over the music of the MIDI sequencer (FluidSynth). Every
-// failure ends in silence; nothing here ever stops the frame loop.
+// effect voice over the music: a tune rendered once into the tune cache and
+// played from it, or, until it is rendered, the MIDI sequencer (FluidSynth)
+// live. Every failure ends in silence; nothing here ever stops the frame loop.
 #pragma once
 #include <cstddef>
 #include <atomic>
@@ -117,7 +118,6 @@ private:
     std::vector<float> liveFade_;
     size_t liveFadeFrames_ = 0, liveFadePos_ = 0;
     bool liveMuted_ = false;
-    std::string playing_;             // the path of the music started last, "" when none
     std::unique_ptr<TuneCache> cache_;
     std::unique_ptr<TunePrerender> prerender_;
     std::unique_ptr<TuneReader> reader_;   // from the first cached tune on
