@@ -57,12 +57,17 @@ uint64_t DataOffset(uint32_t chunks) { return TuneCache::kHeaderBytes + uint64_t
 
 } // namespace
 
+CachedTune::CachedTune(int rate) : chunkFrames_(size_t(std::max(1, rate / kChunksPerSecond))), rate_(rate) {}
+
 void CachedTune::Append(const float* stereo, int frames) {
-    const size_t n = size_t(frames) * kChannels;
-    const size_t at = samples_.size();
-    samples_.resize(at + n);
-    for (size_t i = 0; i < n; ++i)
-        samples_[at + i] = int16_t(std::clamp(std::nearbyint(stereo[i] * kScale), -32768.0f, 32767.0f));
+    for (size_t i = 0; i < size_t(frames) * kChannels; ++i) {
+        if (chunks_.empty() || chunks_.back().size() == chunkFrames_ * kChannels) {
+            chunks_.emplace_back();
+            chunks_.back().reserve(chunkFrames_ * kChannels);
+        }
+        chunks_.back().push_back(int16_t(std::clamp(std::nearbyint(stereo[i] * kScale), -32768.0f, 32767.0f)));
+    }
+    frames_ += size_t(frames);
 }
 
 TuneCache::TuneCache(std::string folder, uint64_t limitBytes) : folder_(WithSlash(std::move(folder))), limit_(limitBytes) {}
@@ -135,9 +140,9 @@ std::shared_ptr<TuneStream> TuneCache::Open(uint64_t key, int rate) const {
 
 bool TuneCache::Store(uint64_t key, const CachedTune& tune) const {
     Host& host = TheHost();
-    const uint32_t chunkFrames = uint32_t(tune.rate_ / kChunksPerSecond);
+    const uint32_t chunkFrames = uint32_t(tune.chunkFrames_);
     const uint64_t frames = tune.Frames();
-    const uint32_t chunks = uint32_t((frames + chunkFrames - 1) / chunkFrames);
+    const uint32_t chunks = uint32_t(tune.chunks_.size());
     std::string head(DataOffset(chunks), '\0');
     std::memcpy(head.data(), kMagic, sizeof kMagic);
     Put<uint64_t>(head, kKeyAt, key);
@@ -146,11 +151,10 @@ bool TuneCache::Store(uint64_t key, const CachedTune& tune) const {
     Put<uint64_t>(head, kFramesAt, frames);
     Put<uint32_t>(head, kChunkFramesAt, chunkFrames);
     Put<uint32_t>(head, kChunksAt, chunks);
-    const char* data = reinterpret_cast<const char*>(tune.samples_.data());
     for (uint32_t c = 0; c < chunks; ++c) {
-        const uint64_t from = uint64_t(c) * chunkFrames;
-        const uint64_t n = std::min<uint64_t>(chunkFrames, frames - from);
-        Put<uint64_t>(head, kHeaderBytes + c * sizeof(uint64_t), Checksum(data + from * kFrameBytes, n * kFrameBytes));
+        const auto& chunk = tune.chunks_[c];
+        Put<uint64_t>(head, kHeaderBytes + c * sizeof(uint64_t),
+                      Checksum(reinterpret_cast<const char*>(chunk.data()), chunk.size() * sizeof(int16_t)));
     }
     const std::string path = PathOf(key);
     if (!host.MakeFolders(folder_)) return false;
@@ -158,8 +162,10 @@ bool TuneCache::Store(uint64_t key, const CachedTune& tune) const {
     const std::string tmp = path + ".tmp" + std::to_string(host.ProcessId());
     host.Remove(tmp);   // one this process left, if it was killed and its number came again
     auto out = host.OpenWrite(tmp, Host::Create::Fresh);
-    bool ok = out && out->Write(head.data(), head.size()) && out->Write(data, tune.samples_.size() * sizeof(int16_t)) &&
-              out->Sync();
+    bool ok = out && out->Write(head.data(), head.size());
+    for (size_t c = 0; ok && c < tune.chunks_.size(); ++c)
+        ok = out->Write(reinterpret_cast<const char*>(tune.chunks_[c].data()), tune.chunks_[c].size() * sizeof(int16_t));
+    ok = ok && out->Sync();
     out.reset();
     ok = ok && host.Rename(tmp, path);
     if (!ok) {

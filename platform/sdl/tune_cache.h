@@ -22,19 +22,21 @@ namespace kv {
 
 class TuneStream;
 
-// A tune being rendered for the cache: its samples, in memory.
+// A tune being rendered for the cache: its samples, in memory, a second at
+// a time (so that a long tune never needs room for twice its samples).
 class CachedTune {
 public:
-    explicit CachedTune(int rate) : rate_(rate) {}
+    explicit CachedTune(int rate);
     int Rate() const { return rate_; }
-    size_t Frames() const { return samples_.size() / 2; }
+    size_t Frames() const { return frames_; }
     // Appends frames of interleaved stereo; values beyond the stored range
     // (twice full scale) are held at its ends.
     void Append(const float* stereo, int frames);
 
 private:
     friend class TuneCache;
-    std::vector<int16_t> samples_;
+    std::vector<std::vector<int16_t>> chunks_;   // chunkFrames_ frames each, the last one less
+    size_t chunkFrames_ = 0, frames_ = 0;
     int rate_ = 0;
 };
 

@@ -96,15 +96,13 @@ void TuneReader::Run() {
         for (const auto& w : streams_)
             if (auto s = w.lock()) now.push_back(std::move(s));
         hold.unlock();
-        std::vector<TuneStream*> more;
+        std::vector<const TuneStream*> done;   // read whole, or over
         for (const auto& s : now)
-            if (s->ReadAhead() && !s->Ended()) more.push_back(s.get());
+            if (!s->ReadAhead() || s->Ended()) done.push_back(s.get());
         hold.lock();
-        // Streams read whole or let go are followed no more.
         std::erase_if(streams_, [&](const std::weak_ptr<TuneStream>& w) {
             auto s = w.lock();
-            return !s || std::find(more.begin(), more.end(), s.get()) == more.end() &&
-                             std::find_if(now.begin(), now.end(), [&](const auto& n) { return n == s; }) != now.end();
+            return !s || std::find(done.begin(), done.end(), s.get()) != done.end();
         });
         now.clear();
         if (!streams_.empty()) wake_.wait_for(hold, kReaderPeriod);
