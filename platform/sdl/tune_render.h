@@ -29,7 +29,11 @@ private:
 };
 
 // The device asks for blocks of this many frames; a render goes by the same
-// blocks so that it ends where live play ends.
+// blocks so that it ends where live play ends. 1024 frames (32 ms) is the
+// largest buffer that keeps an effect within two frames of the frame that
+// asks for it (bench_latency): its first sample is in SDL's disk output at
+// most 35 ms later, and a device's own queue of two buffers makes that 99 ms.
+// 2048 frames would be 56 ms in the file but up to 184 ms from a speaker.
 constexpr int kDeviceFrames = 1024;
 
 // Plays the tune through the loaded synthesizer from its start to the end of
