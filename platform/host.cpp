@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/host.h"
 
+#include <algorithm>
+
 namespace kv {
 namespace { Host* current = nullptr; }
 
 Host& TheHost() { return current ? *current : PosixHost(); }
 
 void SetHost(Host* host) { current = host; }
+
+bool Host::ReadFileAt(const std::string& path, unsigned long long offset, size_t size, std::string& out) {
+    if (!ReadFile(path, out, size_t(offset) + size)) return false;
+    out.erase(0, std::min(out.size(), size_t(offset)));
+    return true;
+}
 
 bool Host::IsTemporaryOf(const std::string& name, const std::string& of) {
     const std::string head = of + ".tmp";

@@ -52,6 +52,7 @@ struct PathFacts {
     unsigned uid = 0;
     unsigned mode = 0;      // the permission bits (07777)
     long long mtime = 0;    // seconds since 1970
+    long long size = 0;     // in bytes (a regular file's)
 };
 
 class Host {
@@ -74,6 +75,9 @@ public:
     // it is not a regular file or cannot be read. Never blocks on a pipe or a
     // device: they are refused before anything is read.
     virtual bool ReadFile(const std::string& path, std::string& out, size_t limit) = 0;
+    // `size` bytes of a regular file from byte `offset` on (fewer at its
+    // end); false as ReadFile. Blocks on the disk only.
+    virtual bool ReadFileAt(const std::string& path, unsigned long long offset, size_t size, std::string& out);
     // A regular file opened for reading; nullptr if it is not one or cannot be
     // opened (never blocks, as ReadFile).
     virtual std::unique_ptr<HostFile> OpenRead(const std::string& path) = 0;
@@ -111,8 +115,8 @@ public:
     virtual unsigned UserId() = 0;
     // When this copy of the program started, in seconds since 1970.
     virtual long long StartedAt() = 0;
-    // Why the last file call failed, in words ("No space left on device",
-    // "is not a regular file"); "" when nothing failed yet.
+    // Why the last file call of this thread failed, in words ("No space left
+    // on device", "is not a regular file"); "" when nothing failed yet.
     virtual std::string LastError() = 0;
     // One line for the player on stderr (the newline is added).
     virtual void Say(const std::string& line) = 0;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +22,9 @@ namespace {
 // being written by this copy.
 const long long startedAt = static_cast<long long>(std::time(nullptr));
 
-// Why the last call failed, kept for LastError.
-std::string lastError;
+// Why the last call failed, kept for LastError: each thread's own: the music renders in the background while the frame
+// loop reads and writes files.
+thread_local std::string lastError;
 
 bool Failed(const char* why = nullptr) {
     lastError = why ? why : std::strerror(errno);
@@ -168,6 +170,7 @@ public:
         f.uid = st.st_uid;
         f.mode = st.st_mode & 07777;
         f.mtime = st.st_mtime;
+        f.size = st.st_size;
         return f;
     }
 
@@ -175,6 +178,9 @@ public:
         int fd = OpenRegular(path);
         if (fd < 0) return false;
         out.clear();
+        // One allocation of the file's own size, not a string doubling up to it.
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(std::min<size_t>(size_t(st.st_size), limit));
         char buf[65536];
         bool ok = true;
         while (out.size() < limit) {
@@ -185,6 +191,24 @@ public:
             if (n == 0) break;
             out.append(buf, static_cast<size_t>(n));
         }
+        close(fd);
+        return ok;
+    }
+
+    bool ReadFileAt(const std::string& path, unsigned long long offset, size_t size, std::string& out) override {
+        int fd = OpenRegular(path);
+        if (fd < 0) return false;
+        out.resize(size);
+        size_t got = 0;
+        bool ok = true;
+        while (got < size) {
+            ssize_t n = pread(fd, out.data() + got, size - got, static_cast<off_t>(offset + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) { ok = Failed(); break; }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        out.resize(got);
         close(fd);
         return ok;
     }

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "platform/host.h"
+#include "support/fake_host.h"
 #include "support/fixture.h"
 
 namespace fs = std::filesystem;
@@ -104,8 +105,9 @@ TEST_F(SafeFiles, PipesDevicesAndFoldersAreRefusedAtOnce) {
         auto done = std::async(std::launch::async, [path] {
             std::string out;
             bool read = TheHost().ReadFile(path, out, 1 << 20);
+            bool readAt = TheHost().ReadFileAt(path, 4096, 16, out);
             bool opened = TheHost().OpenRead(path) != nullptr;
-            return std::make_pair(read || opened, TheHost().LastError());
+            return std::make_pair(read || readAt || opened, TheHost().LastError());
         });
         ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "waited on " << path;
         auto [any, why] = done.get();
@@ -116,6 +118,30 @@ TEST_F(SafeFiles, PipesDevicesAndFoldersAreRefusedAtOnce) {
     auto w = std::async(std::launch::async, [&] { return TheHost().OpenWrite(fifo.string()) != nullptr; });
     ASSERT_EQ(w.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_FALSE(w.get());
+}
+
+// A part of a file from anywhere in it, on the disk and on any other host
+// (whose version reads from the start).
+TEST_F(SafeFiles, APartOfAFileIsReadFromItsOffset) {
+    const fs::path file = dir / "tune.pcm";
+    kv::test::WriteFile(file, "0123456789");
+    test::FakeHost fake;
+    fake.AddFile(file.string(), "0123456789");
+    struct Case {
+        unsigned long long offset;
+        size_t size;
+        const char* expected;
+    } cases[] = {{0, 4, "0123"}, {6, 10, "6789"}, {10, 3, ""}, {20, 3, ""}, {3, 0, ""}, {9, 1, "9"}};
+    for (Host* host : {&PosixHost(), static_cast<Host*>(&fake)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.offset) + "+" + std::to_string(c.size));
+            std::string out = "left over";
+            ASSERT_TRUE(host->ReadFileAt(file.string(), c.offset, c.size, out));
+            EXPECT_EQ(out, c.expected);
+        }
+        std::string out;
+        EXPECT_FALSE(host->ReadFileAt((dir / "none").string(), 0, 4, out));
+    }
 }
 
 TEST_F(SafeFiles, AFreshFileIsNeverOneAlreadyThere) {

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/qt/replay_desktop.h"
 #include "platform/qt/screenshot.h"
+#include "platform/sdl/tune_cache.h"
 #include "shell/settings_file.h"
 
 #ifndef KORVANE_DEFAULT_SOUNDFONT
@@ -23,6 +24,7 @@ std::string PathsText() {
     line("replays", DesktopReplays::DefaultFolder() + "/");
     line("screenshots", ScreenshotFolder().toStdString() + "/");
     line("soundfont", FindSoundfont(KORVANE_DEFAULT_SOUNDFONT));
+    line("rendered music", TuneCache::DefaultFolder());
     return text;
 }
 

@@ -16,10 +16,13 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cstdio>
 
 #include "audio/audio.h"
 #include "core/arith.h"
+#include "core/files.h"
+#include "platform/host.h"
 #include "core/world.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/main_window.h"
@@ -109,6 +112,7 @@ void QtPlatform::OpenDevices(const std::string& soundfont) {
     joystick_.Open(SettingsFolderFor(folder_) + "gamecontrollerdb.txt");
     audio_->open = audio_->audio.Open(soundfont);
     if (!audio_->open) std::fprintf(stderr, "korvane: no sound device: playing silently\n");
+    else audio_->audio.UseTuneCache(TuneCache::DefaultFolder());
     SetVolumes(ReadVolume(folder_, kMusicVolumeKey), ReadVolume(folder_, kEffectsVolumeKey));
 }
 
@@ -203,7 +207,24 @@ void QtPlatform::PlaySound(int id, const uint8_t* wave, size_t size) {
     if (audio_->open && wave && size) audio_->audio.PlayWave(wave, size);
 }
 
-MusicResult QtPlatform::StartMusic(const std::string& path, uint32_t fromMs) { return audio_->audio.StartMusic(path, fromMs); }
+void QtPlatform::OpenSequencer() {
+    if (!audio_->open) return;
+    // Every tune the game may play, rendered in the background so that it
+    // plays from the cache: the program's and an author's own.
+    std::vector<std::string> tunes;
+    for (const std::string& folder : {folder_, UserStageFolder()}) {
+        if (folder.empty()) continue;
+        std::vector<std::string> names = TheHost().ListFolder(folder);
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mid") == 0) tunes.push_back(folder + name);
+    }
+    audio_->audio.PrepareTunes(tunes);
+}
+
+MusicResult QtPlatform::StartMusic(const std::string& path, uint32_t fromMs) {
+    return audio_->audio.StartMusic(path, fromMs);
+}
 
 void QtPlatform::StopMusic() { audio_->audio.StopMusic(); }
 

@@ -61,7 +61,7 @@ public:
     JoyRange JoystickRange() override { return SdlJoystick::kRange; }
     Answer Ask(BoxKind kind, const std::string& text, const std::string& title) override;
     void PlaySound(int id, const uint8_t* wave, size_t size) override;
-    void OpenSequencer() override {}
+    void OpenSequencer() override;
     void CloseSequencer() override { StopMusic(); }
     MusicResult StartMusic(const std::string& path, uint32_t fromMs) override;
     void StopMusic() override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/midi_synth.h"
 
+#include "platform/host.h"
+
 #include <fluidsynth.h>
 
 #ifdef KORVANE_HAVE_OPENMP
@@ -8,6 +10,9 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <mutex>
 #include <cstring>
 #include <utility>
 
@@ -79,6 +84,14 @@ bool TrackOk(const uint8_t* p, const uint8_t* end) {
 }
 
 void Quiet(int, const char*, void*) {}
+
+constexpr size_t kMaxMidiBytes = 4 << 20;
+// The synthesizer's own block, and how many of them a reverb takes to die.
+constexpr int kSilenceBlock = 64;
+constexpr int kMostSilenceBlocks = 8 * 44100 / kSilenceBlock;
+// FluidSynth's log functions and its first-time set-up are global: the
+// music of the frame loop and the renderer's must not load at once.
+std::mutex loading;
 
 } // namespace
 
@@ -156,6 +169,20 @@ uint32_t MidiTickAt(const uint8_t* d, size_t size, uint32_t ms) {
     return ticks >= 2147483647.0 ? 2147483647u : static_cast<uint32_t>(ticks);
 }
 
+bool ReadMidiFile(const std::string& path, std::vector<uint8_t>& out) {
+    // Through the host: a pipe or a device by a tune's name is refused, not waited on.
+    std::string bytes;
+    if (!TheHost().ReadFile(path, bytes, kMaxMidiBytes + 1) || bytes.size() > kMaxMidiBytes) return false;
+    out.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+std::string SynthSettingsId(double sampleRate) {
+    return std::string("fluidsynth ") + fluid_version_str() + " rate " + std::to_string(sampleRate) +
+           " gain " + std::to_string(kSynthGain) + " interp " + std::to_string(kInterpolation) +
+           " chorus 0 reverb 1 timing sample";
+}
+
 MidiSynth::~MidiSynth() { Unload(); }
 
 void MidiSynth::Unload() {
@@ -169,6 +196,7 @@ void MidiSynth::Unload() {
 
 bool MidiSynth::Load(const std::string& soundfontPath, double sampleRate) {
     Unload();
+    std::lock_guard<std::mutex> hold(loading);
     // The game keeps no log: FluidSynth's messages would only clutter stderr.
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, Quiet, nullptr);
@@ -201,6 +229,7 @@ bool MidiSynth::Play(const std::vector<uint8_t>& smf, uint32_t fromMs) {
     if (!synth_) return false;
     // Every tune starts from the General MIDI defaults.
     fluid_synth_system_reset(synth_);
+    ClearReverb();
     fluid_synth_set_interp_method(synth_, -1, kInterpolation);
     player_ = new_fluid_player(synth_);
     if (!player_) return false;
@@ -217,12 +246,28 @@ bool MidiSynth::Play(const std::vector<uint8_t>& smf, uint32_t fromMs) {
     return true;
 }
 
+void MidiSynth::ClearReverb() {
+    // A system reset leaves the reverb ringing, and the synthesizer keeps a
+    // part of a block computed ahead: both are played out unheard, until
+    // a whole block is silent (with no notes, a few seconds at most).
+    float scrap[2 * kSilenceBlock];
+    for (int block = 0; block < kMostSilenceBlocks; ++block) {
+        fluid_synth_write_float(synth_, kSilenceBlock, scrap, 0, 2, scrap, 1, 2);
+        if (std::all_of(std::begin(scrap), std::end(scrap), [](float v) { return std::fabs(v) < 1e-7f; })) return;
+    }
+}
+
 void MidiSynth::Stop() {
     if (player_) {
         fluid_player_stop(player_);
         delete_fluid_player(player_);
         player_ = nullptr;
     }
+    if (synth_) fluid_synth_all_sounds_off(synth_, -1);
+}
+
+void MidiSynth::Halt() {
+    if (player_) fluid_player_stop(player_);
     if (synth_) fluid_synth_all_sounds_off(synth_, -1);
 }
 

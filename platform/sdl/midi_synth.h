@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI sequencer of the desktop: a FluidSynth synthesizer and player whose
 // clock is the samples it renders, with no audio driver of its own. Not
-// thread-safe: SdlAudio calls it with the audio device locked.
+// thread-safe: SdlAudio calls its own with the audio device locked, the
+// renderer of the tune cache its own on its thread.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,15 @@ bool IsMidiFile(const uint8_t* data, size_t size);
 // until the first).
 uint32_t MidiTickAt(const uint8_t* data, size_t size, uint32_t ms);
 
+// A MIDI file's bytes through the host, at most 4 MiB of them; false when
+// it is not a regular file, cannot be read or is larger. Blocks on the disk.
+bool ReadMidiFile(const std::string& path, std::vector<uint8_t>& out);
+
+// Everything besides the MIDI file and the soundfont that shapes the sound
+// at this sample rate: FluidSynth's version and the settings Load makes. A
+// tune rendered once sounds the same again only while this is the same.
+std::string SynthSettingsId(double sampleRate);
+
 class MidiSynth {
 public:
     MidiSynth() = default;
@@ -39,11 +49,15 @@ public:
     // Frees the synthesizer and its soundfont.
     void Unload();
     // Starts a Standard MIDI File from memory, fromMs milliseconds into it
-    // (0 its beginning), in place of whatever played; false when there is no
-    // synthesizer or no player. A place past its end is silence.
+    // (0 its beginning), in place of whatever played, on a synthesizer as
+    // fresh as a new one (no reverb of the last tune rings into it); false
+    // when there is no synthesizer or no player. A place past its end is silence.
     bool Play(const std::vector<uint8_t>& smf, uint32_t fromMs = 0);
-    // Silences the music at once.
+    // Silences the music at once and frees the player.
     void Stop();
+    // Silences the music at once, keeping the player until the next Play or
+    // Stop: frees nothing, so the device's callback may call it.
+    void Halt();
     // True from Play until the player has passed the end of the file.
     bool Playing() const;
     // True while the tune plays or any note still rings.
@@ -52,6 +66,8 @@ public:
     void Render(float* stereo, int frames);
 
 private:
+    void ClearReverb();
+
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;

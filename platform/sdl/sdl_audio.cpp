@@ -28,18 +28,15 @@ float Limit(float x) {
     float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
     return x < 0 ? -bent : bent;
 }
-constexpr size_t kMaxMidiBytes = 4 << 20;
 
 // The mix runs at 32 kHz (kMixRate): renders of every tune at 32 and at
 // 44.1 kHz match within half a dB (most within a tenth) in every band up to
 // 10 kHz, and 10 to 14 kHz comes out a dB louder (aliasing); what goes is the
 // air above 14.5 kHz, 37 dB below the music, and the synthesizer, most of the
 // game's CPU, does seven tenths of the work (bench_music). The effects are
-// 11 kHz.
-// A device buffer of 32 ms: short enough that an effect follows its frame.
-constexpr int kDeviceFrames = 1024;
-// The reverb rings out within a second of the last note.
-constexpr int kReverbTailSeconds = 1;
+// 11 kHz. The device's buffer is kDeviceFrames (tune_render.h).
+// A stopped tune fades out over 10 ms instead of stopping on a click.
+constexpr int kFadesPerSecond = 100;
 
 class Locked {
 public:
@@ -51,21 +48,14 @@ private:
     uint32_t dev_;
 };
 
-bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
-    // Through the host: a pipe or a device by a tune's name is refused, not waited on.
-    std::string bytes;
-    if (!TheHost().ReadFile(path, bytes, kMaxMidiBytes + 1) || bytes.size() > kMaxMidiBytes) return false;
-    out.assign(bytes.begin(), bytes.end());
-    return true;
-}
-
 } // namespace
 
 SdlAudio::SdlAudio() = default;
 SdlAudio::~SdlAudio() { Close(); }
 
-bool SdlAudio::Open(const std::string& soundfontPath) {
+bool SdlAudio::Open(const std::string& soundfontPath, int deviceFrames) {
     Close();
+    deviceFrames_ = deviceFrames;
     // SDL must leave SIGINT and SIGTERM to the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QuietAlsa();
@@ -90,7 +80,7 @@ bool SdlAudio::OpenDevice() {
     want.freq = kMixRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = kDeviceFrames;
+    want.samples = uint16_t(deviceFrames_);
     want.callback = &SdlAudio::Callback;
     want.userdata = this;
     // No changes allowed: SDL converts to whatever the hardware takes.
@@ -110,24 +100,49 @@ bool SdlAudio::OpenOffline(const std::string& soundfontPath, int sampleRate) {
     Close();
     rate_ = sampleRate;
     ready_ = true;
+    offline_ = true;
+    soundfont_ = soundfontPath;
     soundfontTried_ = true;
     return midi_.Load(soundfontPath, rate_);
 }
 
 void SdlAudio::Close() {
+    prerender_.reset();   // before the cache it writes into
     if (device_) SDL_CloseAudioDevice(device_);   // the callback has stopped when this returns
+    reader_.reset();
     device_ = 0;
     ready_ = false;
+    offline_ = false;
     midi_.Unload();
     soundfont_.clear();
     soundfontTried_ = false;
-    tailFrames_ = 0;
-    playing_.clear();
+    tail_.Clear();
+    liveFadeFrames_ = liveFadePos_ = 0;
+    liveMuted_ = false;
+    tune_.reset();
+    fading_.reset();
+    fadeLeft_ = 0;
+    cache_.reset();
     voice_ = nullptr;
     voiceLen_ = voicePos_ = 0;
     waves_.clear();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
+}
+
+void SdlAudio::UseTuneCache(const std::string& folder, uint64_t limitBytes) {
+    prerender_.reset();
+    cache_ = std::make_unique<TuneCache>(folder, limitBytes);
+}
+
+void SdlAudio::PrepareTunes(const std::vector<std::string>& paths) {
+    if (!ready_ || !cache_ || paths.empty()) return;
+    if (!prerender_) prerender_ = std::make_unique<TunePrerender>(*cache_, soundfont_, rate_);
+    prerender_->Add(paths);
+}
+
+void SdlAudio::WaitForTunes() {
+    if (prerender_) prerender_->Wait();
 }
 
 const SdlAudio::Decoded* SdlAudio::Decode(const uint8_t* wave, size_t size) {
@@ -175,18 +190,29 @@ MusicResult SdlAudio::StartMusic(const std::string& path, uint32_t fromMs) {
     // departs: no-audio-port-busy
     if (!ready_) return MusicResult::PortBusy;   // no output at all: nothing can play
     std::vector<uint8_t> smf;
-    if (!ReadFile(path, smf)) return MusicResult::FileNotFound;
+    if (!ReadMidiFile(path, smf)) return MusicResult::FileNotFound;
     if (!IsMidiFile(smf.data(), smf.size())) return MusicResult::InvalidFile;
+    std::shared_ptr<TuneStream> cached;
+    if (cache_) cached = cache_->Open(TuneCache::KeyOf(smf, soundfont_, rate_), rate_);
     StartDevice();
+    if (cached) {
+        cached->StartAt(size_t(uint64_t(fromMs) * uint64_t(rate_) / 1000));
+        // Offline, Render reads ahead itself: it runs faster than any thread would follow.
+        if (!offline_ && !reader_) reader_ = std::make_unique<TuneReader>();
+        if (reader_) reader_->Follow(cached);
+        Locked lock(device_);
+        FadeOutMusic();
+        tune_ = std::move(cached);
+        return MusicResult::Playing;
+    }
+    // Not rendered yet: it plays live now and from the cache next time.
+    if (cache_) PrepareTunes({path});
     LoadSynthOnce();
     Locked lock(device_);
-    playing_.clear();
-    if (!midi_.Loaded()) {
-        midi_.Stop();
-        return MusicResult::CannotLoadSynth;
-    }
+    FadeOutMusic();
+    if (!midi_.Loaded()) return MusicResult::CannotLoadSynth;
+    liveMuted_ = false;
     if (!midi_.Play(smf, fromMs)) return MusicResult::InvalidFile;
-    playing_ = path;
     return MusicResult::Playing;
 }
 
@@ -201,26 +227,84 @@ void SdlAudio::LoadSynthOnce() {
     midi_.Swap(loaded);
 }
 
+bool SdlAudio::PlayingCached() const {
+    Locked lock(device_);
+    return tune_ != nullptr;
+}
+
 void SdlAudio::StopMusic() {
     Locked lock(device_);
-    midi_.Stop();
-    playing_.clear();
+    FadeOutMusic();
+}
+
+void SdlAudio::FadeOutMusic() {
+    if (tune_) {
+        fading_ = std::move(tune_);
+        fadeLeft_ = rate_ / kFadesPerSecond;
+    }
+    if (!liveMuted_ && midi_.Sounding()) {
+        // What the synthesizer would play next, taken now and faded, so
+        // that a new tune may start on it at once.
+        const size_t frames = size_t(rate_ / kFadesPerSecond);
+        liveFade_.resize(2 * frames);   // once: the same size every time
+        midi_.Render(liveFade_.data(), int(frames));
+        for (size_t i = 0; i < frames; ++i) {
+            const float g = float(frames - i) / float(frames);
+            liveFade_[2 * i] *= g;
+            liveFade_[2 * i + 1] *= g;
+        }
+        liveFadeFrames_ = frames;
+        liveFadePos_ = 0;
+        midi_.Halt();
+        liveMuted_ = true;
+        tail_.Clear();
+    }
+}
+
+bool SdlAudio::MixMusic(float* out, int frames) {
+    bool any = false;
+    // Live: the synthesizer writes the block itself.
+    if (!liveMuted_ && tail_.Next(midi_.Sounding(), frames, rate_)) {
+        any = true;
+        midi_.Render(out, frames);
+    }
+    if (liveFadePos_ < liveFadeFrames_) {
+        any = true;
+        const size_t take = std::min(size_t(frames), liveFadeFrames_ - liveFadePos_);
+        for (size_t i = 0; i < 2 * take; ++i) out[i] += liveFade_[2 * liveFadePos_ + i];
+        liveFadePos_ += take;
+    }
+    // Cached: added on top. A tune that has ended or faded out is let go
+    // here, on the device's thread (its few seconds of samples are freed).
+    if (offline_) {
+        if (tune_) tune_->ReadAhead();
+        if (fading_) fading_->ReadAhead();
+    }
+    if (tune_) {
+        any = true;
+        tune_->MixNext(out, frames, 1.0f, 1.0f);
+        if (tune_->Ended()) tune_.reset();
+    }
+    if (fading_) {
+        any = true;
+        const float fadeFrames = float(rate_ / kFadesPerSecond);
+        const int f = std::min(frames, fadeLeft_);
+        fading_->MixNext(out, f, float(fadeLeft_) / fadeFrames, float(fadeLeft_ - f) / fadeFrames);
+        fadeLeft_ -= f;
+        if (fadeLeft_ == 0) fading_.reset();
+    }
+    return any;
 }
 
 void SdlAudio::Render(float* out, int frames) {
     const size_t n = size_t(frames) * 2;
+    std::fill(out, out + n, 0.0f);
+    const bool music = MixMusic(out, frames);
     // While no tune plays, no note rings and no effect sounds, the output is
-    // silence and neither the synthesizer nor the limiter has work.
-    if (midi_.Sounding()) tailFrames_ = long(kReverbTailSeconds) * rate_;
-    else tailFrames_ = std::max(0L, tailFrames_ - frames);
-    if (tailFrames_ == 0 && !voice_) {
-        std::fill(out, out + n, 0.0f);
-        return;
-    }
-    if (tailFrames_ > 0) midi_.Render(out, frames);
-    else std::fill(out, out + n, 0.0f);
-    if (float music = musicGain_; music != 1.0f && tailFrames_ > 0)
-        for (size_t i = 0; i < n; ++i) out[i] *= music;
+    // silence and the limiter has no work.
+    if (!music && !voice_) return;
+    if (float gain = musicGain_; music && gain != 1.0f)
+        for (size_t i = 0; i < n; ++i) out[i] *= gain;
     if (voice_) {
         const float gain = kEffectGain * effectGain_;
         size_t take = std::min(n, voiceLen_ - voicePos_);

@@ -32,7 +32,7 @@ stop_weston() {
 trap 'stop_weston; rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/run" "$tmp/config"
 chmod 700 "$tmp/run"
-export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
+export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
 unset DISPLAY
 
 # A place that is not the designed one, so that writing back anything else shows.

@@ -94,7 +94,7 @@ if [ "${4:-}" = "--inner" ]; then
 
     if [ -x "$PREFIX/$BINDIR/korvane" ]; then
         export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-        export XDG_RUNTIME_DIR=$WORK/run XDG_CONFIG_HOME=$WORK/config HOME=$WORK/home
+        export XDG_RUNTIME_DIR=$WORK/run XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache HOME=$WORK/home
         mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
         chmod 700 "$XDG_RUNTIME_DIR"
         ini=$XDG_CONFIG_HOME/korvane/kavrin.ini

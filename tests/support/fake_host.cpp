@@ -141,6 +141,7 @@ PathFacts FakeHost::Facts(const std::string& path, bool) {
     f.uid = n->owner;
     f.mode = n->perm;
     f.mtime = n->mtime;
+    f.size = n->folder ? 0 : static_cast<long long>(n->text.size());
     return f;
 }
 

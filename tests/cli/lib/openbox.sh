@@ -15,7 +15,7 @@ setup_game() {   # BIN_DIR
     cp "$1/korvane" "$tmp/bin/"
     : > "$tmp/share/korvane/stage1.scb"
     ini="$tmp/share/korvane/kavrin.ini" view="$tmp/share/korvane/kavrin-view.ini"
-    export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+    export XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
     unset WAYLAND_DISPLAY
 }
 
