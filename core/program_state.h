@@ -78,11 +78,24 @@ struct ProgramState {
         bool operator==(const StartUp&) const = default;
     } startUp;
 
+    // A practice game: started from a chosen stage, lap and shield, it
+    // raises no high score and is recorded apart. Ends at the title.
+    struct Practice {
+        bool active = false;
+        int16_t stage = 1;     // 1..6
+        int16_t lap = 1;       // 1..5
+        int16_t shield = 100;  // 1..100
+        bool operator==(const Practice&) const = default;
+    } practice;
+
     bool operator==(const ProgramState&) const = default;
 };
 
 // The program's one instance. ResetProgramState() (core/world.h) puts it
 // back as a fresh one has it, with the World, Settings and the score line.
 extern ProgramState programState;
+
+// True while a practice game is played.
+inline bool Practicing() { return programState.practice.active; }
 
 } // namespace kv

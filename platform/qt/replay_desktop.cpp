@@ -16,6 +16,7 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"
 #include "platform/qt/replay_chooser.h"
+#include "shell/practice.h"
 #include "shell/replay_files.h"
 
 namespace kv {
@@ -27,7 +28,7 @@ const char* const kReplayCaption = QT_TRANSLATE_NOOP("kv::GameText", "Korvane(ไป
 } // namespace
 
 DesktopReplays::DesktopReplays(std::string folder)
-    : folder_(std::move(folder)), recorder_([this] { return OpenReplayInFolder(folder_); }) {
+    : folder_(std::move(folder)), recorder_([this] { return OpenReplayInFolder(ReplayFolderForGame(folder_)); }) {
     SetTap(&recorder_);
 }
 
