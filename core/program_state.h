@@ -78,6 +78,13 @@ struct ProgramState {
         bool operator==(const StartUp&) const = default;
     } startUp;
 
+    // The input the ship read last (after the keyboard or joystick mapping,
+    // or a replay's), for the input display.
+    struct ShipInput {
+        int16_t dx = 0, dy = 0, b1 = 0, b2 = 0;
+        bool operator==(const ShipInput&) const = default;
+    } shipInput;
+
     // A practice game: started from a chosen stage, lap and shield, it
     // raises no high score and is recorded apart. Ends at the title.
     struct Practice {

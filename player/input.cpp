@@ -7,6 +7,7 @@
 #include "core/arith.h"
 #include "core/game_tap.h"
 #include "core/game_texts.h"
+#include "core/program_state.h"
 #include "core/world.h"
 #include "platform/platform.h"
 
@@ -66,12 +67,16 @@ Direction ReadDirection() {
     Direction d = DeviceDirection();
     // The logical input, as a replay records it (or gives it back).
     if (GameTap* t = Tap()) t->Direction(d);
+    programState.shipInput.dx = d.dx;
+    programState.shipInput.dy = d.dy;
     return d;
 }
 
 Buttons ReadButtons() {
     Buttons b = DeviceButtons();
     if (GameTap* t = Tap()) t->Buttons(b);
+    programState.shipInput.b1 = b.Button1;
+    programState.shipInput.b2 = b.Button2;
     return b;
 }
 
