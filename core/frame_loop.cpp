@@ -331,8 +331,9 @@ void RunFrame() {
     }
     PresentAndPause();
     if (p.Quitting()) return;
-    // Just over 50 ms a frame; a late frame is not made up.
-    if (!Checked(Mnu::Nowait)) p.WaitUntil(start + 51);
+    // Just over 50 ms a frame (unless practice paces it otherwise); a late
+    // frame is not made up.
+    if (!Checked(Mnu::Nowait)) p.WaitUntil(start + p.FramePeriod());
 }
 
 void RunFrameLoop() {

@@ -33,7 +33,7 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
     setFocusPolicy(Qt::StrongFocus);
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    playfield_ = new PlayfieldView(Ksmap, client);
+    playfield_ = new PlayfieldView(shown_, client);
     row_ = new ScoreRow(client);
     menus_ = new MenuBarView(*this, platform_);
     connect(menus_, &MenuBarView::commandRun, this, &MainWindow::SyncMenus);
@@ -76,8 +76,10 @@ void MainWindow::ShowAt(QPoint p) {
 }
 
 void MainWindow::Present() {
+    DrawOverlays(shown_, Ksmap, overlays_ ? overlays_() : OverlayChoice{});
     playfield_->Capture();
     row_->Present(scoreLine);
+    emit presented();
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -102,6 +104,7 @@ bool MainWindow::KeyEvent(QKeyEvent* e, bool down) {
     if (e->isAutoRepeat()) return true;
     Key k;
     if (GameKeyOf(action, slot, k)) platform_.SetKey(k, down);
+    else if (action != KeyAction::Pause && action != KeyAction::ShotMode) emit commandKey(action, down);
     else if (down) Command(action);   // reached here with Ctrl or Shift held (fire), past the shortcut
     return true;
 }
@@ -115,6 +118,7 @@ void MainWindow::SetKeyMap(const KeyMap& map) {
 void MainWindow::Command(KeyAction a) {
     if (a == KeyAction::Pause) MenuCommand(Mnu::Pause);
     else if (a == KeyAction::ShotMode) MenuCommand(Checked(Mnu::Auto) ? Mnu::Manual : Mnu::Auto);
+    else emit commandKey(a, true);
     SyncMenus();
 }
 
