@@ -49,7 +49,10 @@ void PlayMusic(const std::string& path) {
     if (!programState.music.file.empty()) StopMusic();
     if (!FileExists(path)) return;
     // Any result but a busy port counts as playing, so the file is stopped later.
-    if (Plat().StartMusic(path) != MusicResult::PortBusy) programState.music.file = path;
+    Platform& p = Plat();
+    if (p.StartMusic(path, 0) == MusicResult::PortBusy) return;
+    programState.music.file = path;
+    programState.music.startedAt = p.Ticks();
 }
 
 } // namespace kv

@@ -60,7 +60,8 @@ struct ProgramState {
 
     // The music now playing.
     struct Music {
-        std::string file;   // its path; "" when none
+        std::string file;      // its path; "" when none
+        uint32_t startedAt = 0;   // the platform clock's tick at which it stood at its beginning
         bool operator==(const Music&) const = default;
     } music;
 

@@ -64,7 +64,9 @@ uint64_t WorldChecksum() {
     return z ^ (z >> 31);
 }
 
-std::string WorldFieldLines() {
+std::string WorldFieldLines() { return WorldFieldLines(world); }
+
+std::string WorldFieldLines(World& source) {
     std::string out;
     struct Writer {
         std::string& out;
@@ -87,7 +89,7 @@ std::string WorldFieldLines() {
             Put(p, h);
         }
     } w{out};
-    VisitWorld(world, w);
+    VisitWorld(source, w);
     return out;
 }
 

@@ -16,6 +16,7 @@ uint64_t WorldChecksum();
 // zero), each ended by '\n', names such as "Score", "Enemies.3.Work.2",
 // "CurEnemy.X", "SetnSlots.0.Text" (texts as hex bytes).
 std::string WorldFieldLines();
+std::string WorldFieldLines(struct World& w);
 // Puts one field written by WorldFieldLines into w; false when the name is
 // unknown or the value does not fit the field.
 bool SetWorldField(struct World& w, std::string_view name, std::string_view value);

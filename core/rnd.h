@@ -26,6 +26,13 @@ public:
     uint64_t Drawn() const { return drawn_; }
     uint64_t Seeded() const { return seeded_; }
     RndStateWords Words() const { return {state_, inc_}; }
+    // Stands where a generator with these words, draws and seed stood.
+    void Restore(RndStateWords words, uint64_t drawn, uint64_t seeded) {
+        state_ = words.state;
+        inc_ = words.inc;
+        drawn_ = drawn;
+        seeded_ = seeded;
+    }
     bool operator==(const RandomGenerator&) const = default;
 
 private:

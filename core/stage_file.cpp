@@ -18,6 +18,14 @@ bool StageFile::Open(const std::string& path) {
 
 void StageFile::Close() { *this = StageFile{}; }
 
+void StageFile::Resume(const std::string& path, uint64_t place, bool inLongLine) {
+    Close();
+    open_ = true;
+    path_ = path;
+    place_ = place;
+    inLongLine_ = inLongLine;
+}
+
 HostFile* StageFile::AtPlace() {
     if (!open_) return nullptr;
     if (!handle_ || handle_->at != place_) handle_ = Reopened();

@@ -19,6 +19,9 @@ public:
     // closed) if it cannot be opened.
     bool Open(const std::string& path);
     void Close();
+    // Open at a place of the path without touching the file: the first read
+    // opens it and moves on to the place (a saved state read back).
+    void Resume(const std::string& path, uint64_t place, bool inLongLine);
     bool IsOpen() const { return open_; }
     // The next byte (0..255), or -1 at the end, when closed, or when the file
     // can no longer be opened again for a copy.

@@ -144,10 +144,12 @@ public:
     // start. Never block.
     virtual void OpenSequencer() = 0;
     virtual void CloseSequencer() = 0;
-    // Starts a Standard MIDI File from its beginning, in the background, in
-    // place of any tune still playing; returns at once. Anything but Playing
-    // leaves silence.
-    virtual MusicResult StartMusic(const std::string& path) = 0;
+    // Starts a Standard MIDI File fromMs milliseconds into it (0: from its
+    // beginning), in the background, in place of any tune still playing;
+    // returns at once. Anything but Playing leaves silence; so does a place
+    // past the tune's end, though it answers Playing (the tune counts as
+    // started, and then ended).
+    virtual MusicResult StartMusic(const std::string& path, uint32_t fromMs) = 0;
     // Silences the tune playing; nothing when none plays. Returns at once.
     virtual void StopMusic() = 0;
 

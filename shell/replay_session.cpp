@@ -224,11 +224,10 @@ void ReplayRecorder::Stop() {
 // ---- playback ----
 
 ReplayPlayer::~ReplayPlayer() {
-    if (outcome_ == Outcome::Playing) Restore();
+    if (outcome_ == Outcome::Playing || outcome_ == Outcome::TakenOver) Restore();
 }
 
-void ReplayPlayer::Begin() {
-    if (world.GameMode != Title) ResetCommand();
+void ReplayPlayer::UseRecordedSettings() {
     saved_ = {settings.dsflgStar, settings.scrStars, settings.dsflgDots, settings.flgDigest, settings.DigestStage,
               Checked(Mnu::Easy) ? Mnu::Easy : Checked(Mnu::Hard) ? Mnu::Hard : Mnu::Normal, Checked(Mnu::Manual),
               LiveHighScores(), {}};
@@ -242,6 +241,11 @@ void ReplayPlayer::Begin() {
     settings.dsflgStar = p.dsflgStar;
     settings.scrStars = p.scrStars;
     settings.dsflgDots = p.dsflgDots;
+}
+
+void ReplayPlayer::Begin() {
+    if (world.GameMode != Title) ResetCommand();
+    UseRecordedSettings();
     // The World as it stood at the Start command, the sound and fps switches aside.
     int16_t fps = world.FpsFrames, sound = world.SoundOn;
     world = World{};
@@ -278,7 +282,52 @@ void ReplayPlayer::Deliver(int32_t before) {
     }
 }
 
+void ReplayPlayer::PlaceAt(int32_t frame) {
+    if (outcome_ != Outcome::Playing) {
+        // Ended: the recorded settings are in force again, the player's saved anew.
+        UseRecordedSettings();
+        outcome_ = Outcome::Playing;
+        desyncFrame_ = -1;
+    }
+    const auto& ev = r_.events;
+    current_ = frame - 1;
+    next_ = frame;
+    // The commands of a frame come in the event step of the one before it.
+    delivered_ = frame;
+    in_ = ReplayEvent{};
+    const ReplaySettings& p = r_.header.play;
+    settings.dsflgStar = p.dsflgStar;
+    settings.scrStars = p.scrStars;
+    settings.dsflgDots = p.dsflgDots;
+    cursor_ = menuCursor_ = boxCursor_ = ev.size();
+    for (size_t i = 0; i < ev.size(); ++i) {
+        const ReplayEvent& e = ev[i];
+        if (e.frame >= frame && cursor_ == ev.size()) cursor_ = i;
+        if (e.frame > frame && menuCursor_ == ev.size()) menuCursor_ = i;
+        if (e.frame >= frame) continue;
+        // What the frames before this one left in force.
+        if (e.type == ReplayEvent::Input) in_ = e;
+        if (e.type == ReplayEvent::Set) {
+            settings.dsflgStar = e.dsflgStar;
+            settings.scrStars = e.scrStars;
+            settings.dsflgDots = e.dsflgDots;
+        }
+    }
+    // The answers given before this frame have been used.
+    size_t answered = 0;
+    for (size_t i = 0; i < ev.size(); ++i)
+        if (ev[i].type == ReplayEvent::Box && ev[i].frame < frame) answered = i + 1;
+    boxCursor_ = answered;
+}
+
+void ReplayPlayer::TakeOver() {
+    if (outcome_ != Outcome::Playing) return;
+    outcome_ = Outcome::TakenOver;
+    if (onTakeOver) onTakeOver(*this);
+}
+
 bool ReplayPlayer::FrameStart() {
+    if (outcome_ == Outcome::TakenOver) return true;
     if (outcome_ != Outcome::Playing) return !holdWhenEnded;
     const int32_t f = next_;
     if (r_.hasFooter && f == r_.lastFrame) {
@@ -330,6 +379,8 @@ void ReplayPlayer::Buttons(kv::Buttons& b) {
 }
 
 bool ReplayPlayer::Command(Mnu m) {
+    // The game taken over ends as any other; the player's settings come back.
+    if (outcome_ == Outcome::TakenOver && m == Mnu::Break) Stop();
     if (applying_ || outcome_ != Outcome::Playing) return true;
     switch (m) {
     case Mnu::Break:
@@ -379,7 +430,7 @@ void ReplayPlayer::Restore() {
 }
 
 void ReplayPlayer::SavingSettings(SettingsRecord& r) {
-    if (outcome_ != Outcome::Playing) return;
+    if (outcome_ != Outcome::Playing && outcome_ != Outcome::TakenOver) return;
     r.dsflgStar = saved_.dsflgStar;
     r.scrStars = saved_.scrStars;
     r.dsflgDots = saved_.dsflgDots;
@@ -390,13 +441,13 @@ void ReplayPlayer::SavingSettings(SettingsRecord& r) {
 }
 
 bool ReplayPlayer::SavingHighScores(StageSource source, HighScoreSet& out) {
-    if (outcome_ != Outcome::Playing) return false;
+    if (outcome_ != Outcome::Playing && outcome_ != Outcome::TakenOver) return false;
     out = saved_.scores[static_cast<int>(source)];
     return true;
 }
 
 void ReplayPlayer::End(Outcome o) {
-    if (outcome_ != Outcome::Playing) return;
+    if (outcome_ != Outcome::Playing && outcome_ != Outcome::TakenOver) return;
     outcome_ = o;
     Restore();
     if (onEnd) onEnd(*this);

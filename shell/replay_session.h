@@ -67,7 +67,8 @@ private:
 // when it ends.
 class ReplayPlayer : public GameTap {
 public:
-    enum class Outcome { Playing, Ok, Desync, Stopped };
+    // TakenOver: the player plays on from where the replay stood (TakeOver).
+    enum class Outcome { Playing, Ok, Desync, Stopped, TakenOver };
     explicit ReplayPlayer(Replay r) : r_(std::move(r)) {}
     ~ReplayPlayer() override;
     // Starts the game as recorded; call between frames, with this as the tap.
@@ -85,6 +86,21 @@ public:
     const std::vector<std::string>& differingScripts() const { return differing_; }
     // Ends the playback now (the player's Reset, the program's end).
     void Stop() { End(Outcome::Stopped); }
+    // The frames the recording lasts: its footer's count, or up to its last
+    // line when it was cut short.
+    int32_t length() const { return r_.hasFooter ? r_.lastFrame : lastLineFrame_; }
+    // Goes on from the top of frame `frame`, the game having been put back as
+    // it stood there (a saved state of this replay): the recorded input,
+    // commands, answers and star settings from that frame on. A playback
+    // that had ended plays again. Call between frames, after Begin.
+    void PlaceAt(int32_t frame);
+    // Stops giving the recorded input: from this frame on the player plays
+    // the game on, with the replay's difficulty and shot mode, as a practice
+    // game (onTakeOver marks it so). The player's own settings and high
+    // scores are still the ones saved, and come back with Stop or the end
+    // of the program.
+    void TakeOver();
+    std::function<void(ReplayPlayer&)> onTakeOver;
 
     bool FrameStart() override;
     void Direction(kv::Direction& d) override;
@@ -98,6 +114,7 @@ public:
 
 private:
     void End(Outcome o);
+    void UseRecordedSettings();
     void Deliver(int32_t before);
     void Restore();
     Replay r_;

@@ -68,6 +68,23 @@ void HeadlessPlatform::BeginFrame() {
 
 void HeadlessPlatform::EndFrame() { ++frame_; }
 
+void HeadlessPlatform::SeekFrame(int frame) {
+    frame_ = frame;
+    now_ = static_cast<uint32_t>(frame) * 51u;
+    for (bool& k : keys_) k = false;
+    answers_.clear();
+    keyCursor_ = menuCursor_ = input_.size();
+    for (size_t i = 0; i < input_.size(); ++i) {
+        const InputEvent& e = input_[i];
+        if (e.frame >= frame) {
+            if (keyCursor_ == input_.size()) keyCursor_ = menuCursor_ = i;
+            if (e.type == InputEvent::Answer) answers_.push_back(e.answer);
+        } else if (e.type == InputEvent::Press || e.type == InputEvent::Release) {
+            keys_[static_cast<int>(e.key)] = e.type == InputEvent::Press;
+        }
+    }
+}
+
 void HeadlessPlatform::Present() {
     // A paused game shows the frame again; each showing counts as a frame,
     // so an input script can unpause it.
@@ -116,8 +133,8 @@ void HeadlessPlatform::PlaySound(int id, const uint8_t*, size_t size) {
     if (onEvent) onEvent("{\"ev\":\"effect\",\"n\":" + std::to_string(id) + "}");
 }
 
-MusicResult HeadlessPlatform::StartMusic(const std::string& path) {
-    Record("play " + path);
+MusicResult HeadlessPlatform::StartMusic(const std::string& path, uint32_t fromMs) {
+    Record(fromMs == 0 ? "play " + path : "play " + path + " from " + std::to_string(fromMs));
     // Whatever it answers, a busy port aside, the tune counts as playing (as
     // the game counts it), so the next stop names it.
     if (musicResult != MusicResult::PortBusy) {

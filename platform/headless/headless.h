@@ -23,6 +23,10 @@ public:
     // Ends the current frame (call after each RunFrame).
     void EndFrame();
     int Frame() const { return frame_; }
+    // Goes on from the top of `frame` (a saved state put back): the keys as
+    // the input's events before it left them, its menu commands and answers
+    // taken as given, the clock at that frame's time (51 ms a frame).
+    void SeekFrame(int frame);
     // Runs the shut-down path once this many frames have been shown (0 = never).
     void SetFrameLimit(int n) { limit_ = n; }
     void PressKey(Key k, bool down) { keys_[static_cast<int>(k)] = down; }
@@ -38,8 +42,9 @@ public:
     struct BoxCall { int frame; std::string text; BoxKind kind; std::string title; Answer answer; };
     std::vector<SoundCall> sounds;
     // Every sequencer call, in order, in the words of the sequencer's text
-    // commands: "open sequencer", "play PATH", "stop PATH" (the tune that was
-    // playing; "stop " alone when none was), "close sequencer".
+    // commands: "open sequencer", "play PATH", "play PATH from MS" (a tune
+    // started MS milliseconds in), "stop PATH" (the tune that was playing;
+    // "stop " alone when none was), "close sequencer".
     std::vector<std::string> mci;
     std::vector<BoxCall> boxes;
     std::vector<std::string> captions;
@@ -70,7 +75,7 @@ public:
     void PlaySound(int id, const uint8_t* wave, size_t size) override;
     void OpenSequencer() override { Record("open sequencer"); }
     void CloseSequencer() override { Record("close sequencer"); }
-    MusicResult StartMusic(const std::string& path) override;
+    MusicResult StartMusic(const std::string& path, uint32_t fromMs) override;
     void StopMusic() override;
     void HelpOpen() override { ++helpOpens; }
     void HelpClose() override { ++helpCloses; }

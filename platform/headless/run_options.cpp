@@ -33,6 +33,7 @@ void Usage() {
                  "                   [--keep-settings] [--record FILE] [--replay FILE] [--checksum-every N]\n"
                  "                   [--stage N] [--export-sounds DIR] [--export-pictures DIR]\n"
                  "                   [--stages DIR] [--play-stage FILE]\n"
+                 "                   [--save-state FRAME:FILE]... [--load-state FILE]\n"
                  "       korvane-sim --check FILE...\n");
 }
 
@@ -49,6 +50,7 @@ int SetOption(const std::string& a, const char* v, RunOptions& o) {
     else if (a == "--play-stage") o.playStage = v;
     else if (a == "--record") o.recordPath = v;
     else if (a == "--replay") o.replayPath = v;
+    else if (a == "--load-state") o.loadState = v;
     else if (a == "--checksum-every") { if (!ParseInt(v, 1, 1000000000LL, o.sumEvery)) return Fail("bad --checksum-every value: " + std::string(v)); }
     else if (a == "--seed") { if (!ParseInt(v, 0, 0x7fffffffffffffffLL, o.seed)) return Fail("bad --seed value: " + std::string(v)); }
     else if (a == "--stage") { if (!ParseInt(v, 1, 6, o.stage)) return Fail("bad --stage value (1 to 6): " + std::string(v)); }
@@ -56,13 +58,15 @@ int SetOption(const std::string& a, const char* v, RunOptions& o) {
         if (!ParseInt(v, 0, 1000000000LL, o.frames)) return Fail("bad --frames value: " + std::string(v));
         o.framesGiven = true;
     } else {
+        // --shot and --save-state: FRAME:FILE
+        const bool shot = a == "--shot";
         std::string s = v;
         size_t c = s.find(':');
         RunOptions::Shot sh;
         if (c == std::string::npos || c + 1 >= s.size() || !ParseInt(s.substr(0, c).c_str(), 0, 1000000000LL, sh.frame))
-            return Fail("bad --shot value (FRAME:FILE.png): " + s);
+            return Fail(shot ? "bad --shot value (FRAME:FILE.png): " + s : "bad --save-state value (FRAME:FILE): " + s);
         sh.path = s.substr(c + 1);
-        o.shots.push_back(sh);
+        (shot ? o.shots : o.saveStates).push_back(sh);
     }
     return kGoOn;
 }
@@ -70,7 +74,7 @@ int SetOption(const std::string& a, const char* v, RunOptions& o) {
 bool TakesValue(const std::string& a) {
     for (const char* name : {"--folder", "--input", "--trace", "--state", "--export-sounds", "--export-pictures", "--seed",
                              "--frames", "--shot", "--stage", "--stages", "--play-stage", "--record", "--replay",
-                             "--checksum-every"})
+                             "--checksum-every", "--save-state", "--load-state"})
         if (a == name) return true;
     return false;
 }
@@ -95,6 +99,8 @@ int ParseOptions(int argc, char** argv, RunOptions& o) {
     }
     if (!o.folder.empty() && o.folder.back() != '/') o.folder += '/';
     if (o.stage > 0 && !o.playStage.empty()) return Fail("--stage and --play-stage choose the stage both: use one");
+    // A recording starts with the game's Start, which a loaded state is past.
+    if (!o.loadState.empty() && !o.recordPath.empty()) return Fail("--load-state and --record cannot be used together");
     return kGoOn;
 }
 

@@ -16,6 +16,10 @@ struct RunOptions {
     bool god = false, autopilot = false, keepSettings = false;
     struct Shot { long long frame; std::string path; };
     std::vector<Shot> shots;
+    // --save-state FRAME:FILE (the state at the top of that frame) and
+    // --load-state FILE (the run goes on from the frame it was saved at).
+    std::vector<Shot> saveStates;
+    std::string loadState;
 };
 
 // What a step of the run returns when the run goes on; any other value is the

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "assets/embedded.h"
 #include "core/files.h"
 #include "core/frame_loop.h"
+#include "core/snapshot.h"
 #include "core/stage_source.h"
 #include "core/trace.h"
 #include "core/world.h"
@@ -151,9 +153,41 @@ struct ShotTaker {
     }
 };
 
+// The --save-state files, each written at the top of its frame (or the first
+// frame shown after it, when a pause showed frames without play); the first
+// that cannot be written is kept to be said at the end.
+struct StateSaver {
+    explicit StateSaver(const std::vector<RunOptions::Shot>& s) : saves(s), done(s.size(), false) {}
+    const std::vector<RunOptions::Shot>& saves;
+    std::vector<bool> done;
+    Snapshot state;
+    std::string failed, why;
+
+    void FrameTop(int frame) {
+        for (size_t i = 0; i < saves.size(); ++i) {
+            if (done[i] || saves[i].frame > frame) continue;
+            done[i] = true;
+            TakeSnapshot(state);
+            state.frame = frame;
+            std::string err;
+            if (!WriteSnapshotFile(saves[i].path, state, err) && failed.empty()) {
+                failed = saves[i].path;
+                why = err;
+            }
+        }
+    }
+    // The saves whose frame the run never reached.
+    std::string Missed() const {
+        for (size_t i = 0; i < saves.size(); ++i)
+            if (!done[i]) return saves[i].path + ": the run ended before frame " + std::to_string(saves[i].frame);
+        return "";
+    }
+};
+
 // The game from start-up to its shut-down, one frame at a time; `tw` is null
-// without --trace.
-void PlayFrames(HeadlessPlatform& plat, const RunOptions& o, SimReplay& replay, TraceWriter* tw) {
+// without --trace, `loaded` without --load-state.
+void PlayFrames(HeadlessPlatform& plat, const RunOptions& o, SimReplay& replay, TraceWriter* tw, const Snapshot* loaded,
+                StateSaver& saver) {
     // While recording, the held shield is the recording's (said in its header).
     const bool runnerGod = o.god && !replay.recorder;
     StartUp(static_cast<unsigned long long>(o.seed));
@@ -175,9 +209,16 @@ void PlayFrames(HeadlessPlatform& plat, const RunOptions& o, SimReplay& replay, 
         lastMode = world.GameMode;
     };
     if (replay.player) replay.player->Begin();
-    // No frame at all (a frame limit of 0 would mean none).
-    if (o.frames == 0 && (o.framesGiven || !replay.player)) ShutDown();
+    if (loaded) {
+        // The run goes on from the frame the state was saved at.
+        plat.SeekFrame(loaded->frame);
+        RestoreSnapshot(*loaded);
+        if (replay.player) replay.player->PlaceAt(loaded->frame);
+    }
+    // No frame at all (a frame limit of 0 would mean none; a loaded state may be past it).
+    if ((o.frames == 0 || (loaded && loaded->frame >= o.frames)) && (o.framesGiven || !replay.player)) ShutDown();
     while (!plat.Quitting()) {
+        saver.FrameTop(plat.Frame());
         plat.BeginFrame();
         if (o.autopilot && !replay.player) Autopilot(plat);
         if (tw && o.sumEvery > 0 && plat.Frame() % o.sumEvery == 0) {
@@ -199,7 +240,8 @@ void PlayFrames(HeadlessPlatform& plat, const RunOptions& o, SimReplay& replay, 
 }
 
 // The trace closed and the outputs asked for written; the first failure is the exit code.
-int FinishOutputs(const RunOptions& o, FILE* trace, const ShotTaker& shots, const SimReplay& replay) {
+int FinishOutputs(const RunOptions& o, FILE* trace, const ShotTaker& shots, const StateSaver& saver,
+                  const SimReplay& replay) {
     if (!o.statePath.empty()) {
         std::string json = WorldJson() + "\n";
         auto out = TheHost().OpenWrite(o.statePath);
@@ -213,6 +255,11 @@ int FinishOutputs(const RunOptions& o, FILE* trace, const ShotTaker& shots, cons
         if (!traceOk) return WriteFailed(o.tracePath, std::strerror(traceErr));
     }
     if (!shots.failed.empty()) return WriteFailed(shots.failed, shots.why);
+    if (!saver.failed.empty()) return WriteFailed(saver.failed, saver.why);
+    if (std::string missed = saver.Missed(); !missed.empty()) {
+        std::fprintf(stderr, "korvane-sim: %s\n", missed.c_str());
+        return 1;
+    }
     if (!replay.recordError.empty()) return WriteFailed(o.recordPath, replay.recordError);
     return kGoOn;
 }
@@ -244,6 +291,14 @@ int main(int argc, char** argv) {
         tracer = &tw;
         plat.onEvent = [&](const std::string& ev) { tw.Line(ev); };
     }
+    // A state that cannot be read stops the run before it starts.
+    std::unique_ptr<Snapshot> loaded;
+    if (!o.loadState.empty()) {
+        loaded = std::make_unique<Snapshot>();
+        std::string err;
+        if (!ReadSnapshotFile(o.loadState, *loaded, err)) return Fail(o.loadState + ": " + err);
+    }
+    StateSaver saver(o.saveStates);
     ShotTaker shots(o.shots);
     plat.onPresent = [&](int f) { shots.Present(f); };
 
@@ -258,9 +313,9 @@ int main(int argc, char** argv) {
     // A replay plays to its own end, up to --frames or the cap.
     plat.SetFrameLimit(static_cast<int>(replay.player && !o.framesGiven ? kReplayFrameCap : o.frames));
     auto wall0 = std::chrono::steady_clock::now();
-    PlayFrames(plat, o, replay, trace ? &tw : nullptr);
+    PlayFrames(plat, o, replay, trace ? &tw : nullptr, loaded.get(), saver);
     auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wall0).count();
-    if (int rc = FinishOutputs(o, trace, shots, replay); rc != kGoOn) return rc;
+    if (int rc = FinishOutputs(o, trace, shots, saver, replay); rc != kGoOn) return rc;
     double fps = wallMs > 0 ? plat.Frame() * 1000.0 / static_cast<double>(wallMs) : 0.0;
     std::printf("frames=%d game_ms=%u wall_ms=%lld fps=%.1f\n", plat.Frame(), plat.Ticks(), static_cast<long long>(wallMs), fps);
     SetTap(nullptr);

@@ -205,7 +205,7 @@ void QtPlatform::PlaySound(int id, const uint8_t* wave, size_t size) {
     if (audio_->open && wave && size) audio_->audio.PlayWave(wave, size);
 }
 
-MusicResult QtPlatform::StartMusic(const std::string& path) { return audio_->audio.StartMusic(path); }
+MusicResult QtPlatform::StartMusic(const std::string& path, uint32_t fromMs) { return audio_->audio.StartMusic(path, fromMs); }
 
 void QtPlatform::StopMusic() { audio_->audio.StopMusic(); }
 

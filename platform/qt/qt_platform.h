@@ -65,7 +65,7 @@ public:
     void PlaySound(int id, const uint8_t* wave, size_t size) override;
     void OpenSequencer() override {}
     void CloseSequencer() override { StopMusic(); }
-    MusicResult StartMusic(const std::string& path) override;
+    MusicResult StartMusic(const std::string& path, uint32_t fromMs) override;
     void StopMusic() override;
     void HelpOpen() override;
     void HelpClose() override;

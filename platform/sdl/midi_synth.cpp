@@ -104,6 +104,58 @@ bool IsMidiFile(const uint8_t* d, size_t size) {
     return true;
 }
 
+uint32_t MidiTickAt(const uint8_t* d, size_t size, uint32_t ms) {
+    if (!IsMidiFile(d, size) || ms == 0) return 0;
+    uint32_t division = BE(d + 12, 2);
+    if (division & 0x8000) {
+        // Time code: frames a second times ticks a frame.
+        uint32_t fps = 256 - (division >> 8), perFrame = division & 0xFF;
+        return static_cast<uint32_t>(uint64_t(ms) * fps * perFrame / 1000);
+    }
+    // Every tempo change of every track, by its absolute tick.
+    std::vector<std::pair<uint32_t, uint32_t>> tempos;   // tick, microseconds a beat
+    for (size_t p = 8 + BE(d + 4, 4); size - p >= 8; p += 8 + BE(d + p + 4, 4)) {
+        if (std::memcmp(d + p, "MTrk", 4) != 0) continue;
+        const uint8_t *q = d + p + 8, *end = q + BE(d + p + 4, 4);
+        uint32_t tick = 0, delta = 0, len = 0;
+        uint8_t running = 0;
+        while (q < end && VarLen(q, end, delta)) {
+            tick += delta;
+            uint8_t st = *q;
+            if (st == 0xFF) {
+                uint8_t type = q[1];
+                q += 2;
+                VarLen(q, end, len);
+                if (type == 0x51 && len == 3) tempos.emplace_back(tick, BE(q, 3));
+                if (type == 0x2F) break;
+                q += len;
+                running = 0;
+            } else if (st == 0xF0 || st == 0xF7) {
+                ++q;
+                VarLen(q, end, len);
+                q += len;
+                running = 0;
+            } else {
+                if (st & 0x80) running = *q++;
+                q += (running & 0xF0) == 0xC0 || (running & 0xF0) == 0xD0 ? 1 : 2;
+            }
+        }
+    }
+    std::stable_sort(tempos.begin(), tempos.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    // Walk the tempo map until the time is used up.
+    double left = ms * 1000.0;   // microseconds
+    uint32_t tick = 0, tempo = 500000;
+    for (const auto& [at, next] : tempos) {
+        double span = double(at - tick) * tempo / division;
+        if (span >= left) break;
+        left -= span;
+        tick = at;
+        tempo = next;
+    }
+    double ticks = tick + left * division / tempo;
+    return ticks >= 2147483647.0 ? 2147483647u : static_cast<uint32_t>(ticks);
+}
+
 MidiSynth::~MidiSynth() { Unload(); }
 
 void MidiSynth::Unload() {
@@ -144,7 +196,7 @@ bool MidiSynth::Load(const std::string& soundfontPath, double sampleRate) {
     return true;
 }
 
-bool MidiSynth::Play(const std::vector<uint8_t>& smf) {
+bool MidiSynth::Play(const std::vector<uint8_t>& smf, uint32_t fromMs) {
     Stop();
     if (!synth_) return false;
     // Every tune starts from the General MIDI defaults.
@@ -152,8 +204,12 @@ bool MidiSynth::Play(const std::vector<uint8_t>& smf) {
     fluid_synth_set_interp_method(synth_, -1, kInterpolation);
     player_ = new_fluid_player(synth_);
     if (!player_) return false;
+    // The place is taken before the tune plays: a player that is playing
+    // knows its length (and so lets itself be moved) only once it has
+    // rendered its first samples.
+    const int tick = static_cast<int>(MidiTickAt(smf.data(), smf.size(), fromMs));
     if (fluid_player_add_mem(player_, smf.data(), smf.size()) != FLUID_OK ||
-        fluid_player_play(player_) != FLUID_OK) {
+        (tick > 0 && fluid_player_seek(player_, tick) != FLUID_OK) || fluid_player_play(player_) != FLUID_OK) {
         delete_fluid_player(player_);
         player_ = nullptr;
         return false;

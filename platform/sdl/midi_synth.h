@@ -18,6 +18,10 @@ namespace kv {
 // track chunk and every event inside its chunk), so that no player ever
 // reads past them.
 bool IsMidiFile(const uint8_t* data, size_t size);
+// The tick of a well-formed Standard MIDI File (IsMidiFile) that is ms
+// milliseconds from its beginning, by its tempo changes (120 beats a minute
+// until the first).
+uint32_t MidiTickAt(const uint8_t* data, size_t size, uint32_t ms);
 
 class MidiSynth {
 public:
@@ -34,9 +38,10 @@ public:
     void Swap(MidiSynth& other) noexcept;
     // Frees the synthesizer and its soundfont.
     void Unload();
-    // Starts a Standard MIDI File from memory, from its beginning, in place of
-    // whatever played; false when there is no synthesizer or no player.
-    bool Play(const std::vector<uint8_t>& smf);
+    // Starts a Standard MIDI File from memory, fromMs milliseconds into it
+    // (0 its beginning), in place of whatever played; false when there is no
+    // synthesizer or no player. A place past its end is silence.
+    bool Play(const std::vector<uint8_t>& smf, uint32_t fromMs = 0);
     // Silences the music at once.
     void Stop();
     // True from Play until the player has passed the end of the file.

@@ -171,7 +171,7 @@ void SdlAudio::PlayWave(const uint8_t* wave, size_t size) {
     voicePos_ = 0;
 }
 
-MusicResult SdlAudio::StartMusic(const std::string& path) {
+MusicResult SdlAudio::StartMusic(const std::string& path, uint32_t fromMs) {
     // departs: no-audio-port-busy
     if (!ready_) return MusicResult::PortBusy;   // no output at all: nothing can play
     std::vector<uint8_t> smf;
@@ -185,7 +185,7 @@ MusicResult SdlAudio::StartMusic(const std::string& path) {
         midi_.Stop();
         return MusicResult::CannotLoadSynth;
     }
-    if (!midi_.Play(smf)) return MusicResult::InvalidFile;
+    if (!midi_.Play(smf, fromMs)) return MusicResult::InvalidFile;
     playing_ = path;
     return MusicResult::Playing;
 }

@@ -42,9 +42,10 @@ public:
     // decoded once and kept by its address.
     void PlayWave(const uint8_t* wave, size_t size);
 
-    // Starts a Standard MIDI File from its beginning, in place of the tune
-    // playing; PortBusy when there is no device. Returns at once.
-    MusicResult StartMusic(const std::string& path);
+    // Starts a Standard MIDI File fromMs milliseconds into it (0 its
+    // beginning), in place of the tune playing; PortBusy when there is no
+    // device. Returns at once.
+    MusicResult StartMusic(const std::string& path, uint32_t fromMs = 0);
     // Silences the tune playing, if one is. Returns at once.
     void StopMusic();
 

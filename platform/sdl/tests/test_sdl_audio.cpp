@@ -94,6 +94,64 @@ TEST(MidiFile, TheCheckerRefusesAnythingAPlayerCouldOverrun) {
     for (size_t cut = 0; cut < good.size(); cut += 97) EXPECT_FALSE(IsMidiFile(good.data(), cut)) << cut;
 }
 
+// A Standard MIDI File of one track at `division` ticks a beat: the events
+// given (delta, bytes...) and its end.
+std::vector<uint8_t> Smf(uint16_t division, const std::vector<uint8_t>& events) {
+    std::vector<uint8_t> f = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, uint8_t(division >> 8), uint8_t(division),
+                              'M', 'T', 'r', 'k'};
+    std::vector<uint8_t> t = events;
+    t.insert(t.end(), {0, 0xFF, 0x2F, 0});
+    for (int shift : {24, 16, 8, 0}) f.push_back(uint8_t(t.size() >> shift));
+    f.insert(f.end(), t.begin(), t.end());
+    return f;
+}
+
+TEST(MidiFile, APlaceInMillisecondsFollowsTheTempoChanges) {
+    // 96 ticks a beat; 120 a minute (half a second a beat) from the start,
+    // 240 from tick 192 (one second in): the delta 192 is 0x81 0x40.
+    const std::vector<uint8_t> changing =
+        Smf(96, {0, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20, 0x81, 0x40, 0xFF, 0x51, 3, 0x03, 0xD0, 0x90});
+    const std::vector<uint8_t> none = Smf(96, {0, 0x90, 60, 100, 96, 0x80, 60, 0});
+    // Time code: 25 frames a second of 40 ticks, 1000 ticks a second.
+    std::vector<uint8_t> smpte = none;
+    smpte[12] = 0xE7;
+    smpte[13] = 40;
+    struct Case {
+        const char* what;
+        const std::vector<uint8_t>& smf;
+        uint32_t ms, tick;
+    } cases[] = {
+        {"the beginning", changing, 0, 0},
+        {"before the change", changing, 500, 96},
+        {"at the change", changing, 1000, 192},
+        {"after it, twice as fast", changing, 1500, 384},
+        {"no tempo given: 120 a minute", none, 1000, 192},
+        {"time code", smpte, 1500, 1500},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MidiTickAt(c.smf.data(), c.smf.size(), c.ms), c.tick) << c.what;
+    EXPECT_EQ(MidiTickAt(none.data(), 10, 1000), 0u) << "not a whole file";
+}
+
+TEST(SdlAudio, ATuneStartedAtAPlaceGoesOnFromThere) {
+    // Twenty beats of a held note at 120 a minute: ten seconds of sound.
+    std::vector<uint8_t> events;
+    for (int i = 0; i < 20; ++i) events.insert(events.end(), {0, 0x90, 60, 100, 96, 0x80, 60, 0});
+    TempFile tune("beats.mid", Smf(96, events));
+    SdlAudio a;
+    ASSERT_TRUE(a.OpenOffline(KORVANE_DEFAULT_SOUNDFONT, kRate));
+    ASSERT_EQ(a.StartMusic(tune.path(), 8000), MusicResult::Playing);
+    EXPECT_GT(Rms(a, 1.0), kAudible) << "two seconds are left";
+    Rms(a, 2.5);
+    EXPECT_LT(Rms(a, 0.5), kSilent) << "the tune went on past its end: it started from its beginning";
+    // Past its end: it counts as started, and is silent.
+    ASSERT_EQ(a.StartMusic(tune.path(), 60000), MusicResult::Playing);
+    EXPECT_LT(Rms(a, 1.0), kSilent);
+    // From the beginning it sounds on for the whole ten seconds.
+    ASSERT_EQ(a.StartMusic(tune.path(), 0), MusicResult::Playing);
+    Rms(a, 5.0);
+    EXPECT_GT(Rms(a, 1.0), kAudible);
+}
+
 TEST(SdlAudio, DeviceOpensUnderTheDummyDriverAndPlays) {
     ASSERT_STREQ(SDL_getenv("SDL_AUDIODRIVER"), "dummy");
     SdlAudio a;

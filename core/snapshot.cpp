@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/snapshot.h"
+
+#include "audio/audio.h"
+#include "platform/platform.h"
+
+namespace kv {
+namespace {
+
+constexpr int kFiles = ProgramState::Files::kMaxFiles;
+
+} // namespace
+
+void TakeSnapshot(Snapshot& into) {
+    into.world = world;
+    into.rnd = programState.rnd;
+    for (int i = 0; i < kGameMenuItemCount; ++i) {
+        const MenuItem& m = MenuOf(kGameMenuItems[i]);
+        into.menus[i] = {m.checked, m.enabled};
+    }
+    for (int i = 0; i <= kFiles; ++i) into.files[i] = programState.files.open[i];
+    into.scoreLine = scoreLine;   // copied into the texts' own room
+    const ProgramState::Music& music = programState.music;
+    into.musicFile = music.file;
+    into.musicMs = music.file.empty() ? 0 : Plat().Ticks() - music.startedAt;
+}
+
+void RestoreSnapshot(const Snapshot& from, MusicOnRestore music) {
+    // The frame counter of the caption and the copy of the sound switch
+    // follow the player's switches, not the state.
+    const int16_t fps = world.FpsFrames, sound = world.SoundOn;
+    world = from.world;
+    world.FpsFrames = fps;
+    world.SoundOn = sound;
+    programState.rnd = from.rnd;
+    for (int i = 0; i < kGameMenuItemCount; ++i) {
+        MenuItem& m = MenuOf(kGameMenuItems[i]);
+        m.checked = from.menus[i].checked;
+        m.enabled = from.menus[i].enabled;
+    }
+    for (int i = 0; i <= kFiles; ++i) programState.files.open[i] = from.files[i];
+    scoreLine = from.scoreLine;
+    ProgramState::Music& m = programState.music;
+    m.file = from.musicFile;
+    m.startedAt = Plat().Ticks() - from.musicMs;
+    if (music == MusicOnRestore::Follow) FollowMusic();
+}
+
+void FollowMusic() {
+    Platform& p = Plat();
+    ProgramState::Music& m = programState.music;
+    if (m.file.empty() || !Checked(Mnu::Music)) {
+        // Switched off since: nothing plays until the next tune is due.
+        p.StopMusic();
+        m.file.clear();
+        return;
+    }
+    if (p.StartMusic(m.file, p.Ticks() - m.startedAt) == MusicResult::PortBusy) m.file.clear();
+}
+
+} // namespace kv
