@@ -86,6 +86,15 @@ struct ProgramState {
         bool operator==(const ShipInput&) const = default;
     } shipInput;
 
+    // A frame run again (a rewind shows the frame before by running it once
+    // more from the state before it): the input it was first run with, in
+    // place of the keyboard's and the joystick's, while on.
+    struct InputAgain {
+        bool on = false;
+        ShipInput input;
+        bool operator==(const InputAgain&) const = default;
+    } inputAgain;
+
     // A practice game: started from a chosen stage, lap and shield, it
     // raises no high score and is recorded apart. Ends at the title.
     struct Practice {

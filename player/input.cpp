@@ -65,6 +65,7 @@ Buttons DeviceButtons() {
 
 Direction ReadDirection() {
     Direction d = DeviceDirection();
+    if (const ProgramState::InputAgain& again = programState.inputAgain; again.on) d = {again.input.dx, again.input.dy};
     // The logical input, as a replay records it (or gives it back).
     if (GameTap* t = Tap()) t->Direction(d);
     programState.shipInput.dx = d.dx;
@@ -74,6 +75,7 @@ Direction ReadDirection() {
 
 Buttons ReadButtons() {
     Buttons b = DeviceButtons();
+    if (const ProgramState::InputAgain& again = programState.inputAgain; again.on) b = {again.input.b1, again.input.b2};
     if (GameTap* t = Tap()) t->Buttons(b);
     programState.shipInput.b1 = b.Button1;
     programState.shipInput.b2 = b.Button2;

@@ -47,6 +47,8 @@ public:
     // Slow motion and fast forward: the frame loop's wait at this pace.
     Pace FramePace() const { return pace_; }
     void SetFramePace(Pace p) { pace_ = p; }
+    // While on, sound effects are not played (frames run again by a rewind).
+    void HoldEffects(bool on) { effectsHeld_ = on; }
 
     // --- Platform ---
     uint32_t Ticks() override;
@@ -97,6 +99,7 @@ private:
     bool quitting_ = false;
     int musicVolume_ = 100, effectsVolume_ = 100;
     Pace pace_ = Pace::Normal;
+    bool effectsHeld_ = false;
     bool keys_[static_cast<int>(Key::Count)] = {};
     int placedX_ = -100000, placedY_ = -100000;   // where Place() put the window
     QPoint wanted_{116, 120};

@@ -35,7 +35,11 @@ public:
     // True when no game is being played, or the player agrees to end it for
     // a replay (a Yes/No box, No the default).
     bool GameMayEnd();
-    bool Playing() const { return player_ != nullptr; }
+    // A replay is being played (not one taken over: that is a practice game).
+    bool Playing() const { return player_ != nullptr && player_->outcome() == ReplayPlayer::Outcome::Playing; }
+    // The game being recorded ends its replay here (a state loaded or a
+    // rewind: a replay cannot hold a jump in time).
+    void StopRecording() { recorder_.Stop(); }
     const std::string& Folder() const { return folder_; }
 
 public slots:
