@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <cstdio>
+#include <utility>
 
 #include "core/game_texts.h"
 #include "core/world.h"
@@ -33,7 +34,7 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
     setFocusPolicy(Qt::StrongFocus);
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    playfield_ = new PlayfieldView(shown_, client);
+    playfield_ = new PlayfieldView(Ksmap, client);
     row_ = new ScoreRow(client);
     menus_ = new MenuBarView(*this, platform_);
     connect(menus_, &MenuBarView::commandRun, this, &MainWindow::SyncMenus);
@@ -76,8 +77,17 @@ void MainWindow::ShowAt(QPoint p) {
 }
 
 void MainWindow::Present() {
-    DrawOverlays(shown_, Ksmap, overlays_ ? overlays_() : OverlayChoice{});
-    playfield_->Capture();
+    const OverlayChoice over = overlays_ ? overlays_() : OverlayChoice{};
+    if (over.Any()) {
+        // Shown over a copy of the frame: the playfield itself is the same
+        // again once it has been taken (the pixels swapped, not copied back).
+        DrawOverlays(overlaid_, Ksmap, over);
+        std::swap(Ksmap.px, overlaid_.px);
+        playfield_->Capture();
+        std::swap(Ksmap.px, overlaid_.px);
+    } else {
+        playfield_->Capture();
+    }
     row_->Present(scoreLine);
     emit presented();
 }

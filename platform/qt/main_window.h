@@ -82,7 +82,7 @@ private:
     WindowLayout* layout_ = nullptr;
     std::string caption_;
     KeyMap keys_;
-    Surface shown_;   // the frame as shown: the playfield with the overlays over it
+    Surface overlaid_;   // the frame with the overlays over it, while they are shown
     std::function<OverlayChoice()> overlays_;
 };
 
