@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "core/rnd.h"
 #include "core/world_fields.h"
@@ -93,40 +95,71 @@ std::string WorldFieldLines(World& source) {
     return out;
 }
 
-bool SetWorldField(World& target, std::string_view name, std::string_view value) {
+bool SetWorldFields(World& target, const std::vector<std::pair<std::string_view, std::string_view>>& fields,
+                    std::string_view* bad) {
+    // By name, the last of a name given twice; one walk of the World sets them all.
+    std::unordered_map<std::string_view, size_t> byName;
+    for (size_t i = 0; i < fields.size(); ++i) byName[fields[i].first] = i;
     struct Setter {
-        std::string_view name, value;
-        bool found = false, ok = false;
-        bool Match(const FieldPlace& p) {
-            if (found) return false;
-            if (PlaceName(p) != name) return false;
-            found = true;
-            return true;
+        const std::unordered_map<std::string_view, size_t>& byName;
+        const std::vector<std::pair<std::string_view, std::string_view>>& fields;
+        std::vector<bool> matched = std::vector<bool>(fields.size(), false);
+        size_t wrong = fields.size();   // the first whose value does not fit
+        const std::string_view* Value(const FieldPlace& p, size_t& at) {
+            auto it = byName.find(PlaceName(p));
+            if (it == byName.end()) return nullptr;
+            at = it->second;
+            matched[at] = true;
+            return &fields[at].second;
         }
-        void operator()(const FieldPlace& p, int16_t& v) { if (Match(p)) ok = ParseNumber(value, v); }
-        void operator()(const FieldPlace& p, int32_t& v) { if (Match(p)) ok = ParseNumber(value, v); }
+        void Fits(bool ok, size_t at) {
+            if (!ok && wrong == fields.size()) wrong = at;
+        }
+        void operator()(const FieldPlace& p, int16_t& v) {
+            size_t at;
+            if (auto* x = Value(p, at)) Fits(ParseNumber(*x, v), at);
+        }
+        void operator()(const FieldPlace& p, int32_t& v) {
+            size_t at;
+            if (auto* x = Value(p, at)) Fits(ParseNumber(*x, v), at);
+        }
         void operator()(const FieldPlace& p, float& v) {
-            if (!Match(p)) return;
+            size_t at;
+            const std::string_view* x = Value(p, at);
+            if (!x) return;
             uint32_t bits = 0;
-            ok = value.size() > 1 && value[0] == 'f' && ParseNumber(value.substr(1), bits);
+            bool ok = x->size() > 1 && (*x)[0] == 'f' && ParseNumber(x->substr(1), bits);
             if (ok) std::memcpy(&v, &bits, 4);
+            Fits(ok, at);
         }
         void operator()(const FieldPlace& p, char (&t)[kScriptLineMax + 1]) {
-            if (!Match(p)) return;
-            if (value.size() % 2 || value.size() / 2 > kScriptLineMax) return;
+            size_t at;
+            if (const std::string_view* x = Value(p, at)) Fits(SetText(*x, t), at);
+        }
+        static bool SetText(std::string_view value, char (&t)[kScriptLineMax + 1]) {
+            if (value.size() % 2 || value.size() / 2 > kScriptLineMax) return false;
             char buf[kScriptLineMax + 1] = {0};
             for (size_t i = 0; i < value.size(); i += 2) {
                 uint8_t b = 0;
                 auto r = std::from_chars(value.data() + i, value.data() + i + 2, b, 16);
-                if (r.ec != std::errc() || r.ptr != value.data() + i + 2 || b == 0) return;
+                if (r.ec != std::errc() || r.ptr != value.data() + i + 2 || b == 0) return false;
                 buf[i / 2] = static_cast<char>(b);
             }
             std::memcpy(t, buf, sizeof buf);
-            ok = true;
+            return true;
         }
-    } s{name, value};
+    } s{byName, fields};
     VisitWorld(target, s);
-    return s.found && s.ok;
+    size_t fault = s.wrong;
+    for (size_t i = 0; i < fields.size() && fault == fields.size(); ++i)
+        if (!s.matched[i] && byName[fields[i].first] == i) fault = i;   // unknown
+    if (fault == fields.size()) return true;
+    if (bad) *bad = fields[fault].first;
+    return false;
+}
+
+bool SetWorldField(World& target, std::string_view name, std::string_view value) {
+    return SetWorldFields(target, {{name, value}}, nullptr);
 }
 
 } // namespace kv

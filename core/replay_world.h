@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -20,5 +22,10 @@ std::string WorldFieldLines(struct World& w);
 // Puts one field written by WorldFieldLines into w; false when the name is
 // unknown or the value does not fit the field.
 bool SetWorldField(struct World& w, std::string_view name, std::string_view value);
+// Many of them in one walk of the World (a saved state's thousands); false
+// when a name is unknown or a value does not fit, with that name in *bad
+// when bad is given. The fields before it may have been set.
+bool SetWorldFields(struct World& w, const std::vector<std::pair<std::string_view, std::string_view>>& fields,
+                    std::string_view* bad);
 
 } // namespace kv

@@ -5,11 +5,6 @@
 #include "platform/platform.h"
 
 namespace kv {
-namespace {
-
-constexpr int kFiles = ProgramState::Files::kMaxFiles;
-
-} // namespace
 
 void TakeSnapshot(Snapshot& into) {
     into.world = world;
@@ -18,7 +13,7 @@ void TakeSnapshot(Snapshot& into) {
         const MenuItem& m = MenuOf(kGameMenuItems[i]);
         into.menus[i] = {m.checked, m.enabled};
     }
-    for (int i = 0; i <= kFiles; ++i) into.files[i] = programState.files.open[i];
+    for (int i = 0; i <= ProgramState::Files::kMaxFiles; ++i) into.files[i].CopyPlace(programState.files.open[i]);
     into.scoreLine = scoreLine;   // copied into the texts' own room
     const ProgramState::Music& music = programState.music;
     into.musicFile = music.file;
@@ -38,7 +33,8 @@ void RestoreSnapshot(const Snapshot& from, MusicOnRestore music) {
         m.checked = from.menus[i].checked;
         m.enabled = from.menus[i].enabled;
     }
-    for (int i = 0; i <= kFiles; ++i) programState.files.open[i] = from.files[i];
+    // Read on from the state's place: the file is opened again at the next read.
+    for (int i = 0; i <= ProgramState::Files::kMaxFiles; ++i) programState.files.open[i].CopyPlace(from.files[i]);
     scoreLine = from.scoreLine;
     ProgramState::Music& m = programState.music;
     m.file = from.musicFile;

@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "core/replay_world.h"
 #include "core/snapshot.h"
@@ -126,7 +127,6 @@ bool ReadRecord(const Words& l, Snapshot& s) {
             if (l.w[1] == t.name) return Unhex(l.w[2], s.scoreLine.*t.text);
         return false;
     }
-    if (kind == "world" && l.n == 3) return SetWorldField(s.world, l.w[1], l.w[2]);
     return false;
 }
 
@@ -198,16 +198,24 @@ bool ParseSnapshot(const std::string& text, Snapshot& into, std::string& error) 
         return false;
     }
     Snapshot s;
-    s.world = World{};
+    // The World's fields are set in one walk of it once all are read.
+    std::vector<std::pair<std::string_view, std::string_view>> fields;
     int lineNo = 1;
     for (size_t pos = t.find('\n') + 1; pos <= sumAt;) {
         ++lineNo;
         size_t nl = t.find('\n', pos);
-        if (!ReadRecord(Words(t.substr(pos, nl - pos)), s)) {
+        const Words l(t.substr(pos, nl - pos));
+        if (l.w[0] == "world" && l.n == 3) fields.emplace_back(l.w[1], l.w[2]);
+        else if (!ReadRecord(l, s)) {
             error = "is damaged (line " + std::to_string(lineNo) + " is not a record of a state)";
             return false;
         }
         pos = nl + 1;
+    }
+    std::string_view bad;
+    if (!SetWorldFields(s.world, fields, &bad)) {
+        error = "is damaged (the field " + std::string(bad) + " is not one of the game's, or its value does not fit it)";
+        return false;
     }
     into = s;
     return true;

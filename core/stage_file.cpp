@@ -26,6 +26,14 @@ void StageFile::Resume(const std::string& path, uint64_t place, bool inLongLine)
     inLongLine_ = inLongLine;
 }
 
+void StageFile::CopyPlace(const StageFile& from) {
+    open_ = from.open_;
+    path_ = from.path_;
+    place_ = from.place_;
+    inLongLine_ = from.inLongLine_;
+    handle_.reset();
+}
+
 HostFile* StageFile::AtPlace() {
     if (!open_) return nullptr;
     if (!handle_ || handle_->at != place_) handle_ = Reopened();

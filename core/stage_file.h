@@ -22,6 +22,10 @@ public:
     // Open at a place of the path without touching the file: the first read
     // opens it and moves on to the place (a saved state read back).
     void Resume(const std::string& path, uint64_t place, bool inLongLine);
+    // The same file at the same place as `from`, without its handle (the
+    // first read opens the file again): a saved state holds no open file.
+    // Allocates nothing once the path has had room for from's.
+    void CopyPlace(const StageFile& from);
     bool IsOpen() const { return open_; }
     // The next byte (0..255), or -1 at the end, when closed, or when the file
     // can no longer be opened again for a copy.

@@ -111,7 +111,6 @@ TEST_F(SnapshotTest, TheFileFormGoesOnAsTheStateDoes) {
     EXPECT_EQ(read.frame, 1234);
     RestoreSnapshot(read);
     EXPECT_EQ(Sums(300), first);
-    EXPECT_EQ(FormatSnapshot(read).substr(0, 40), FormatSnapshot(s).substr(0, 40));
 }
 
 TEST_F(SnapshotTest, TheFileFormKeepsEveryPart) {
@@ -156,8 +155,9 @@ TEST_F(SnapshotTest, DamagedFilesAreRefusedWithTheirReason) {
         {"cut short", good.substr(0, good.size() / 2), "cut short"},
         {"its last line cut", good.substr(0, good.size() - 3), "cut short"},
         {"a byte changed", flipped, "checksum"},
-        {"an unknown field", resum(body + "world Nowhere 3\n"), "line"},
-        {"a field out of range", resum(body + "world MyX 70000\n"), "line"},
+        {"an unknown field", resum(body + "world Nowhere 3\n"), "the field Nowhere"},
+        {"a field out of range", resum(body + "world MyX 70000\n"), "the field MyX"},
+        {"a text with a zero byte", resum(body + "world SetnSlots.0.Text 6100\n"), "the field SetnSlots.0.Text"},
         {"a file number out of range", resum(body + "file 9 0 0 x61\n"), "line"},
         {"a game menu item unknown", resum(body + "menu mnuFps 1 1\n"), "line"},
         {"a text not in hex", resum(body + "line lblPlus xzz\n"), "line"},

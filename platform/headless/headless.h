@@ -60,7 +60,16 @@ public:
 
     // --- Platform ---
     uint32_t Ticks() override { return now_; }
-    void WaitUntil(uint32_t deadline) override { if (deadline > now_) now_ = deadline; }
+    // The clock moves on by `pace` times the wait (the frame's pacing: slow
+    // motion above 1, fast forward below, 0 as fast as possible).
+    void WaitUntil(uint32_t deadline) override {
+        if (deadline > now_) now_ += static_cast<uint32_t>((deadline - now_) * pace);
+    }
+    // A paused game's wait for events moves it on whatever the pace, 10 ms at a time.
+    void WaitForEvents(uint32_t deadline) override {
+        if (deadline > now_) now_ = deadline - now_ > 10 ? now_ + 10 : deadline;
+    }
+    double pace = 1.0;
     void DoEvents() override;
     bool Quitting() override { return quitting_; }
     void SetCaption(const std::string& text) override { if (recordCalls) captions.push_back(text); }

@@ -33,7 +33,7 @@ void Usage() {
                  "                   [--keep-settings] [--record FILE] [--replay FILE] [--checksum-every N]\n"
                  "                   [--stage N] [--export-sounds DIR] [--export-pictures DIR]\n"
                  "                   [--stages DIR] [--play-stage FILE]\n"
-                 "                   [--save-state FRAME:FILE]... [--load-state FILE]\n"
+                 "                   [--save-state FRAME:FILE]... [--load-state FILE] [--pace F]\n"
                  "       korvane-sim --check FILE...\n");
 }
 
@@ -51,6 +51,12 @@ int SetOption(const std::string& a, const char* v, RunOptions& o) {
     else if (a == "--record") o.recordPath = v;
     else if (a == "--replay") o.replayPath = v;
     else if (a == "--load-state") o.loadState = v;
+    else if (a == "--pace") {
+        char* end = nullptr;
+        errno = 0;
+        o.pace = std::strtod(v, &end);
+        if (errno || end == v || *end || !(o.pace >= 0 && o.pace <= 16)) return Fail("bad --pace value (0 to 16): " + std::string(v));
+    }
     else if (a == "--checksum-every") { if (!ParseInt(v, 1, 1000000000LL, o.sumEvery)) return Fail("bad --checksum-every value: " + std::string(v)); }
     else if (a == "--seed") { if (!ParseInt(v, 0, 0x7fffffffffffffffLL, o.seed)) return Fail("bad --seed value: " + std::string(v)); }
     else if (a == "--stage") { if (!ParseInt(v, 1, 6, o.stage)) return Fail("bad --stage value (1 to 6): " + std::string(v)); }
@@ -74,7 +80,7 @@ int SetOption(const std::string& a, const char* v, RunOptions& o) {
 bool TakesValue(const std::string& a) {
     for (const char* name : {"--folder", "--input", "--trace", "--state", "--export-sounds", "--export-pictures", "--seed",
                              "--frames", "--shot", "--stage", "--stages", "--play-stage", "--record", "--replay",
-                             "--checksum-every", "--save-state", "--load-state"})
+                             "--checksum-every", "--save-state", "--load-state", "--pace"})
         if (a == name) return true;
     return false;
 }

@@ -12,6 +12,7 @@ struct RunOptions {
     std::string stagesDir, playStage;
     std::string recordPath, replayPath;
     long long seed = 1, frames = 200, stage = 0, sumEvery = 0;
+    double pace = 1.0;   // --pace: how long a frame's wait lasts on the clock, in frames
     bool framesGiven = false;
     bool god = false, autopilot = false, keepSettings = false;
     struct Shot { long long frame; std::string path; };

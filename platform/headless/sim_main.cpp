@@ -276,6 +276,7 @@ int main(int argc, char** argv) {
 
     HeadlessPlatform plat(o.folder);
     plat.keepSettings = o.keepSettings;
+    plat.pace = o.pace;
     plat.recordCalls = false;
     std::vector<InputEvent> events;
     if (int rc = ReadInput(o.inputPath, events); rc != kGoOn) return rc;
