@@ -18,6 +18,7 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/practice_desktop.h"
+#include "platform/qt/replay_controls.h"
 #include "platform/qt/replay_desktop.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/splash_form.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
     // ｹﾞｰﾑ → 練習... and the practice kit (states, rewind, pace, overlays).
     kv::DesktopPractice practice(plat, replays);
     practice.AddMenuItems();
+    // Pause, frame step, fast forward, a slider and "take over" while a replay plays.
+    kv::ReplayControls replayControls(plat, replays, practice);
     if (!options.replay.empty())
         QTimer::singleShot(0, &replays, [&replays, file = QString::fromStdString(options.replay)] { replays.PlayFile(file); });
     plat.ShowWindow();

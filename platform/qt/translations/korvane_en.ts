@@ -515,6 +515,33 @@
     </message>
 </context>
 <context>
+    <name>kv::ReplayControls</name>
+    <message>
+        <source>リプレイ</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>コマ送り</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>ここから操作する</source>
+        <translation>Take over</translation>
+    </message>
+    <message>
+        <source>このフレームから練習として続けて遊びます</source>
+        <translation>Play on from this frame as a practice game</translation>
+    </message>
+    <message>
+        <source>速度 %1</source>
+        <translation>Speed %1</translation>
+    </message>
+</context>
+<context>
     <name>kv::SettingsForm</name>
     <message>
         <source>Korvane(仮)の設定</source>
