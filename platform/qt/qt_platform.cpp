@@ -181,6 +181,9 @@ void QtPlatform::DoEvents() {
         PadCommands c = joystick_.TakeCommands();
         if (c.pause) window_->Command(KeyAction::Pause);
         if (c.shotMode) window_->Command(KeyAction::ShotMode);
+        if (c.saveState) window_->Command(KeyAction::SaveState);
+        if (c.loadState) window_->Command(KeyAction::LoadState);
+        if (c.rewindHeld != padRewind_) emit window_->commandKey(KeyAction::Rewind, padRewind_ = c.rewindHeld);
     }
     window_->SyncMenus();
 }

@@ -100,6 +100,7 @@ private:
     int musicVolume_ = 100, effectsVolume_ = 100;
     Pace pace_ = Pace::Normal;
     bool effectsHeld_ = false;
+    bool padRewind_ = false;   // the pad's rewind button, held at the last look
     bool keys_[static_cast<int>(Key::Count)] = {};
     int placedX_ = -100000, placedY_ = -100000;   // where Place() put the window
     QPoint wanted_{116, 120};

@@ -48,7 +48,7 @@ bool GameController::Open(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return false;
     pad_ = SDL_GameControllerOpen(deviceIndex);
     // Held while plugged in: not a press.
-    startWas_ = backWas_ = true;
+    startWas_ = backWas_ = saveWas_ = loadWas_ = true;
     return pad_ != nullptr;
 }
 
@@ -83,10 +83,17 @@ PadCommands GameController::TakeCommands() {
     if (!pad_) return c;
     bool start = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_START) != 0;
     bool back = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_BACK) != 0;
+    bool save = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) != 0;
+    bool load = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_LEFTSTICK) != 0;
     c.pause = start && !startWas_;
     c.shotMode = back && !backWas_;
+    c.saveState = save && !saveWas_;
+    c.loadState = load && !loadWas_;
+    c.rewindHeld = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_LEFTSHOULDER) != 0;
     startWas_ = start;
     backWas_ = back;
+    saveWas_ = save;
+    loadWas_ = load;
     return c;
 }
 

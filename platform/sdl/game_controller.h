@@ -4,7 +4,9 @@
 // GameController API and handed to the game as joystick 1: the D-pad and the
 // left stick give the eight directions at the ends of the joystick range, A
 // and Y (and the right trigger) the wide fan, B and X (and the left trigger)
-// the narrow volley. Start and Back are commands, taken between frames.
+// the narrow volley. Start and Back are commands, taken between frames, and
+// so are practice's LB (rewind, held), RB (save state) and the left stick's
+// button (load state).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -23,8 +25,10 @@ PadDirection StickDirection(int x, int y);
 inline constexpr int kStickDeadZone = 8000;        // of 32767
 inline constexpr int kTriggerPressed = 16384;      // of 32767: half way down
 
-// Commands pressed since they were last taken.
-struct PadCommands { bool pause = false, shotMode = false; };
+// Commands pressed since they were last taken (Start, Back; for practice RB
+// saves the state and the left stick's button loads it), and whether LB,
+// practice's rewind, is held now.
+struct PadCommands { bool pause = false, shotMode = false, saveState = false, loadState = false, rewindHeld = false; };
 
 // Adds the mappings of a gamecontrollerdb.txt file (a missing file adds none)
 // and then those of SDL_GAMECONTROLLERCONFIG again, so the variable wins.
@@ -50,7 +54,7 @@ public:
 
 private:
     _SDL_GameController* pad_ = nullptr;
-    bool startWas_ = false, backWas_ = false;
+    bool startWas_ = false, backWas_ = false, saveWas_ = false, loadWas_ = false;
 };
 
 } // namespace kv

@@ -173,6 +173,31 @@ TEST_F(GameControllerTest, StartAndBackAreTakenOncePerPress) {
     EXPECT_TRUE(c.shotMode);
 }
 
+TEST_F(GameControllerTest, PracticesButtonsSaveAndLoadOncePerPressAndRewindWhileHeld) {
+    a.Plug();
+    Read();
+    joy.TakeCommands();   // nothing held since the pad came
+    struct Case { SDL_GameControllerButton button; bool save, load, rewind; };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true, false, false},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, false, true, false},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false, false, true},
+    };
+    for (const Case& k : cases) {
+        a.Button(k.button, true);
+        PadCommands c = joy.TakeCommands();
+        EXPECT_EQ(c.saveState, k.save) << k.button;
+        EXPECT_EQ(c.loadState, k.load) << k.button;
+        EXPECT_EQ(c.rewindHeld, k.rewind) << k.button;
+        c = joy.TakeCommands();   // still held: a press once, a hold for as long as it lasts
+        EXPECT_FALSE(c.saveState || c.loadState) << k.button;
+        EXPECT_EQ(c.rewindHeld, k.rewind) << k.button;
+        EXPECT_FALSE(c.pause || c.shotMode) << k.button;
+        a.Button(k.button, false);
+        EXPECT_FALSE(joy.TakeCommands().rewindHeld) << k.button;
+    }
+}
+
 TEST_F(GameControllerTest, TheNextPadTakesOverWhenOneIsPulled) {
     a.Plug();
     Read();
