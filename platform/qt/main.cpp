@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     kv::DesktopReplays replays(kv::DesktopReplays::DefaultFolder());
     replays.AddMenuItem(plat.Window());
     // ｹﾞｰﾑ → 練習... and the practice kit (states, rewind, pace, overlays).
-    kv::DesktopPractice practice(plat, replays);
+    kv::DesktopPractice practice(plat, replays, kv::DesktopPractice::DefaultStateFolder());
     practice.AddMenuItems();
     // Pause, frame step, fast forward, a slider and "take over" while a replay plays.
     kv::ReplayControls replayControls(plat, replays, practice);

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QStandardPaths>
+#include <cstdio>
 
 #include "core/menu.h"
 #include "core/program_state.h"
@@ -14,6 +16,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/replay_desktop.h"
 #include "platform/qt/score_row.h"
+#include "platform/host.h"
 
 namespace kv {
 namespace {
@@ -21,11 +24,20 @@ constexpr int kInputRing = RewindBuffer::kFrames + 1;
 int RingAt(int n) { return ((n % kInputRing) + kInputRing) % kInputRing; }
 } // namespace
 
-DesktopPractice::DesktopPractice(QtPlatform& platform, DesktopReplays& replays)
-    : platform_(platform), window_(platform.Window()), replays_(replays) {
+DesktopPractice::DesktopPractice(QtPlatform& platform, DesktopReplays& replays, std::string stateFolder)
+    : platform_(platform), window_(platform.Window()), replays_(replays), stateFolder_(std::move(stateFolder)) {
     window_.SetOverlays([this] { return Overlays(); });
     connect(&window_, &MainWindow::commandKey, this, &DesktopPractice::Key);
     connect(&window_, &MainWindow::presented, this, &DesktopPractice::Presented);
+}
+
+std::string DesktopPractice::DefaultStateFolder() {
+    // GenericDataLocation follows $XDG_DATA_HOME, else ~/.local/share.
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/korvane/states").toStdString();
+}
+
+std::string DesktopPractice::SlotFile(int slot) const {
+    return stateFolder_ + "/slot" + std::to_string(slot + 1) + ".kvs";
 }
 
 void DesktopPractice::AddMenuItems() {
@@ -115,6 +127,15 @@ void DesktopPractice::SaveState() {
     }
     TakeSnapshot(slots_[slot_]);
     filled_[slot_] = true;
+    // Kept for the next run too; the state in memory serves this one whatever happens to the file.
+    std::string why;
+    if (!stateFolder_.empty() &&
+        (!TheHost().MakeFolders(stateFolder_) || !WriteSnapshotFile(SlotFile(slot_), slots_[slot_], why))) {
+        if (why.empty()) why = TheHost().LastError();
+        std::fprintf(stderr, "korvane: the state could not be saved in %s: %s\n", SlotFile(slot_).c_str(), why.c_str());
+        Say(tr("スロット %1 に保存 (ファイルには保存できませんでした)").arg(slot_ + 1));
+        return;
+    }
     Say(tr("ステート保存: スロット %1").arg(slot_ + 1));
 }
 
@@ -124,6 +145,20 @@ void DesktopPractice::LoadState() {
     if (replays_.Playing() || (!Practicing() && world.GameMode != Title)) {
         Say(tr("ステートは練習中に読み込めます"));
         return;
+    }
+    if (!filled_[slot_] && !stateFolder_.empty()) {
+        // A state saved in an earlier run; a damaged file or one of another version is said, not loaded.
+        std::string why;
+        const std::string file = SlotFile(slot_);
+        if (TheHost().Facts(file, true).type != PathFacts::None) {
+            if (ReadSnapshotFile(file, slots_[slot_], why)) {
+                filled_[slot_] = true;
+            } else {
+                std::fprintf(stderr, "korvane: %s: %s\n", file.c_str(), why.c_str());
+                Say(tr("スロット %1 のファイルは読めません").arg(slot_ + 1));
+                return;
+            }
+        }
     }
     if (!filled_[slot_]) {
         Say(tr("スロット %1 は空です").arg(slot_ + 1));

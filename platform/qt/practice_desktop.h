@@ -7,6 +7,7 @@
 #pragma once
 #include <QObject>
 #include <array>
+#include <string>
 
 #include "core/rewind_buffer.h"
 #include "core/snapshot.h"
@@ -28,7 +29,12 @@ class DesktopPractice : public QObject {
 public:
     static constexpr int kSlots = 3;
 
-    DesktopPractice(QtPlatform& platform, DesktopReplays& replays);
+    // stateFolder: where the three slots are kept between runs
+    // ($XDG_DATA_HOME/korvane/states); "" keeps them in memory only.
+    DesktopPractice(QtPlatform& platform, DesktopReplays& replays, std::string stateFolder = "");
+    static std::string DefaultStateFolder();
+    // The file of a slot (0..2): "slot1.kvs" .. "slot3.kvs" in the state folder.
+    std::string SlotFile(int slot) const;
     // ｹﾞｰﾑ → 練習... after スタート, and the kit's submenu after it.
     void AddMenuItems();
     // A practice game is on, or a replay plays: the kit works.
@@ -73,6 +79,7 @@ private:
     QtPlatform& platform_;
     MainWindow& window_;
     DesktopReplays& replays_;
+    std::string stateFolder_;
     std::array<Snapshot, kSlots> slots_;
     std::array<bool, kSlots> filled_{};
     int slot_ = 0;

@@ -146,6 +146,32 @@ TEST_F(PracticeDesktop, SavedStatesComeBackInTheirSlotsAndOnlyInPractice) {
     EXPECT_EQ(WorldChecksum(), at90);
 }
 
+TEST_F(PracticeDesktop, ASavedStateIsThereInTheNextRunAndADamagedOneIsRefused) {
+    const fs::path states = data / "states";
+    practice = std::make_unique<DesktopPractice>(*plat, *replays, states.string());
+    ASSERT_TRUE(practice->Start(PracticeChoice{}));
+    Frames(70);
+    practice->SaveState();
+    ASSERT_TRUE(fs::is_regular_file(states / "slot1.kvs"));
+    const uint64_t saved = WorldChecksum();
+    MenuCommand(Mnu::Break);
+    kv::test::Spit(states / "slot2.kvs", "not a saved state\n");
+
+    // The next run, at its title.
+    practice = std::make_unique<DesktopPractice>(*plat, *replays, states.string());
+    ASSERT_FALSE(practice->SlotFilled(0));
+    practice->NextSlot();
+    const uint64_t title = WorldChecksum();
+    practice->LoadState();   // slot 2: damaged
+    EXPECT_FALSE(Practicing());
+    EXPECT_EQ(WorldChecksum(), title);
+    practice->NextSlot();
+    practice->NextSlot();   // slot 1
+    practice->LoadState();
+    EXPECT_TRUE(Practicing());
+    EXPECT_EQ(WorldChecksum(), saved);
+}
+
 TEST_F(PracticeDesktop, RewindRunsBackFrameByFrameAndPlayingOnAgainGivesTheSameGame) {
     ASSERT_TRUE(practice->Start(PracticeChoice{}));
     std::vector<uint64_t> sums;   // sums[f]: after frame f

@@ -55,6 +55,14 @@
         <source>速度 %1</source>
         <translation>Speed %1</translation>
     </message>
+    <message>
+        <source>スロット %1 に保存 (ファイルには保存できませんでした)</source>
+        <translation>Saved in slot %1 (the file could not be written)</translation>
+    </message>
+    <message>
+        <source>スロット %1 のファイルは読めません</source>
+        <translation>The file of slot %1 cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>kv::DesktopReplays</name>
