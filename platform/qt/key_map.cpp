@@ -35,7 +35,7 @@ constexpr ActionRow kActions[kKeyActions] = {
     {"rewind", QT_TRANSLATE_NOOP("kv::KeysDialog", "練習: 巻き戻し (押している間)"), {Qt::Key_Backspace, Qt::Key_R}, {Key::Count, Key::Count}},
     {"slow_motion", QT_TRANSLATE_NOOP("kv::KeysDialog", "スロー (1/2, 1/4)"), {Qt::Key_S, 0}, {Key::Count, Key::Count}},
     {"frame_step", QT_TRANSLATE_NOOP("kv::KeysDialog", "コマ送り (一時停止中)"), {Qt::Key_Period, Qt::Key_N}, {Key::Count, Key::Count}},
-    {"fast_forward", QT_TRANSLATE_NOOP("kv::KeysDialog", "リプレイ: 早送り"), {Qt::Key_F, 0}, {Key::Count, Key::Count}},
+    {"fast_forward", QT_TRANSLATE_NOOP("kv::KeysDialog", "早送り (x2, x4, 最高速)"), {Qt::Key_F, 0}, {Key::Count, Key::Count}},
     {"hit_boxes", QT_TRANSLATE_NOOP("kv::KeysDialog", "当たり判定表示"), {Qt::Key_H, 0}, {Key::Count, Key::Count}},
     {"input_display", QT_TRANSLATE_NOOP("kv::KeysDialog", "入力表示"), {Qt::Key_I, 0}, {Key::Count, Key::Count}},
 };

@@ -264,8 +264,8 @@
         <translation>Frame step (while paused)</translation>
     </message>
     <message>
-        <source>リプレイ: 早送り</source>
-        <translation>Fast forward</translation>
+        <source>早送り (x2, x4, 最高速)</source>
+        <translation>Fast forward (x2, x4, as fast as possible)</translation>
     </message>
     <message>
         <source>当たり判定表示</source>
