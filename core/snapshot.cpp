@@ -3,6 +3,7 @@
 
 #include "audio/audio.h"
 #include "platform/platform.h"
+#include "player/damage.h"
 
 namespace kv {
 
@@ -36,6 +37,7 @@ void RestoreSnapshot(const Snapshot& from, MusicOnRestore music) {
     // Read on from the state's place: the file is opened again at the next read.
     for (int i = 0; i <= ProgramState::Files::kMaxFiles; ++i) programState.files.open[i].CopyPlace(from.files[i]);
     scoreLine = from.scoreLine;
+    DrawShieldMeter();   // the meter is drawn only as the shield changes
     ProgramState::Music& m = programState.music;
     m.file = from.musicFile;
     m.startedAt = Plat().Ticks() - from.musicMs;

@@ -52,24 +52,24 @@ private:
 } // namespace
 
 ReplaySeeker::ReplaySeeker(ReplayPlayer& player, int every) : player_(player), every_(every < 1 ? 1 : every) {
-    states_.resize(static_cast<size_t>(player_.length() / every_) + 1);
+    // Room for an hour's states at once; the length a file claims is not trusted further.
+    states_.reserve(std::min<size_t>(static_cast<size_t>(player_.length() / every_) + 1, 20 * 60 * 60 / kEvery));
     Record();
 }
 
 void ReplaySeeker::Record() {
     const int32_t f = player_.framesPlayed();
-    if (f % every_ != 0 || player_.outcome() != ReplayPlayer::Outcome::Playing) return;
-    const size_t k = static_cast<size_t>(f / every_);
-    if (k != kept_ || k >= states_.size()) return;   // kept already, or past the recording
-    TakeSnapshot(states_[k]);
-    states_[k].frame = f;
-    ++kept_;
+    if (f % every_ != 0 || f > player_.length() || player_.outcome() != ReplayPlayer::Outcome::Playing) return;
+    if (static_cast<size_t>(f / every_) != states_.size()) return;   // kept already
+    states_.emplace_back();
+    TakeSnapshot(states_.back());
+    states_.back().frame = f;
 }
 
 bool ReplaySeeker::SeekTo(int32_t frame) {
-    if (frame < 0 || frame > player_.length() || kept_ == 0) return false;
+    if (frame < 0 || frame > player_.length() || states_.empty()) return false;
     if (player_.outcome() == ReplayPlayer::Outcome::TakenOver) return false;
-    const size_t k = std::min(static_cast<size_t>(frame / every_), kept_ - 1);
+    const size_t k = std::min(static_cast<size_t>(frame / every_), states_.size() - 1);
     RestoreSnapshot(states_[k], MusicOnRestore::Hold);
     player_.PlaceAt(states_[k].frame);
     // The frames up to it, unseen: no picture shown, no sound, no trace.

@@ -30,13 +30,12 @@ public:
     // The frame the playback stands at (the next to run).
     int32_t Frame() const { return player_.framesPlayed(); }
     // The furthest frame a jump lands on without playing frames first.
-    int32_t KeptUpTo() const { return kept_ == 0 ? 0 : static_cast<int32_t>(kept_ - 1) * every_; }
+    int32_t KeptUpTo() const { return states_.empty() ? 0 : static_cast<int32_t>(states_.size() - 1) * every_; }
 
 private:
     ReplayPlayer& player_;
     int every_;
     std::vector<Snapshot> states_;   // states_[k]: the top of frame k * every_
-    size_t kept_ = 0;                // how many of them hold one
 };
 
 } // namespace kv

@@ -15,7 +15,9 @@
 #include "core/rewind_buffer.h"
 #include "core/snapshot.h"
 #include "platform/headless/autopilot.h"
+#include "player/damage.h"
 #include "player/score_line.h"
+#include "render/surface.h"
 #include "shell/replay_seek.h"
 #include "shell/replay_session.h"
 #include "shell/shell.h"
@@ -95,6 +97,26 @@ TEST_F(SnapshotTest, PutBackTwiceFromOneState) {
         RestoreSnapshot(s);
         EXPECT_EQ(Sums(300), first) << "round " << round;
     }
+}
+
+TEST_F(SnapshotTest, PutBackFromTheStageBefore) {
+    // A rewind or a load over a stage start: the next stage's script is
+    // closed again and the last one read on from its place.
+    std::filesystem::copy_file(std::filesystem::path(KORVANE_DATA_DIR) / "stage2.scb", folder / "stage2.scb");
+    StartGame(200);
+    Snapshot s;
+    TakeSnapshot(s);
+    const std::vector<uint64_t> first = Sums(200);
+    world.StageNo = 2;
+    StartStage(2);
+    Play(100);
+    ASSERT_EQ(world.StageNo, 2);
+    RestoreSnapshot(s);
+    EXPECT_EQ(world.StageNo, 1);
+    EXPECT_EQ(Sums(200), first);
+    int open = 0;
+    for (const StageFile& f : programState.files.open) open += f.IsOpen();
+    EXPECT_EQ(open, 1);
 }
 
 TEST_F(SnapshotTest, TheFileFormGoesOnAsTheStateDoes) {
@@ -198,8 +220,6 @@ TEST_F(SnapshotTest, TakingIntoAStateThatHeldOneAllocatesNothing) {
     for (int i = 0; i < 20; ++i) {
         Play(1);
         TakeSnapshot(s);
-        Snapshot* keep = &s;
-        (void)keep;
     }
     // The frames themselves allocate nothing either; what is counted is both.
     EXPECT_EQ(allocations.load() - before, 0);
@@ -219,6 +239,18 @@ TEST_F(SnapshotTest, ThePlayersSwitchesStayTheGamesItemsComeBack) {
     EXPECT_FALSE(Checked(Mnu::Sound));
     EXPECT_EQ(world.SoundOn, 0) << "the copy of the sound switch follows the switch";
     EXPECT_TRUE(Checked(Mnu::Fps));
+}
+
+TEST_F(SnapshotTest, TheShieldMeterShowsTheStatesShield) {
+    StartGame(60);
+    Snapshot s;
+    TakeSnapshot(s);
+    const auto meter = MeterWindow.px;
+    world.Shield = 30;
+    DrawShieldMeter();
+    ASSERT_NE(MeterWindow.px, meter);
+    RestoreSnapshot(s);
+    EXPECT_EQ(MeterWindow.px, meter);
 }
 
 // ---- the music ----
@@ -415,6 +447,19 @@ TEST_F(ReplaySeekTest, JumpsBackAndForthPlayTheSameGame) {
     EXPECT_EQ(player.outcome(), ReplayPlayer::Outcome::Playing);
     for (int i = 0; i < length && player.outcome() == ReplayPlayer::Outcome::Playing; ++i) PlayBack(seeker, 1);
     EXPECT_EQ(player.outcome(), ReplayPlayer::Outcome::Ok);
+    SetTap(nullptr);
+}
+
+TEST_F(ReplaySeekTest, AFileClaimingToLastForeverGetsNoRoomForIt) {
+    Replay r = Record(100);
+    r.lastFrame = 2000000000;   // what a hostile footer may say
+    ReplayPlayer player(std::move(r));
+    SetTap(&player);
+    player.Begin();
+    const long before = allocations.load();
+    ReplaySeeker seeker(player, 1);
+    EXPECT_LT(allocations.load() - before, 100) << "room is made as states come, not for the claim";
+    EXPECT_EQ(seeker.KeptUpTo(), 0);
     SetTap(nullptr);
 }
 
