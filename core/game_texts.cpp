@@ -28,7 +28,7 @@ constexpr const char* kTexts[] = {
     KV_TEXT("kv::GameText", "ユーザーステージ使用中: %1"),
     KV_TEXT("kv::GameText", "ステージ試し遊び: %1"),
     KV_TEXT("kv::GameText", "ジョイスティックが見つかりません。\r"
-                            "つながるまではキーボードで操作できます。"),
+                            "つながるまではキーボードで操作できます(ゲームパッドはいつでも使えます)。"),
     KV_TEXT("kv::GameText", "ステージファイル \"%1\" は通常のファイルではありません。"),
     KV_TEXT("kv::GameText", "ステージファイル \"%1\" を読み込めません。"),
     KV_TEXT("kv::GameText", "記録失敗"),

@@ -27,6 +27,12 @@ struct JoyState {
 };
 // The range the joystick's positions lie on, ends included.
 struct JoyRange { uint32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0; };
+// The game pad (a device with a known button layout) at the moment of reading.
+struct PadState {
+    int8_t dx = 0, dy = 0;           // -1, 0 or +1: left or up, centred, right or down
+    bool button1 = false, button2 = false;
+    bool connected = false;          // false: none plugged in; the rest is then 0
+};
 
 // The message boxes the game shows: their buttons, icon and default button.
 enum class BoxKind {
@@ -108,10 +114,15 @@ public:
     // The key's state at the moment of the call, whatever window has the
     // focus; false for a key the platform cannot see. Never blocks.
     virtual bool KeyDown(Key k) = 0;
-    // Joystick 1 at the moment of the call; not connected (all 0) when there
-    // is none or the read fails. Finds a device plugged in since the last
-    // call. Never blocks.
+    // Joystick 1 at the moment of the call: a device without a known button
+    // layout (a game pad is ReadPad's); not connected (all 0) when there is
+    // none or the read fails. Finds a device plugged in since the last call.
+    // Never blocks.
     virtual JoyState ReadJoystick() = 0;
+    // The game pad at the moment of the call, read beside the keyboard and
+    // the joystick; not connected when there is none. Finds a pad plugged in
+    // since the last call. Never blocks.
+    virtual PadState ReadPad() { return {}; }
     // The range ReadJoystick's positions lie on; all 0 when it cannot be
     // known. Never blocks.
     virtual JoyRange JoystickRange() = 0;

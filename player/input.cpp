@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keyboard and joystick 1, polled once per frame; no key buffer, no repeat.
+// Keyboard, joystick 1 and the game pad, polled once per frame; no key
+// buffer, no repeat.
 #include "player/input.h"
 
 #include <string>
@@ -31,8 +32,14 @@ bool ReadsJoystick(JoyState& j) {
     return j.connected;
 }
 
+// The game pad steers and fires beside whichever of the keyboard and the
+// joystick is read: a direction of either counts, opposite ones cancel, and
+// either's button fires.
+// departs: game-pad-beside-keys
+int16_t WithPad(int16_t device, int8_t pad) { return Wrap16(T(device > 0 || pad > 0) - T(device < 0 || pad < 0)); }
+
 // The devices' state, mapped: joystick when chosen, else the keyboard.
-Direction DeviceDirection() {
+Direction ChosenDirection() {
     Direction d;
     if (JoyState j; ReadsJoystick(j)) {
         // Compared as wide signed values: the thresholds may lie in either order
@@ -49,7 +56,7 @@ Direction DeviceDirection() {
     return d;
 }
 
-Buttons DeviceButtons() {
+Buttons ChosenButtons() {
     Buttons b;
     if (JoyState j; ReadsJoystick(j)) {
         b.Button1 = T(j.button1);
@@ -58,6 +65,22 @@ Buttons DeviceButtons() {
     }
     if (Held(Key::Shift, Key::X)) b.Button2 = 1;
     if (Held(Key::Ctrl, Key::Z)) b.Button1 = 1;
+    return b;
+}
+
+Direction DeviceDirection() {
+    Direction d = ChosenDirection();
+    const PadState pad = Plat().ReadPad();
+    d.dx = WithPad(d.dx, pad.dx);
+    d.dy = WithPad(d.dy, pad.dy);
+    return d;
+}
+
+Buttons DeviceButtons() {
+    Buttons b = ChosenButtons();
+    const PadState pad = Plat().ReadPad();
+    if (pad.button1) b.Button1 = 1;
+    if (pad.button2) b.Button2 = 1;
     return b;
 }
 

@@ -94,6 +94,43 @@ TEST_F(InputTest, JoystickSelectedIgnoresKeyboardUnlessNoneAnswers) {
     EXPECT_EQ(b.Button2, 0);
 }
 
+TEST_F(InputTest, TheGamePadCountsBesideTheKeyboardAndTheJoystick) {
+    // Whatever the joystick setting, with the keyboard or a joystick read.
+    struct Case {
+        const char* what;
+        int16_t flgJoystick;
+        bool joystick;            // one plugged in, at the joystick position below
+        JoyState stick;
+        std::vector<Key> keys;
+        PadState pad;
+        int dx, dy, b1, b2;
+    };
+    const JoyState centred{32768, 32768, false, false, true};
+    const Case cases[] = {
+        {"pad alone, keyboard chosen", 0, false, {}, {}, {-1, 1, true, false, true}, -1, 1, 1, 0},
+        {"pad and a key the same way", 0, false, {}, {Key::Left, Key::Shift}, {-1, 0, false, true, true}, -1, 0, 0, 1},
+        {"pad and a key the other way cancel", 0, false, {}, {Key::Right}, {-1, 0, false, false, true}, 0, 0, 0, 0},
+        {"pad on one axis, keys on the other", 0, false, {}, {Key::Up, Key::Ctrl}, {1, 0, false, true, true}, 1, -1, 1, 1},
+        {"a pad pulled out gives nothing", 0, false, {}, {}, {-1, -1, true, true, false}, 0, 0, 0, 0},
+        {"joystick chosen, none plugged in: keys and pad", 1, false, {}, {Key::Down}, {1, 0, true, false, true}, 1, 1, 1, 0},
+        {"joystick chosen and answering: pad beside it", 1, true, centred, {Key::Left}, {0, -1, false, true, true}, 0, -1, 0, 1},
+        {"joystick and pad the other way cancel", 1, true, {0, 32768, true, false, true}, {}, {1, 0, false, false, true}, 0, 0, 1, 0},
+    };
+    SetJoystickThresholds();
+    for (const Case& c : cases) {
+        settings.flgJoystick = c.flgJoystick;
+        plat->SetJoystick(c.joystick, c.stick);
+        Hold(c.keys);
+        plat->SetPad(c.pad);
+        Direction d = ReadDirection();
+        Buttons b = ReadButtons();
+        EXPECT_EQ(d.dx, c.dx) << c.what;
+        EXPECT_EQ(d.dy, c.dy) << c.what;
+        EXPECT_EQ(b.Button1, c.b1) << c.what;
+        EXPECT_EQ(b.Button2, c.b2) << c.what;
+    }
+}
+
 TEST_F(InputTest, ThresholdsAtQuartersRoundHalvesToEven) {
     struct Case { uint32_t min, max; int32_t low, high; };
     const Case cases[] = {

@@ -35,6 +35,8 @@ public:
     // Plugs joystick 1 in (or pulls it out): its position and buttons from
     // now on, and its range.
     void SetJoystick(bool present, JoyState pos = {}, JoyRange range = {0, 65535, 0, 65535});
+    // Plugs a game pad in (connected) or pulls it out: its state from now on.
+    void SetPad(PadState pad) { pad_ = pad; }
     // Called after every present with the frame number (for screenshots).
     std::function<void(int frame)> onPresent;
 
@@ -78,6 +80,7 @@ public:
     bool KeyDown(Key k) override { return keys_[static_cast<int>(k)]; }
     JoyState ReadJoystick() override;
     JoyRange JoystickRange() override { return joyRange_; }
+    PadState ReadPad() override { return pad_.connected ? pad_ : PadState{}; }
     // The next queued answer, else the box's default button; once the
     // program is ending, DismissAnswer(kind) with nothing recorded.
     Answer Ask(BoxKind kind, const std::string& text, const std::string& title) override;
@@ -111,6 +114,7 @@ private:
     bool presented_ = false;
     bool quitting_ = false;
     JoyState joy_;
+    PadState pad_;
     JoyRange joyRange_{0, 65535, 0, 65535};
     std::string playing_;    // the tune started last, "" when none plays
 };

@@ -40,6 +40,24 @@ void SetLanguage(CommandLine& c, std::string_view v, std::string& error) {
     c.lang = std::string(v);
 }
 
+void SetScale(CommandLine& c, std::string_view v, std::string& error) {
+    ScaleMode m;
+    if (!ParseScaleMode(v, m)) {
+        error = "--scale takes whole or fill, not \"" + std::string(v) + "\"";
+        return;
+    }
+    c.scale = m;
+}
+
+void SetTurn(CommandLine& c, std::string_view v, std::string& error) {
+    Turn t;
+    if (!ParseTurn(v, t)) {
+        error = "--rotate takes 0, 90 or 270, not \"" + std::string(v) + "\"";
+        return;
+    }
+    c.turn = t;
+}
+
 constexpr Option kOptions[] = {
     {"--help", nullptr, "show this help and exit",
      [](CommandLine& c, std::string_view, std::string&) { c.action = CommandLine::Action::Help; }},
@@ -60,6 +78,8 @@ constexpr Option kOptions[] = {
      [](CommandLine& c, std::string_view, std::string&) { c.fullscreen = true; }},
     {"--windowed", nullptr, "start in a window",
      [](CommandLine& c, std::string_view, std::string&) { c.fullscreen = false; }},
+    {"--scale", "whole|fill", "whole pixels only, or fill the screen or window (this run)", SetScale},
+    {"--rotate", "0|90|270", "turn the picture clockwise for a monitor on its side (this run)", SetTurn},
     {"--replay", "FILE", "play the replay FILE back",
      [](CommandLine& c, std::string_view v, std::string&) { c.replay = std::string(v); }},
     {"--lang", "ja|en|system", "the language of the menus and dialogs for this run", SetLanguage},

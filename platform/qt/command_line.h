@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/desktop_choices.h"
+
 namespace kv {
 
 struct CommandLine {
@@ -20,6 +22,8 @@ struct CommandLine {
     std::string playStage;   // --play-stage FILE: that one script, played at once
     std::string replay;      // --replay FILE: that replay, played back at once
     std::optional<bool> fullscreen;   // --fullscreen / --windowed; none: as the view file says
+    std::optional<ScaleMode> scale;   // --scale whole|fill for this run; none: as the view file says
+    std::optional<Turn> turn;         // --rotate 0|90|270 for this run; none: as the view file says
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);

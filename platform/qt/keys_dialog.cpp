@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/qt/message_box.h"
+#include "platform/qt/pad_navigator.h"
 #include "platform/platform.h"
 
 namespace kv {
@@ -42,6 +43,15 @@ KeysDialog::KeysDialog(QWidget* parent, const KeyMap& map) : QDialog(parent), ma
     layout->addLayout(grid);
     hint_ = new QLabel;
     layout->addWidget(hint_);
+    padHeading_ = new QLabel;
+    layout->addWidget(padHeading_);
+    auto* pad = new QGridLayout;
+    for (int i = 0; i < kPadLines; ++i) {
+        pad->addWidget(padButtons_[i] = new QLabel, i, 0);
+        pad->addWidget(padUses_[i] = new QLabel, i, 1);
+    }
+    pad->setColumnStretch(1, 1);
+    layout->addLayout(pad);
     layout->addWidget(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Retranslate();
@@ -53,6 +63,20 @@ void KeysDialog::Retranslate() {
     cancel_->setText(tr("ｷｬﾝｾﾙ"));
     defaults->setText(tr("初期値に戻す"));
     hint_->setText(tr("ボタンを押してから、割り当てるキーを押してください。"));
+    padHeading_->setText(tr("ゲームパッドのボタン(変えられません):"));
+    const QString lines[kPadLines][2] = {
+        {tr("十字キー、左スティック"), tr("移動")},
+        {tr("A、Y、右トリガー"), tr("ショット(ワイド)")},
+        {tr("B、X、左トリガー"), tr("ショット(集中)")},
+        {QStringLiteral("Start"), tr("一時停止(タイトルではスタート)")},
+        {QStringLiteral("Back"), tr("ショット切り替え(タイトルと一時停止中はメニュー)")},
+        {tr("メニュー、ダイアログ"), tr("十字キーで選び、A で決定、B で閉じる")},
+        {tr("キーを待つボタン"), tr("B でやめる(パッドのボタンは割り当てられません)")},
+    };
+    for (int i = 0; i < kPadLines; ++i) {
+        padButtons_[i]->setText(lines[i][0]);
+        padUses_[i]->setText(lines[i][1]);
+    }
     Refresh();
 }
 
@@ -81,7 +105,10 @@ bool KeysDialog::event(QEvent* e) {
     if (capAction_ >= 0 && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
         e->accept();
         auto* k = static_cast<QKeyEvent*>(e);
-        if (e->type() == QEvent::KeyPress && !k->isAutoRepeat()) Take(KeyCodeOf(*k));
+        // A game pad's button is not a key to choose: its B gives up, the rest wait on.
+        const bool fromPad = FromPad(*k);
+        if (e->type() == QEvent::KeyPress && !k->isAutoRepeat() && (!fromPad || k->key() == Qt::Key_Escape))
+            Take(KeyCodeOf(*k));
         return true;
     }
     return QDialog::event(e);

@@ -2,7 +2,8 @@
 // 設定 → キー設定...: the eight actions with two keys each. A key button
 // waits for the next key pressed (Esc gives up); a key another action has
 // already, or one the menus keep, is refused with a message. 初期値に戻す
-// puts back today's keys; OK keeps the map, ｷｬﾝｾﾙ forgets it.
+// puts back today's keys; OK keeps the map, ｷｬﾝｾﾙ forgets it. Below them,
+// what each game pad button does (those are not chosen here).
 #pragma once
 #include <QDialog>
 
@@ -38,6 +39,12 @@ private:
     QPushButton* buttons_[kKeyActions][kKeysPerAction] = {};
     QLabel* captions_[kKeyActions] = {};
     QLabel* hint_ = nullptr;
+    // What the game pad's buttons do, which are fixed: a heading, then a
+    // button and its use on each line.
+    static constexpr int kPadLines = 7;
+    QLabel* padHeading_ = nullptr;
+    QLabel* padButtons_[kPadLines] = {};
+    QLabel* padUses_[kPadLines] = {};
     QPushButton* cancel_ = nullptr;
     int capAction_ = -1, capSlot_ = -1;   // the button waiting for a key, -1 none
 };

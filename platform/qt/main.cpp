@@ -16,6 +16,7 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/language.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/window_layout.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/practice_desktop.h"
 #include "platform/qt/replay_controls.h"
@@ -81,6 +82,13 @@ int main(int argc, char** argv) {
     if (!options.playStage.empty()) kv::SetQuickPlayScript(options.playStage);
     kv::StartUp(static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     if (options.fullscreen) kv::SetChecked(kv::Mnu::FullScreen, *options.fullscreen);
+    // --scale and --rotate for this run: the view file keeps the player's own choice.
+    if (options.scale || options.turn) {
+        kv::ViewChoice v = plat.Window().Layout().View();
+        v.scale = options.scale.value_or(v.scale);
+        v.turn = options.turn.value_or(v.turn);
+        plat.Window().SetView(v, false);
+    }
     // Every game is recorded; `--replay FILE` plays one back from the first event step.
     kv::DesktopReplays replays(kv::DesktopReplays::DefaultFolder());
     replays.AddMenuItem(plat.Window());

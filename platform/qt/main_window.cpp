@@ -46,6 +46,8 @@ MainWindow::MainWindow(QtPlatform& platform) : QMainWindow(nullptr), platform_(p
     layout_ = new WindowLayout(*this, *client, *playfield_, *row_);
     connect(layout_, &WindowLayout::zoomLimitChanged, this, &MainWindow::SyncMenus);
     connect(layout_, &WindowLayout::fullScreenChanged, menus_, &MenuBarView::SetFullScreen);
+    connect(menus_, &MenuBarView::viewChosen, this, [this](const ViewChoice& v) { SetView(v, true); });
+    SetView(ReadViewChoice(platform_.AppPath()), false);
     SyncMenus();
     Present();
 }
@@ -74,6 +76,12 @@ void MainWindow::ShowAt(QPoint p) {
     layout_->LimitZoomAt(p);
     Present();
     layout_->ShowAt(p);
+}
+
+void MainWindow::SetView(const ViewChoice& v, bool save) {
+    layout_->SetView(v);
+    menus_->ShowView(v);
+    if (save) SaveViewChoice(platform_.AppPath(), v);
 }
 
 void MainWindow::Present() {
@@ -161,7 +169,8 @@ void MainWindow::OpenVolumeDialog() {
 
 QString MainWindow::TakeScreenshot() {
     const QString folder = ScreenshotFolder();
-    QString path = SaveScreenshot(playfield_->grab().toImage(), folder, QDateTime::currentDateTime());
+    // The picture upright, whole game pixels, however it is shown.
+    QString path = SaveScreenshot(playfield_->Image(), folder, QDateTime::currentDateTime());
     // The score line holds the time the name carries; the whole path goes to the terminal.
     if (path.isEmpty()) {
         std::fprintf(stderr, "korvane: the screenshot could not be saved in %s\n", qPrintable(folder));
@@ -200,7 +209,7 @@ void MainWindow::changeEvent(QEvent* e) {
     if (away && menus_->PausesWhenInactive()) PauseForAbsence();
     // A fixed-size window is never maximised, whatever button a title bar
     // drawn by the toolkit itself (Wayland) still shows.
-    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) && !layout_->Resizable())
         setWindowState(windowState() & ~Qt::WindowMaximized);
     QMainWindow::changeEvent(e);
 }

@@ -11,6 +11,7 @@
 #include "platform/qt/key_map.h"
 #include "render/overlay.h"
 #include "render/surface.h"
+#include "shell/desktop_choices.h"
 
 namespace kv {
 
@@ -35,6 +36,9 @@ public:
     void Present();
     // Shows the window with its frame at p (screen pixels), at its final size.
     void ShowAt(QPoint p);
+    // How the picture is enlarged and turned, the menus checked to match;
+    // kept in the view file when the player chose it (save).
+    void SetView(const ViewChoice& v, bool save);
 
     MenuBarView& Menus() { return *menus_; }
     WindowLayout& Layout() { return *layout_; }

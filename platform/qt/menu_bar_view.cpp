@@ -2,6 +2,7 @@
 #include "platform/qt/menu_bar_view.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -39,6 +40,19 @@ bool Checkable(Mnu m) {
 
 // The untranslated caption of an item of our own, for Retranslate.
 constexpr const char* kSourceCaption = "kvSourceCaption";
+
+// The items of 拡大方式 and 回転, by window name.
+struct ScaleItem { ScaleMode mode; const char* name; const char* caption; };
+constexpr ScaleItem kScaleItems[] = {
+    {ScaleMode::Whole, "mnuScaleWhole", QT_TRANSLATE_NOOP("kv::MenuBarView", "整数倍(&W)")},
+    {ScaleMode::Fill, "mnuScaleFill", QT_TRANSLATE_NOOP("kv::MenuBarView", "画面いっぱい(&F)")},
+};
+struct TurnItem { Turn turn; const char* name; const char* caption; };
+constexpr TurnItem kTurnItems[] = {
+    {Turn::None, "mnuRotate0", QT_TRANSLATE_NOOP("kv::MenuBarView", "なし(&N)")},
+    {Turn::Right, "mnuRotate90", QT_TRANSLATE_NOOP("kv::MenuBarView", "右に90°(&R)")},
+    {Turn::Left, "mnuRotate270", QT_TRANSLATE_NOOP("kv::MenuBarView", "左に90°(&L)")},
+};
 
 } // namespace
 
@@ -129,7 +143,9 @@ QMenu* MenuBarView::BuildOptionMenu() {
 QMenu* MenuBarView::BuildViewMenu() {
     // Our own: the window zoom, the screenshot, the language.
     QMenu* view = AddMenu(bar_, Mnu::View);
-    AddItems(view, {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit, Mnu::Minus5, Mnu::FullScreen});
+    AddItems(view, {Mnu::Zoom1, Mnu::Zoom2, Mnu::Zoom3, Mnu::ZoomFit});
+    AddViewChoices(view);
+    AddItems(view, {Mnu::Minus5, Mnu::FullScreen});
     view->addSeparator();
     connect(AddExtra(view, "mnuScreenshot", QT_TR_NOOP("スクリーンショット(&S)"), "F9"), &QAction::triggered, this,
             &MenuBarView::screenshotWanted);
@@ -138,6 +154,45 @@ QMenu* MenuBarView::BuildViewMenu() {
     HoldsTheGame(language);
     view->addMenu(language);
     return view;
+}
+
+void MenuBarView::AddViewChoices(QMenu* view) {
+    // One submenu each, one item of it checked.
+    auto submenu = [this, view](const char* name, const char* caption) {
+        QMenu* sub = view->addMenu(tr(caption));
+        sub->setObjectName(name);
+        sub->menuAction()->setProperty(kSourceCaption, QByteArray(caption));
+        HoldsTheGame(sub);
+        auto* group = new QActionGroup(sub);
+        return std::pair{sub, group};
+    };
+    auto item = [this](std::pair<QMenu*, QActionGroup*> in, const char* name, const char* caption) {
+        QAction* a = AddExtra(in.first, name, caption, nullptr);
+        a->setCheckable(true);
+        in.second->addAction(a);
+        connect(a, &QAction::triggered, this, [this] { emit viewChosen(CheckedView()); });
+    };
+    auto scale = submenu("mnuScale", QT_TR_NOOP("拡大方式(&C)"));
+    for (const ScaleItem& s : kScaleItems) item(scale, s.name, s.caption);
+    auto turn = submenu("mnuRotate", QT_TR_NOOP("回転(&R)"));
+    for (const TurnItem& t : kTurnItems) item(turn, t.name, t.caption);
+    ShowView({});
+}
+
+ViewChoice MenuBarView::CheckedView() const {
+    ViewChoice v;
+    for (const ScaleItem& s : kScaleItems)
+        if (QAction* a = Extra(s.name); a && a->isChecked()) v.scale = s.mode;
+    for (const TurnItem& t : kTurnItems)
+        if (QAction* a = Extra(t.name); a && a->isChecked()) v.turn = t.turn;
+    return v;
+}
+
+void MenuBarView::ShowView(const ViewChoice& v) {
+    for (const ScaleItem& s : kScaleItems)
+        if (QAction* a = Extra(s.name)) a->setChecked(s.mode == v.scale);
+    for (const TurnItem& t : kTurnItems)
+        if (QAction* a = Extra(t.name)) a->setChecked(t.turn == v.turn);
 }
 
 void MenuBarView::Build() {
@@ -205,6 +260,14 @@ void MenuBarView::SetPauseKeys(const KeyMap& map) {
 void MenuBarView::SetFullScreen(bool on) {
     if (on) fullScreenMenu_->Start();
     else fullScreenMenu_->Stop();
+}
+
+void MenuBarView::OpenMenuBar() {
+    if (bar_->isVisible()) {
+        bar_->setActiveAction(bar_->actions().constFirst());
+        return;
+    }
+    fullScreenMenu_->Menu()->popup(window_.mapToGlobal(QPoint(0, 0)));
 }
 
 bool MenuBarView::PausesWhenInactive() const {

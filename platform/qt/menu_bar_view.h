@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "core/menu.h"
+#include "shell/desktop_choices.h"
 
 class QAction;
 class QMainWindow;
@@ -40,6 +41,9 @@ public:
     void SetPauseKeys(const KeyMap& map);
     // Fullscreen has no bar: the menus open at the screen's top edge or by a right click.
     void SetFullScreen(bool on);
+    // Opens the bar's first menu, or the fullscreen menu while the bar is
+    // hidden; for the game pad's Back.
+    void OpenMenuBar();
 
     QAction* Action(Mnu m) { return actions_[static_cast<int>(m)]; }
     QMenu* MenuOf(Mnu m) { return menus_[static_cast<int>(m)]; }
@@ -50,6 +54,8 @@ public:
     QMenu* FullScreenMenuOf();
     // The game pauses itself while it is out of sight (設定 → 非アクティブ時に一時停止).
     bool PausesWhenInactive() const;
+    // Checks the scaling and the turn shown (表示 → 拡大方式, 回転).
+    void ShowView(const ViewChoice& v);
 
 signals:
     // An item of the table has run its command: the window follows the table.
@@ -57,6 +63,8 @@ signals:
     void volumeWanted();
     void keysWanted();
     void screenshotWanted();
+    // The player chose another scaling or turn.
+    void viewChosen(const ViewChoice& v);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -65,6 +73,9 @@ private:
     void Build();
     QMenu* BuildOptionMenu();
     QMenu* BuildViewMenu();
+    // 拡大方式 (whole pixels, fill) and 回転 (none, right, left) into view.
+    void AddViewChoices(QMenu* view);
+    ViewChoice CheckedView() const;
     QMenu* AddMenu(QWidget* parent, Mnu m);
     void AddItem(QMenu* menu, Mnu m);
     void AddItems(QMenu* menu, std::initializer_list<Mnu> items);

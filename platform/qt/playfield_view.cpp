@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/sharp_scaler.h"
 #include "platform/qt/window_placement.h"
-#include "render/palette.h"
 
 namespace kv {
 namespace {
@@ -18,46 +18,12 @@ bool Ready(const Picture& pic) {
     return pic.w > 0 && pic.h > 0 && pic.px.size() >= static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h);
 }
 
-// One row through the palette, each pixel written Scale times: the scale
-// is a template argument so that the inner loop is a plain table look-up.
-template <int Scale>
-void ConvertRow(const uint8_t* in, int w, uint32_t* out) {
-    for (int x = 0; x < w; ++x) {
-        const uint32_t c = 0xFF000000u | kPalette[in[x]];
-        for (int k = 0; k < Scale; ++k) *out++ = c;
-    }
-}
-
-void ConvertRowAt(const uint8_t* in, int w, int scale, uint32_t* out) {
-    switch (scale) {
-    case 1: ConvertRow<1>(in, w, out); return;
-    case 2: ConvertRow<2>(in, w, out); return;
-    case 3: ConvertRow<3>(in, w, out); return;
-    case 4: ConvertRow<4>(in, w, out); return;
-    default:
-        for (int x = 0; x < w; ++x) {
-            const uint32_t c = 0xFF000000u | kPalette[in[x]];
-            for (int k = 0; k < scale; ++k) *out++ = c;
-        }
-    }
-}
-
-// One source row enlarged into an image at a device point: converted once,
-// its first image row copied scale - 1 times below it.
-void ConvertRows(const uint8_t* row, int w, int scale, QImage& out, QPoint at) {
-    auto* first = reinterpret_cast<uint32_t*>(out.scanLine(at.y())) + at.x();
-    ConvertRowAt(row, w, scale, first);
-    const size_t rowBytes = static_cast<size_t>(w) * static_cast<size_t>(scale) * sizeof(uint32_t);
-    for (int k = 1; k < scale; ++k) std::memcpy(reinterpret_cast<uint32_t*>(out.scanLine(at.y() + k)) + at.x(), first, rowBytes);
-}
-
 } // namespace
 
 QImage ToImage(const Picture& pic) {
     QImage img(pic.w > 0 ? pic.w : 1, pic.h > 0 ? pic.h : 1, QImage::Format_RGB32);
     img.fill(Qt::black);
-    if (Ready(pic))
-        for (int y = 0; y < pic.h; ++y) ConvertRows(pic.Row(y), pic.w, 1, img, QPoint(0, y));
+    if (Ready(pic)) ConvertRows(pic.px.data(), pic.w, pic.h, 0, pic.h, 1, Turn::None, img);
     return img;
 }
 
@@ -66,13 +32,28 @@ PlayfieldView::PlayfieldView(const Picture& source, QWidget* parent) : QWidget(p
     Capture();
 }
 
+void PlayfieldView::SetView(const ViewChoice& v, int below) {
+    if (v == view_ && below == below_) return;
+    view_ = v;
+    below_ = below;
+    stage_ = QImage();
+    update();
+}
+
 QSize PlayfieldView::DeviceSize() const {
     const qreal dpr = devicePixelRatioF();
     return {static_cast<int>(std::floor(width() * dpr + 0.01)), static_cast<int>(std::floor(height() * dpr + 0.01))};
 }
 
 int PlayfieldView::Scale() const {
-    return Ready(source_) ? WholeScaleFor(QSize(source_.w, source_.h), DeviceSize()) : 1;
+    if (!Ready(source_)) return 1;
+    if (view_.scale == ScaleMode::Whole) return WholeScaleFor(TurnedSize(SourceSize(), view_.turn), DeviceSize());
+    return WholeStepFor(SourceSize(), TurnedSize(DevicePictureRect().size(), view_.turn));
+}
+
+double PlayfieldView::DeviceScale() const {
+    if (!Ready(source_)) return 1;
+    return double(TurnedSize(DevicePictureRect().size(), view_.turn).width()) / source_.w;
 }
 
 bool PlayfieldView::Capture() {
@@ -81,24 +62,20 @@ bool PlayfieldView::Capture() {
     if (shown_.size() != n) {
         shown_.assign(source_.px.begin(), source_.px.begin() + static_cast<std::ptrdiff_t>(n));
         bands_.reserve(static_cast<size_t>(source_.h));
+        stage_ = QImage();
         update();
         return true;
     }
     // Only the rows that changed since the last frame shown are drawn again,
     // in bands: over a scrolling star field about a third of the rows, in
-    // half a dozen bands. Bands a few rows apart are drawn as one.
+    // half a dozen bands. Bands a few rows apart are drawn as one; at a
+    // fractional desktop scale two bands may meet, and are then one.
     constexpr int kJoinGap = 4;
     const size_t w = static_cast<size_t>(source_.w);
-    const QRectF pic = PictureRect();
-    const qreal rowHeight = pic.height() / source_.h;
-    // Whole logical pixels that cover the band's device rows.
-    // Whole logical pixels that cover the band's device rows; at a
-    // fractional desktop scale two bands may meet, and are then one.
     auto addBand = [&](int first, int last) {
-        const int top = static_cast<int>(std::floor(pic.top() + first * rowHeight));
-        const int bottom = static_cast<int>(std::ceil(pic.top() + (last + 1) * rowHeight));
-        const QRect band(0, top, width(), bottom - top);
-        if (!bands_.empty() && band.top() <= bands_.back().bottom() + 1) bands_.back() = bands_.back().united(band);
+        const QRect band = WidgetRectOfRows(first, last);
+        if (!bands_.empty() && band.top() <= bands_.back().bottom() + 1 && band.left() <= bands_.back().right() + 1)
+            bands_.back() = bands_.back().united(band);
         else bands_.push_back(band);
     };
     bands_.clear();
@@ -108,6 +85,12 @@ bool PlayfieldView::Capture() {
         const uint8_t* now = source_.Row(y);
         if (std::memcmp(was, now, w) == 0) continue;
         std::memcpy(was, now, w);
+        // Turned or filling, the kept whole step takes the row at once (a
+        // kept picture of another size is made anew when next drawn).
+        if (Staged() && !stage_.isNull()) {
+            const int k = stage_.width() / TurnedSize(SourceSize(), view_.turn).width();
+            ConvertRows(shown_.data(), source_.w, source_.h, y, y + 1, k, view_.turn, stage_);
+        }
         if (first >= 0 && y - last > kJoinGap) {
             addBand(first, last);
             first = -1;
@@ -117,6 +100,12 @@ bool PlayfieldView::Capture() {
     }
     if (first < 0) return false;
     addBand(first, last);
+    if (Staged()) {
+        // Turned, the bands are columns side by side: one rectangle round them.
+        QRect all;
+        for (const QRect& b : bands_) all = all.united(b);
+        bands_.assign(1, all);
+    }
     // One request for all the bands: they are apart and in order, as a
     // region's rectangles must be.
     QRegion changed;
@@ -125,12 +114,29 @@ bool PlayfieldView::Capture() {
     return true;
 }
 
+QRect PlayfieldView::WidgetRectOfRows(int first, int last) const {
+    // The rows in device pixels of the picture, turned; whole logical pixels
+    // round them. Filling, the smooth step blends a line more on each side.
+    const QRect pic = DevicePictureRect();
+    const QSize upright = TurnedSize(pic.size(), view_.turn);
+    const double f = double(upright.height()) / source_.h;
+    const int top = static_cast<int>(std::floor(first * f)), bottom = static_cast<int>(std::ceil((last + 1) * f));
+    QRect band = TurnedRect(QRect(0, top, upright.width(), bottom - top), upright, view_.turn).translated(pic.topLeft());
+    if (view_.scale == ScaleMode::Fill) band.adjust(-2, -2, 2, 2);
+    const qreal dpr = devicePixelRatioF();
+    const int l = static_cast<int>(std::floor(band.left() / dpr)), t = static_cast<int>(std::floor(band.top() / dpr));
+    const int r = static_cast<int>(std::ceil((band.right() + 1) / dpr)), b = static_cast<int>(std::ceil((band.bottom() + 1) / dpr));
+    // Upright, a band spans the widget's whole width (its black margins beside it are drawn anyway).
+    if (view_.turn == Turn::None) return QRect(0, t, width(), b - t);
+    return QRect(l, 0, r - l, height());
+}
+
 QImage PlayfieldView::Image() const {
     const int s = Scale();
     QImage img(std::max(1, int(source_.w)) * s, std::max(1, int(source_.h)) * s, QImage::Format_RGB32);
     img.fill(Qt::black);
     if (shown_.size() == static_cast<size_t>(source_.w) * static_cast<size_t>(source_.h))
-        for (int y = 0; y < source_.h; ++y) ConvertRows(Shown(y), source_.w, s, img, QPoint(0, y * s));
+        ConvertRows(shown_.data(), source_.w, source_.h, 0, source_.h, s, Turn::None, img);
     return img;
 }
 
@@ -142,8 +148,11 @@ QRectF PlayfieldView::PictureRect() const {
 
 QRect PlayfieldView::DevicePictureRect() const {
     const QSize dev = DeviceSize();
-    const int s = Scale(), w = std::max(1, int(source_.w)) * s, h = std::max(1, int(source_.h)) * s;
-    return {(dev.width() - w) / 2, (dev.height() - h) / 2, w, h};
+    const QSize source(std::max(1, int(source_.w)), std::max(1, int(source_.h)));
+    if (view_.scale == ScaleMode::Fill) return FillPlace(source, below_, view_.turn, dev);
+    const QSize turned = TurnedSize(source, view_.turn);
+    const QSize size = turned * WholeScaleFor(turned, dev);
+    return {(dev.width() - size.width()) / 2, (dev.height() - size.height()) / 2, size.width(), size.height()};
 }
 
 QImage* PlayfieldView::DirectTarget(QPainter& p, const QRect& pic, QPoint& origin) {
@@ -165,6 +174,23 @@ QImage* PlayfieldView::DirectTarget(QPainter& p, const QRect& pic, QPoint& origi
     return image;
 }
 
+void PlayfieldView::PaintStaged(QPainter& p, const QRect& pic) {
+    // The kept whole step, made anew at another size; then copied 1:1, or
+    // with one smooth step up to the picture's size.
+    const QSize turned = TurnedSize(SourceSize(), view_.turn);
+    const int k = view_.scale == ScaleMode::Fill ? Scale() : pic.width() / turned.width();
+    if (stage_.size() != turned * k) {
+        stage_ = QImage(turned * k, QImage::Format_RGB32);
+        ConvertRows(shown_.data(), source_.w, source_.h, 0, source_.h, k, view_.turn, stage_);
+    }
+    if (stage_.size() == pic.size()) {
+        p.drawImage(pic.topLeft(), stage_);
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(pic), stage_, QRectF(stage_.rect()));
+}
+
 void PlayfieldView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     // Device pixels: undo the desktop's scale factor, so the picture is
@@ -179,6 +205,10 @@ void PlayfieldView::paintEvent(QPaintEvent* e) {
     p.fillRect(QRect(0, pic.top(), pic.left(), pic.height()), Qt::black);
     p.fillRect(QRect(pic.right() + 1, pic.top(), all.width() - pic.right() - 1, pic.height()), Qt::black);
     if (shown_.empty()) return;
+    if (Staged()) {
+        PaintStaged(p, pic);
+        return;
+    }
     const int s = Scale();
     QPoint origin;
     QImage* direct = DirectTarget(p, pic, origin);
@@ -192,7 +222,7 @@ void PlayfieldView::paintEvent(QPaintEvent* e) {
         if (first >= last) continue;
         QImage& target = direct ? *direct : fallback_;
         const QPoint at = direct ? origin : QPoint();
-        for (int y = first; y < last; ++y) ConvertRows(Shown(y), source_.w, s, target, at + QPoint(0, y * s));
+        ConvertRows(shown_.data(), source_.w, source_.h, first, last, s, Turn::None, target, at);
         if (!direct) {
             const QRect band(0, first * s, pic.width(), (last - first) * s);
             p.drawImage(band.topLeft() + pic.topLeft(), fallback_, band);

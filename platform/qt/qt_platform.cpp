@@ -24,6 +24,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/pad_navigator.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
 #include "platform/qt/volume_dialog.h"
@@ -70,6 +71,7 @@ QtPlatform::QtPlatform(std::string folder) : folder_(std::move(folder)), audio_(
     // The frame loop's sleeps end when asked, not up to 50 us later.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     window_ = std::make_unique<MainWindow>(*this);
+    pad_ = new PadNavigator(*window_, [this] { return joystick_.PadHeld(); });
 }
 
 QtPlatform::~QtPlatform() {
@@ -168,6 +170,8 @@ void QtPlatform::WaitForEvents(uint32_t deadline) {
 }
 
 void QtPlatform::DoEvents() {
+    // The game pad's presses since the last look, run by the events below.
+    pad_->Poll();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // An open drop-down menu holds the game, as a modal dialog does.
@@ -176,15 +180,6 @@ void QtPlatform::DoEvents() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (quitting_) return;
-    // A game pad's Start and Back, with the joystick chosen.
-    if (settings.flgJoystick != 0) {
-        PadCommands c = joystick_.TakeCommands();
-        if (c.pause) window_->Command(KeyAction::Pause);
-        if (c.shotMode) window_->Command(KeyAction::ShotMode);
-        if (c.saveState) window_->Command(KeyAction::SaveState);
-        if (c.loadState) window_->Command(KeyAction::LoadState);
-        if (c.rewindHeld != padRewind_) emit window_->commandKey(KeyAction::Rewind, padRewind_ = c.rewindHeld);
-    }
     window_->SyncMenus();
 }
 

@@ -18,6 +18,7 @@ namespace kv {
 
 class MainWindow;
 class HelpWindow;
+class PadNavigator;
 class SdlAudioBox;
 
 class QtPlatform : public Platform {
@@ -27,6 +28,7 @@ public:
     ~QtPlatform() override;
 
     MainWindow& Window() { return *window_; }
+    PadNavigator& Pad() { return *pad_; }
     // Shows the main window for the first time, at its final size and place.
     void ShowWindow();
     // SIGINT, SIGTERM and the desktop session ending save the settings and end the program.
@@ -62,6 +64,7 @@ public:
     int ColorDepth() override;
     bool KeyDown(Key k) override { return keys_[static_cast<int>(k)]; }
     JoyState ReadJoystick() override { return joystick_.Read(); }
+    PadState ReadPad() override { return joystick_.ReadPad(); }
     JoyRange JoystickRange() override { return SdlJoystick::kRange; }
     Answer Ask(BoxKind kind, const std::string& text, const std::string& title) override;
     void PlaySound(int id, const uint8_t* wave, size_t size) override;
@@ -94,13 +97,13 @@ private:
     int wakeTimer_ = -1;                // a timerfd: the paused loop's next step
     QSocketNotifier* wakeNotifier_ = nullptr;
     SdlJoystick joystick_;
+    PadNavigator* pad_ = nullptr;       // the window's child
     std::unique_ptr<SdlAudioBox> audio_;
     QSocketNotifier* signalNotifier_ = nullptr;
     bool quitting_ = false;
     int musicVolume_ = 100, effectsVolume_ = 100;
     Pace pace_ = Pace::Normal;
     bool effectsHeld_ = false;
-    bool padRewind_ = false;   // the pad's rewind button, held at the last look
     bool keys_[static_cast<int>(Key::Count)] = {};
     int placedX_ = -100000, placedY_ = -100000;   // where Place() put the window
     QPoint wanted_{116, 120};

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The score line under the playfield: the shot mode, the level, the points
 // of the last kill, the score, the power meter, and the screenshot's line
-// that shows over them for a while. Laid out at any scale from its 1x places.
+// that shows over them for a while. Laid out at any scale from its 1x places,
+// upright in the client area, or turned: then the upright row is drawn
+// off the screen and shown turned by a picture of it.
 #pragma once
 #include <QObject>
 #include <QPoint>
 #include <string>
 
 #include "player/score_line.h"
+#include "shell/desktop_choices.h"
 
 class QFrame;
 class QLabel;
@@ -29,7 +32,8 @@ public:
 
     // The widgets at scale t (logical pixels per game pixel), the row's
     // top-left corner at origin; the border lines as thick as t rounds to.
-    void LayOut(QPoint origin, double t);
+    // Turned, origin is the turned row's corner.
+    void LayOut(QPoint origin, double t, Turn turn = Turn::None);
     // Fullscreen: the row gets a ground of its own and stays over the playfield.
     void SetOwnGround(bool on);
     void Raise();
@@ -44,6 +48,8 @@ public:
     QLabel* Score() const { return score_.label; }
     QLabel* FlashLine() const { return flash_; }
     PlayfieldView* Meter() const { return meter_; }
+    // The row as the player sees it: upright, or its turned picture.
+    QWidget* Shown() const;
 
 private:
     // A label and the text it shows (unchanged texts are not set again).
@@ -53,11 +59,19 @@ private:
     };
     struct CellPlace;
     static const CellPlace kCells[];
+    class TurnedPicture;
+
+    // Turned: the picture of the upright row taken again.
+    void Retake();
 
     Cell shotMode_, level_, plus_, score_;
     PlayfieldView* meter_ = nullptr;
     QFrame* meterFrame_ = nullptr;
-    QWidget* ground_ = nullptr;
+    QWidget* strip_ = nullptr;     // the upright row, its widgets inside
+    TurnedPicture* turned_ = nullptr;
+    Turn turn_ = Turn::None;
+    bool ownGround_ = false;
+    bool taking_ = false;   // within Retake
     QLabel* flash_ = nullptr;
     QTimer* flashTimer_ = nullptr;
 };

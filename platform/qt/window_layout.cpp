@@ -14,6 +14,7 @@
 #include "core/menu.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/score_row.h"
+#include "platform/qt/sharp_scaler.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/work_area.h"
 
@@ -38,7 +39,6 @@ WindowLayout::WindowLayout(QMainWindow& window, QWidget& client, PlayfieldView& 
     client_.installEventFilter(this);
     settleTimer_ = new QTimer(this);
     connect(settleTimer_, &QTimer::timeout, this, &WindowLayout::SettleTick);
-    window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyZoom(1);
 }
 
@@ -57,21 +57,54 @@ int WindowLayout::WantedZoom() const {
     return Checked(Mnu::Zoom3) ? 3 : Checked(Mnu::Zoom2) ? 2 : 1;
 }
 
+void WindowLayout::SetView(const ViewChoice& v) {
+    if (v == view_) return;
+    view_ = v;
+    // Filling, the picture keeps the score row's room under it.
+    playfield_.SetView(v, v.scale == ScaleMode::Fill ? ScoreRow::kHeight1x : 0);
+    // Turned, other zooms fit the screen.
+    UpdateZoomLimit();
+    const int zoom = std::min(WantedZoom(), maxZoom_);
+    if (!fullScreen_) {
+        ApplyZoom(zoom);
+        return;
+    }
+    zoom_ = zoom;
+    LayOutCovered();
+}
+
 void WindowLayout::ApplyZoom(int zoom) {
     zoom_ = zoom;
     if (fullScreen_) return;   // taken up again when the window leaves fullscreen
     const QPoint before = window_.frameGeometry().topLeft();
     const QSize sizeBefore = window_.size();
     layoutDpr_ = window_.devicePixelRatioF();
-    const QSize field = PlayfieldSize(zoom);
-    client_.setFixedSize(ClientSize(zoom));
-    playfield_.setGeometry(QRect(QPoint(0, 0), field));
-    row_.LayOut(QPoint(0, field.height()), DeviceScaleFor(zoom, layoutDpr_) / layoutDpr_);
+    LayOutFixed(zoom);
     window_.adjustSize();
+    if (Resizable()) {
+        // The zoom's size to start from; from 1x up the player's to choose.
+        window_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        client_.setMinimumSize(ClientSize(1));
+        client_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        LayOutCovered();
+    }
     // A window still waiting for its frame is settled when it has one.
     if (!window_.isVisible() || settleTimer_->isActive()) return;
     TakeUpPlayersPlace(before, sizeBefore);
     Settle();
+}
+
+void WindowLayout::LayOutFixed(int zoom) {
+    window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    row_.SetOwnGround(false);
+    const QSize field = PlayfieldSize(zoom);
+    const QSize upright = UprightClientSize(zoom);
+    client_.setFixedSize(ClientSize(zoom));
+    playfield_.setGeometry(TurnedRect(QRect(QPoint(0, 0), field), upright, view_.turn));
+    const QRect row(0, field.height(), field.width(), upright.height() - field.height());
+    row_.LayOut(TurnedRect(row, upright, view_.turn).topLeft(), DeviceScaleFor(zoom, layoutDpr_) / layoutDpr_,
+                view_.turn);
 }
 
 QSize WindowLayout::PlayfieldSize(int zoom) const {
@@ -81,10 +114,12 @@ QSize WindowLayout::PlayfieldSize(int zoom) const {
     return {Scaled(kPlayfield1x.width(), s), Scaled(kPlayfield1x.height(), s)};
 }
 
-QSize WindowLayout::ClientSize(int zoom) const {
+QSize WindowLayout::UprightClientSize(int zoom) const {
     const qreal s = DeviceScaleFor(zoom, window_.devicePixelRatioF()) / window_.devicePixelRatioF();
     return PlayfieldSize(zoom) + QSize(0, Scaled(ScoreRow::kHeight1x, s));
 }
+
+QSize WindowLayout::ClientSize(int zoom) const { return TurnedSize(UprightClientSize(zoom), view_.turn); }
 
 void WindowLayout::ApplyFullScreen(bool on) {
     fullScreen_ = on;
@@ -101,15 +136,13 @@ void WindowLayout::ApplyFullScreen(bool on) {
         window_.setMinimumSize(0, 0);
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         window_.menuBar()->hide();
-        row_.SetOwnGround(true);
         if (window_.isVisible()) window_.showFullScreen();
         pointer_.Start(&window_);
         emit fullScreenChanged(true);
-        LayOutFullScreen();
+        LayOutCovered();
     } else {
         pointer_.Stop();
         emit fullScreenChanged(false);
-        row_.SetOwnGround(false);
         window_.menuBar()->show();
         // The frame goes back where it was once the window manager has
         // framed the window again (until then its margins read 0).
@@ -118,27 +151,33 @@ void WindowLayout::ApplyFullScreen(bool on) {
             window_.showNormal();
             SettleWhenFramed();
         }
-        window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
         ApplyZoom(zoom_);
     }
 }
 
-void WindowLayout::LayOutFullScreen() {
-    if (!fullScreen_) return;
+void WindowLayout::LayOutCovered() {
+    if (!fullScreen_ && !Resizable()) return;
     playfield_.setGeometry(client_.rect());
-    // The score line under the playfield at its scale (whole logical pixels),
-    // in the black margin when there is room, else over the playfield's foot.
-    QRectF pic = playfield_.PictureRect();
-    const qreal t = playfield_.Scale() / window_.devicePixelRatioF();
-    const int rowH = Scaled(ScoreRow::kHeight1x, t);
-    int x = static_cast<int>(std::lround(pic.left()));
-    int y = std::min(static_cast<int>(std::lround(pic.bottom())), client_.height() - rowH);
-    row_.LayOut(QPoint(x, y), t);
+    // The score line beside the picture as upright it is under it, at the
+    // picture's scale (whole logical pixels): in the black margin when there
+    // is room, else over the picture's foot.
+    const QRectF pic = playfield_.PictureRect();
+    const qreal t = playfield_.DeviceScale() / window_.devicePixelRatioF();
+    // (As thick as the row lays itself out at t.)
+    const int rowH = static_cast<int>(std::lround(ScoreRow::kHeight1x * t));
+    const int left = static_cast<int>(std::lround(pic.left())), top = static_cast<int>(std::lround(pic.top()));
+    const int right = static_cast<int>(std::lround(pic.right())), bottom = static_cast<int>(std::lround(pic.bottom()));
+    QPoint at(left, std::min(bottom, client_.height() - rowH));
+    if (view_.turn == Turn::Right) at = QPoint(std::max(0, left - rowH), top);
+    if (view_.turn == Turn::Left) at = QPoint(std::min(right, client_.width() - rowH), top);
+    // On the black around the picture the row needs a ground of its own.
+    row_.SetOwnGround(true);
+    row_.LayOut(at, t, view_.turn);
     row_.Raise();
 }
 
 bool WindowLayout::eventFilter(QObject* o, QEvent* e) {
-    if (o == &client_ && e->type() == QEvent::Resize) LayOutFullScreen();
+    if (o == &client_ && e->type() == QEvent::Resize) LayOutCovered();
     return QObject::eventFilter(o, e);
 }
 

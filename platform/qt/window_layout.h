@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's size and place: the zoom (1x to 3x, or the largest the
-// screen's free area holds), fullscreen, and where the frame stands on the
-// desktop. The client area is 333 x 482 pixels at 1x: the playfield above,
-// the score line below it.
+// screen's free area holds), fullscreen, how the picture is enlarged and
+// turned, and where the frame stands on the desktop. The client area is
+// 333 x 482 pixels at 1x: the playfield above, the score line below it
+// (turned, 482 x 333, the score line beside it). Whole pixels keep a fixed
+// window per zoom; filling, the window takes any size from 1x up and the
+// picture follows it.
 #pragma once
 #include <QMargins>
 #include <QObject>
@@ -11,6 +14,7 @@
 #include <QSize>
 
 #include "platform/qt/pointer_hider.h"
+#include "shell/desktop_choices.h"
 
 class QMainWindow;
 class QTimer;
@@ -32,6 +36,11 @@ public:
     // The largest zoom the window's screen holds (1..3).
     int MaxZoom() const { return maxZoom_; }
     bool FullScreen() const { return fullScreen_; }
+    const ViewChoice& View() const { return view_; }
+    // Takes up another way of enlarging or turning the picture.
+    void SetView(const ViewChoice& v);
+    // The player may resize the window (filling, not fullscreen).
+    bool Resizable() const { return !fullScreen_ && view_.scale == ScaleMode::Fill; }
 
     // Greys out in the menu model the zooms the screen cannot hold; the
     // player's choice stays checked (and saved) for a larger screen.
@@ -70,13 +79,18 @@ protected:
 private:
     void ApplyZoom(int zoom);
     void ApplyFullScreen(bool on);
-    // The playfield's and the client area's logical sizes at a zoom: the
-    // picture at its whole device scale (DeviceScaleFor).
+    // The playfield's (upright) and the client area's (turned) logical sizes
+    // at a zoom: the picture at its whole device scale (DeviceScaleFor).
     QSize PlayfieldSize(int zoom) const;
+    QSize UprightClientSize(int zoom) const;
     QSize ClientSize(int zoom) const;
+    // The window at a zoom's fixed size, the playfield and the score row in it.
+    void LayOutFixed(int zoom);
+    // Fullscreen, or filling a window: the playfield over the whole client
+    // area, the score row beside the picture.
+    void LayOutCovered();
     // On another screen: fit and the device scale chosen again.
     void ScreenChanged();
-    void LayOutFullScreen();
     // Finds the largest zoom the screen's free area holds.
     void UpdateZoomLimit();
     void UpdateZoomLimitFor(const QRect& area);
@@ -103,6 +117,7 @@ private:
     int zoom_ = 0;
     int maxZoom_ = 3;
     bool fullScreen_ = false;
+    ViewChoice view_;
     QPoint windowedPos_;
     QPoint playersPlace_;       // where the player left the frame's corner,
     QSize playersSize_;         // and the window's size (the frame's inside) then

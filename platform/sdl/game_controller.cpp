@@ -17,8 +17,6 @@ constexpr int64_t kTan22_5 = 414;
 
 int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
-uint32_t Position(int d) { return d < 0 ? 0u : d > 0 ? 65535u : 32768u; }
-
 } // namespace
 
 PadDirection StickDirection(int x, int y) {
@@ -47,8 +45,6 @@ bool GameController::Open(int deviceIndex) {
     Close();
     if (!SDL_IsGameController(deviceIndex)) return false;
     pad_ = SDL_GameControllerOpen(deviceIndex);
-    // Held while plugged in: not a press.
-    startWas_ = backWas_ = saveWas_ = loadWas_ = true;
     return pad_ != nullptr;
 }
 
@@ -59,18 +55,30 @@ void GameController::Close() {
 
 bool GameController::Attached() const { return pad_ && SDL_GameControllerGetAttached(pad_); }
 
-JoyState GameController::Read() const {
+int32_t GameController::InstanceId() const {
+    return pad_ ? SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) : -1;
+}
+
+PadDirection GameController::Direction() const {
+    auto button = [this](SDL_GameControllerButton b) { return int(SDL_GameControllerGetButton(pad_, b) != 0); };
+    PadDirection d = StickDirection(SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX),
+                                    SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY));
+    // The D-pad and the stick together: the D-pad wins.
+    int padX = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    int padY = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) - button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    if (padX || padY) d = PadDirection{padX, padY};
+    return d;
+}
+
+PadState GameController::Read() const {
     auto button = [this](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad_, b) != 0; };
     auto axis = [this](SDL_GameControllerAxis a) { return int(SDL_GameControllerGetAxis(pad_, a)); };
-    PadDirection d = StickDirection(axis(SDL_CONTROLLER_AXIS_LEFTX), axis(SDL_CONTROLLER_AXIS_LEFTY));
-    // The D-pad and the stick together: the D-pad wins on an axis it presses.
-    int padX = int(button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) - int(button(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
-    int padY = int(button(SDL_CONTROLLER_BUTTON_DPAD_DOWN)) - int(button(SDL_CONTROLLER_BUTTON_DPAD_UP));
-    if (padX || padY) d = PadDirection{padX, padY};
-    JoyState s;
+    PadState s;
+    if (!pad_) return s;
+    const PadDirection d = Direction();
     s.connected = true;
-    s.x = Position(d.dx);
-    s.y = Position(d.dy);
+    s.dx = int8_t(d.dx);
+    s.dy = int8_t(d.dy);
     s.button1 = button(SDL_CONTROLLER_BUTTON_A) || button(SDL_CONTROLLER_BUTTON_Y) ||
                 axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) >= kTriggerPressed;
     s.button2 = button(SDL_CONTROLLER_BUTTON_B) || button(SDL_CONTROLLER_BUTTON_X) ||
@@ -78,23 +86,18 @@ JoyState GameController::Read() const {
     return s;
 }
 
-PadCommands GameController::TakeCommands() {
-    PadCommands c;
-    if (!pad_) return c;
-    bool start = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_START) != 0;
-    bool back = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_BACK) != 0;
-    bool save = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) != 0;
-    bool load = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_LEFTSTICK) != 0;
-    c.pause = start && !startWas_;
-    c.shotMode = back && !backWas_;
-    c.saveState = save && !saveWas_;
-    c.loadState = load && !loadWas_;
-    c.rewindHeld = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_LEFTSHOULDER) != 0;
-    startWas_ = start;
-    backWas_ = back;
-    saveWas_ = save;
-    loadWas_ = load;
-    return c;
+uint32_t GameController::Held() const {
+    if (!pad_) return 0;
+    auto bit = [this](SDL_GameControllerButton b, PadButton as) {
+        return SDL_GameControllerGetButton(pad_, b) != 0 ? uint32_t(as) : 0u;
+    };
+    const PadDirection d = Direction();
+    uint32_t held = (d.dx < 0 ? kPadLeft : 0u) | (d.dx > 0 ? kPadRight : 0u) | (d.dy < 0 ? kPadUp : 0u) |
+                    (d.dy > 0 ? kPadDown : 0u);
+    return held | bit(SDL_CONTROLLER_BUTTON_A, kPadA) | bit(SDL_CONTROLLER_BUTTON_B, kPadB) |
+           bit(SDL_CONTROLLER_BUTTON_START, kPadStart) | bit(SDL_CONTROLLER_BUTTON_BACK, kPadBack) |
+           bit(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kPadLB) | bit(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, kPadRB) |
+           bit(SDL_CONTROLLER_BUTTON_LEFTSTICK, kPadLeftStick);
 }
 
 } // namespace kv

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game pad that SDL knows a mapping for (its built-in database, the user's
 // gamecontrollerdb.txt, SDL_GAMECONTROLLERCONFIG), read through SDL's
-// GameController API and handed to the game as joystick 1: the D-pad and the
-// left stick give the eight directions at the ends of the joystick range, A
-// and Y (and the right trigger) the wide fan, B and X (and the left trigger)
-// the narrow volley. Start and Back are commands, taken between frames, and
-// so are practice's LB (rewind, held), RB (save state) and the left stick's
-// button (load state).
+// GameController API beside the keyboard: the D-pad and the left stick give
+// the eight directions, A and Y (and the right trigger) the wide fan, B and X
+// (and the left trigger) the narrow volley. Its buttons as they are held also
+// drive the menus and dialogs (platform/qt/pad_navigator.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,10 +23,15 @@ PadDirection StickDirection(int x, int y);
 inline constexpr int kStickDeadZone = 8000;        // of 32767
 inline constexpr int kTriggerPressed = 16384;      // of 32767: half way down
 
-// Commands pressed since they were last taken (Start, Back; for practice RB
-// saves the state and the left stick's button loads it), and whether LB,
-// practice's rewind, is held now.
-struct PadCommands { bool pause = false, shotMode = false, saveState = false, loadState = false, rewindHeld = false; };
+// The buttons that steer the menus and dialogs, as bits of a mask. The four
+// directions come from the D-pad or the left stick.
+enum PadButton : uint32_t {
+    kPadUp = 1u << 0, kPadDown = 1u << 1, kPadLeft = 1u << 2, kPadRight = 1u << 3,
+    kPadA = 1u << 4, kPadB = 1u << 5, kPadStart = 1u << 6, kPadBack = 1u << 7,
+    // Practice's: LB held rewinds, RB saves the state, the left stick's button loads it.
+    kPadLB = 1u << 8, kPadRB = 1u << 9, kPadLeftStick = 1u << 10,
+};
+inline constexpr uint32_t kPadDirections = kPadUp | kPadDown | kPadLeft | kPadRight;
 
 // Adds the mappings of a gamecontrollerdb.txt file (a missing file adds none)
 // and then those of SDL_GAMECONTROLLERCONFIG again, so the variable wins.
@@ -47,14 +50,16 @@ public:
     void Close();
     bool IsOpen() const { return pad_ != nullptr; }
     bool Attached() const;
-    // The pad as joystick 1: positions 0, 32768 or 65535, buttons 1 and 2.
-    JoyState Read() const;
-    // Start and Back pressed since the last call (edges, not held states).
-    PadCommands TakeCommands();
+    // SDL's instance id of the device open, -1 when none is.
+    int32_t InstanceId() const;
+    // The pad for the ship: its direction and the two volleys.
+    PadState Read() const;
+    // The PadButton bits held now.
+    uint32_t Held() const;
 
 private:
+    PadDirection Direction() const;
     _SDL_GameController* pad_ = nullptr;
-    bool startWas_ = false, backWas_ = false, saveWas_ = false, loadWas_ = false;
 };
 
 } // namespace kv

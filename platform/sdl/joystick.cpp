@@ -25,36 +25,46 @@ void SdlJoystick::Close() {
     if (joy_) SDL_JoystickClose(joy_);
     joy_ = nullptr;
     pad_.Close();
+    devices_ = -1;
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
     started_ = false;
 }
 
-bool SdlJoystick::Attach() {
-    if (pad_.Attached() || (joy_ && SDL_JoystickGetAttached(joy_))) return true;
-    pad_.Close();
-    if (joy_) {
+bool SdlJoystick::Update() {
+    if (!started_) return false;
+    // Also finds devices plugged in since the last call.
+    SDL_JoystickUpdate();
+    bool lost = false;
+    if (pad_.IsOpen() && !pad_.Attached()) {
+        pad_.Close();
+        lost = true;
+    }
+    if (joy_ && !SDL_JoystickGetAttached(joy_)) {
         SDL_JoystickClose(joy_);
         joy_ = nullptr;
+        lost = true;
     }
-    if (SDL_NumJoysticks() <= 0) return false;
-    if (pad_.Open(0)) return true;
-    joy_ = SDL_JoystickOpen(0);
-    return joy_ != nullptr;
-}
-
-PadCommands SdlJoystick::TakeCommands() {
-    if (!started_) return {};
-    SDL_JoystickUpdate();
-    if (!Attach()) return {};
-    return pad_.TakeCommands();
+    // The devices are looked through again only when their number changes
+    // or one of ours went: not on every read.
+    const int devices = SDL_NumJoysticks();
+    if (!lost && devices == devices_) return true;
+    devices_ = devices;
+    const SDL_JoystickID padId = pad_.IsOpen() ? pad_.InstanceId() : -1;
+    const SDL_JoystickID joyId = joy_ ? SDL_JoystickInstanceID(joy_) : -1;
+    for (int i = 0; i < devices && (!pad_.IsOpen() || !joy_); ++i) {
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
+        if (id == padId || id == joyId) continue;
+        if (SDL_IsGameController(i)) {
+            if (!pad_.IsOpen()) pad_.Open(i);
+        } else if (!joy_) {
+            joy_ = SDL_JoystickOpen(i);
+        }
+    }
+    return true;
 }
 
 JoyState SdlJoystick::Read() {
-    if (!started_) return {};
-    // Also finds devices plugged in since the last call.
-    SDL_JoystickUpdate();
-    if (!Attach()) return {};
-    if (pad_.IsOpen()) return pad_.Read();
+    if (!Update() || !joy_) return {};
     auto axis = [&](int i) -> uint32_t {
         if (SDL_JoystickNumAxes(joy_) <= i) return 32768;   // centred
         return static_cast<uint32_t>(static_cast<int32_t>(SDL_JoystickGetAxis(joy_, i)) + 32768);
@@ -66,6 +76,16 @@ JoyState SdlJoystick::Read() {
     s.button1 = SDL_JoystickGetButton(joy_, 0) != 0;
     s.button2 = SDL_JoystickGetButton(joy_, 1) != 0;
     return s;
+}
+
+PadState SdlJoystick::ReadPad() {
+    if (!Update()) return {};
+    return pad_.Read();
+}
+
+uint32_t SdlJoystick::PadHeld() {
+    if (!Update()) return 0;
+    return pad_.Held();
 }
 
 } // namespace kv

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Joystick 1 through SDL2's joystick subsystem (no SDL video): the first
-// device found. A pad SDL has a mapping for is read as a game controller
-// (platform/sdl/game_controller.h); any other device raw: its first two
-// axes on 0..65535, its first two buttons.
+// The pad and joystick 1 through SDL2's joystick subsystem (no SDL video):
+// the first device SDL has a mapping for is the game pad
+// (platform/sdl/game_controller.h), the first device without one is
+// joystick 1, read raw: its first two axes on 0..65535, its first two buttons.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/platform.h"
@@ -24,22 +25,24 @@ public:
     // mappings of the user's file (none when empty or missing); false if SDL cannot.
     bool Open(const std::string& mappingFile = "");
     void Close();
-    // Joystick 1 now; not connected when none is plugged in. A device
-    // plugged in while the game runs is found here; one pulled out is let
-    // go, and the next device takes over.
+    // Each read below finds a device plugged in since the last one; a device
+    // pulled out is let go, and the next of its sort takes over.
+    // Joystick 1 now; not connected when none is plugged in.
     JoyState Read();
-    // Start and Back of a game controller pressed since the last call.
-    PadCommands TakeCommands();
-    // True while the device read is a mapped game controller.
-    bool IsGameController() const { return pad_.IsOpen(); }
+    // The game pad now; not connected when none is plugged in.
+    PadState ReadPad();
+    // The PadButton bits the game pad holds now; 0 without one.
+    uint32_t PadHeld();
     // The range Read reports on, which is the same for every device.
     static constexpr JoyRange kRange{0, 65535, 0, 65535};
 
 private:
-    bool Attach();
+    // Polls SDL and attaches the devices; false when SDL is not started.
+    bool Update();
     bool started_ = false;
-    _SDL_Joystick* joy_ = nullptr;   // a device without a mapping
-    GameController pad_;              // or a mapped one
+    int devices_ = -1;                // SDL's device count at the last look
+    _SDL_Joystick* joy_ = nullptr;    // a device without a mapping
+    GameController pad_;              // a mapped one
 };
 
 } // namespace kv

@@ -18,7 +18,6 @@
 #include <QSlider>
 #include <QSignalSpy>
 #include <QTest>
-#include <SDL.h>
 
 #include "core/frame_loop.h"
 #include "core/score.h"
@@ -118,43 +117,6 @@ TEST_F(ControlsTest, PauseKeysActAsF3AndRemappedKeysReachTheGameSlots) {
     QTest::keyClick(&win(), Qt::Key_C);
     EXPECT_TRUE(Checked(Mnu::Manual));
     EXPECT_EQ(scoreLine.lblShotmode, "M");
-}
-
-TEST_F(ControlsTest, PadStartPausesAndBackSwitchesTheShotModeWithTheJoystickChosen) {
-    plat->OpenDevices("/nonexistent.sf2");
-    if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a real joystick is plugged in";
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    int index = SDL_JoystickAttachVirtualEx(&desc);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    SDL_Joystick* pad = SDL_JoystickOpen(index);
-    InPlay();
-    auto press = [&](SDL_GameControllerButton b) {
-        SDL_JoystickSetVirtualButton(pad, b, SDL_PRESSED);
-        plat->DoEvents();
-        SDL_JoystickSetVirtualButton(pad, b, SDL_RELEASED);
-        plat->DoEvents();
-    };
-    plat->DoEvents();
-    // The keyboard chosen: the pad is not read at all.
-    settings.flgJoystick = 0;
-    press(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_FALSE(Checked(Mnu::Pause));
-    settings.flgJoystick = 1;
-    plat->DoEvents();
-    press(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_TRUE(Checked(Mnu::Pause));
-    press(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_FALSE(Checked(Mnu::Pause));
-    press(SDL_CONTROLLER_BUTTON_BACK);
-    EXPECT_TRUE(Checked(Mnu::Manual));
-    press(SDL_CONTROLLER_BUTTON_BACK);
-    EXPECT_TRUE(Checked(Mnu::Auto));
-    SDL_JoystickClose(pad);
-    SDL_JoystickDetachVirtual(index);
 }
 
 TEST_F(ControlsTest, OutOfSightPausesAndStaysPaused) {

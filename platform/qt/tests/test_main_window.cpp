@@ -80,6 +80,13 @@ constexpr const char* kInitialBar =
     "  2倍(&2) [ ]\n"
     "  3倍(&3) [ ]\n"
     "  画面に合わせる(&F) [ ]\n"
+    "  拡大方式(&C)\n"
+    "    整数倍(&W) [x]\n"
+    "    画面いっぱい(&F) [ ]\n"
+    "  回転(&R)\n"
+    "    なし(&N) [x]\n"
+    "    右に90°(&R) [ ]\n"
+    "    左に90°(&L) [ ]\n"
     "  -\n"
     "  全画面表示(&U) <Alt+Return> [ ]\n"
     "  -\n"
@@ -170,7 +177,7 @@ TEST_F(MainWindowTest, ScoreLinePlacesColoursAndFaces) {
     for (const Case& c : cases) {
         QLabel* l = c.label;
         SCOPED_TRACE(l->objectName().toStdString());
-        EXPECT_EQ(l->geometry(), c.place);
+        EXPECT_EQ(QRect(l->mapTo(win().centralWidget(), QPoint(0, 0)), l->size()), c.place);
         EXPECT_EQ(l->palette().color(QPalette::WindowText).rgb(), c.color);
         EXPECT_EQ(QFontInfo(l->font()).family().toStdString(), c.family);
         // 15 pixels, or as little less as nine digits need.
@@ -179,7 +186,8 @@ TEST_F(MainWindowTest, ScoreLinePlacesColoursAndFaces) {
         EXPECT_TRUE(l->font().bold());
         EXPECT_FALSE(l->autoFillBackground());
     }
-    EXPECT_EQ(win().Row().Meter()->parentWidget()->geometry(), QRect(208, 464, 124, 16));
+    QWidget* meterFrame = win().Row().Meter()->parentWidget();
+    EXPECT_EQ(QRect(meterFrame->mapTo(win().centralWidget(), QPoint(0, 0)), meterFrame->size()), QRect(208, 464, 124, 16));
     EXPECT_EQ(win().Row().Meter()->size(), QSize(120, 12));
     EXPECT_EQ(win().centralWidget()->size(), QSize(333, 482));
     EXPECT_EQ(win().Playfield()->geometry(), QRect(0, 0, 333, 461));
@@ -258,7 +266,9 @@ TEST_F(MainWindowTest, ZoomEnlargesInWholeCrispSteps) {
         SCOPED_TRACE(z);
         EXPECT_EQ(win().Layout().Zoom(), z);
         EXPECT_EQ(win().centralWidget()->size(), QSize(333 * z, 482 * z));
-        EXPECT_EQ(win().Row().Score()->geometry(), QRect(120 * z, 463 * z, 86 * z, 19 * z));
+        QLabel* score = win().Row().Score();
+        EXPECT_EQ(QRect(score->mapTo(win().centralWidget(), QPoint(0, 0)), score->size()),
+                  QRect(120 * z, 463 * z, 86 * z, 19 * z));
         EXPECT_LE(win().Row().Score()->font().pixelSize(), 15 * z);
         EXPECT_GE(win().Row().Score()->font().pixelSize(), 13 * z);
         QImage shot = win().Playfield()->grab().toImage();

@@ -162,8 +162,8 @@
         <translation>Korvane - Replay</translation>
     </message>
     <message>
-        <source>ジョイスティックが見つかりません。<byte value="xd"/>つながるまではキーボードで操作できます。</source>
-        <translation>No joystick found.<byte value="xd"/>The keyboard steers until one is plugged in.</translation>
+        <source>ジョイスティックが見つかりません。<byte value="xd"/>つながるまではキーボードで操作できます(ゲームパッドはいつでも使えます)。</source>
+        <translation>No joystick found.<byte value="xd"/>The keyboard steers until one is plugged in (a game pad always works).</translation>
     </message>
     <message>
         <source>練習</source>
@@ -274,6 +274,56 @@
     <message>
         <source>入力表示</source>
         <translation>Input display</translation>
+        <source>ゲームパッドのボタン(変えられません):</source>
+        <translation>Game pad buttons (not chosen here):</translation>
+    </message>
+    <message>
+        <source>十字キー、左スティック</source>
+        <translation>D-pad, left stick</translation>
+    </message>
+    <message>
+        <source>移動</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>A、Y、右トリガー</source>
+        <translation>A, Y, right trigger</translation>
+    </message>
+    <message>
+        <source>ショット(ワイド)</source>
+        <translation>fire (wide)</translation>
+    </message>
+    <message>
+        <source>B、X、左トリガー</source>
+        <translation>B, X, left trigger</translation>
+    </message>
+    <message>
+        <source>ショット(集中)</source>
+        <translation>fire (narrow)</translation>
+    </message>
+    <message>
+        <source>一時停止(タイトルではスタート)</source>
+        <translation>pause (on the title: start a game)</translation>
+    </message>
+    <message>
+        <source>ショット切り替え(タイトルと一時停止中はメニュー)</source>
+        <translation>switch shot mode (on the title and in a pause: the menus)</translation>
+    </message>
+    <message>
+        <source>メニュー、ダイアログ</source>
+        <translation>Menus, dialogs</translation>
+    </message>
+    <message>
+        <source>十字キーで選び、A で決定、B で閉じる</source>
+        <translation>D-pad to choose, A to confirm, B to close</translation>
+    </message>
+    <message>
+        <source>キーを待つボタン</source>
+        <translation>A button waiting for a key</translation>
+    </message>
+    <message>
+        <source>B でやめる(パッドのボタンは割り当てられません)</source>
+        <translation>B gives up (pad buttons cannot be chosen)</translation>
     </message>
 </context>
 <context>
@@ -415,6 +465,34 @@
     <message>
         <source>スクリーンショット(&amp;S)</source>
         <translation>&amp;Screenshot</translation>
+    </message>
+    <message>
+        <source>整数倍(&amp;W)</source>
+        <translation>&amp;Whole pixels</translation>
+    </message>
+    <message>
+        <source>画面いっぱい(&amp;F)</source>
+        <translation>&amp;Fill</translation>
+    </message>
+    <message>
+        <source>なし(&amp;N)</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>右に90°(&amp;R)</source>
+        <translation>90° &amp;right</translation>
+    </message>
+    <message>
+        <source>左に90°(&amp;L)</source>
+        <translation>90° &amp;left</translation>
+    </message>
+    <message>
+        <source>拡大方式(&amp;C)</source>
+        <translation>S&amp;caling</translation>
+    </message>
+    <message>
+        <source>回転(&amp;R)</source>
+        <translation>&amp;Rotate</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Game pads through SDL's GameController API, on virtual pads (test machines
 // have no input devices): directions from the D-pad and the stick, buttons
-// and triggers to volleys, Start and Back as commands, hot-plug, and the
-// user's mapping file giving a plain joystick its mapping.
+// and triggers to volleys, the buttons the menus read, a pad beside a raw
+// joystick, hot-plug, and the user's mapping file giving a plain joystick its
+// mapping.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -67,8 +68,8 @@ protected:
         a.Unplug();
         joy.Close();
     }
-    JoyState Read() {
-        JoyState s = joy.Read();
+    PadState Read() {
+        PadState s = joy.ReadPad();
         EXPECT_TRUE(s.connected);
         return s;
     }
@@ -78,7 +79,7 @@ protected:
 
 // The buttons held, as bits: 1 the first, 2 the second.
 constexpr uint32_t kJoyButton1 = 1, kJoyButton2 = 2;
-uint32_t ButtonBits(const JoyState& s) { return (s.button1 ? kJoyButton1 : 0) | (s.button2 ? kJoyButton2 : 0); }
+uint32_t ButtonBits(const PadState& s) { return (s.button1 ? kJoyButton1 : 0) | (s.button2 ? kJoyButton2 : 0); }
 
 TEST(StickDirection, DeadZoneAndEightSectors) {
     struct Case { int x, y, dx, dy; };
@@ -101,33 +102,34 @@ TEST(StickDirection, DeadZoneAndEightSectors) {
 }
 
 TEST_F(GameControllerTest, DirectionsFromTheDpadAndTheStick) {
+    EXPECT_FALSE(joy.ReadPad().connected);
     a.Plug();
     ASSERT_TRUE(SDL_IsGameController(a.index));
-    Read();
-    EXPECT_TRUE(joy.IsGameController());
-    JoyState centred = Read();
-    EXPECT_EQ(centred.x, 32768u);
-    EXPECT_EQ(centred.y, 32768u);
+    PadState centred = Read();
+    EXPECT_EQ(centred.dx, 0);
+    EXPECT_EQ(centred.dy, 0);
+    // A pad is not joystick 1: the thresholds and the calibration are not its.
+    EXPECT_FALSE(joy.Read().connected);
 
     a.Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
     a.Axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);
-    JoyState stick = Read();
-    EXPECT_EQ(stick.x, 0u);
-    EXPECT_EQ(stick.y, 65535u);
+    PadState stick = Read();
+    EXPECT_EQ(stick.dx, -1);
+    EXPECT_EQ(stick.dy, 1);
 
     // The D-pad overrides the stick.
     a.Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
     a.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-    JoyState dpad = Read();
-    EXPECT_EQ(dpad.x, 65535u);
-    EXPECT_EQ(dpad.y, 0u);
+    PadState dpad = Read();
+    EXPECT_EQ(dpad.dx, 1);
+    EXPECT_EQ(dpad.dy, -1);
     a.Button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
     a.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
     a.Axis(SDL_CONTROLLER_AXIS_LEFTX, 3000);   // inside the dead zone
     a.Axis(SDL_CONTROLLER_AXIS_LEFTY, -3000);
-    JoyState rest = Read();
-    EXPECT_EQ(rest.x, 32768u);
-    EXPECT_EQ(rest.y, 32768u);
+    PadState rest = Read();
+    EXPECT_EQ(rest.dx, 0);
+    EXPECT_EQ(rest.dy, 0);
 }
 
 TEST_F(GameControllerTest, ButtonsAndTriggersFireTheVolleys) {
@@ -157,45 +159,55 @@ TEST_F(GameControllerTest, ButtonsAndTriggersFireTheVolleys) {
     }
 }
 
-TEST_F(GameControllerTest, StartAndBackAreTakenOncePerPress) {
+TEST_F(GameControllerTest, TheButtonsHeldForTheMenus) {
+    EXPECT_EQ(joy.PadHeld(), 0u);
     a.Plug();
-    Read();
-    EXPECT_FALSE(joy.TakeCommands().pause);
-    a.Button(SDL_CONTROLLER_BUTTON_START, true);
-    PadCommands c = joy.TakeCommands();
-    EXPECT_TRUE(c.pause);
-    EXPECT_FALSE(c.shotMode);
-    EXPECT_FALSE(joy.TakeCommands().pause);   // still held: no second press
-    a.Button(SDL_CONTROLLER_BUTTON_START, false);
-    a.Button(SDL_CONTROLLER_BUTTON_BACK, true);
-    c = joy.TakeCommands();
-    EXPECT_FALSE(c.pause);
-    EXPECT_TRUE(c.shotMode);
+    struct Case { SDL_GameControllerButton button; uint32_t bits; };
+    const Case cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, kPadA}, {SDL_CONTROLLER_BUTTON_B, kPadB},
+        {SDL_CONTROLLER_BUTTON_START, kPadStart}, {SDL_CONTROLLER_BUTTON_BACK, kPadBack},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, kPadUp}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kPadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kPadLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kPadRight},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kPadLB}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, kPadRB},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, kPadLeftStick},   // practice's rewind, save and load
+        {SDL_CONTROLLER_BUTTON_X, 0}, {SDL_CONTROLLER_BUTTON_Y, 0},   // volleys only
+    };
+    for (const Case& c : cases) {
+        a.Button(c.button, true);
+        EXPECT_EQ(joy.PadHeld(), c.bits) << c.button;
+        a.Button(c.button, false);
+    }
+    // The stick gives the directions too, and two of them between two.
+    a.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    a.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    EXPECT_EQ(joy.PadHeld(), kPadRight | kPadUp);
+    a.Button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(joy.PadHeld(), kPadRight | kPadUp | kPadA);
 }
 
-TEST_F(GameControllerTest, PracticesButtonsSaveAndLoadOncePerPressAndRewindWhileHeld) {
-    a.Plug();
-    Read();
-    joy.TakeCommands();   // nothing held since the pad came
-    struct Case { SDL_GameControllerButton button; bool save, load, rewind; };
-    const Case cases[] = {
-        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true, false, false},
-        {SDL_CONTROLLER_BUTTON_LEFTSTICK, false, true, false},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false, false, true},
-    };
-    for (const Case& k : cases) {
-        a.Button(k.button, true);
-        PadCommands c = joy.TakeCommands();
-        EXPECT_EQ(c.saveState, k.save) << k.button;
-        EXPECT_EQ(c.loadState, k.load) << k.button;
-        EXPECT_EQ(c.rewindHeld, k.rewind) << k.button;
-        c = joy.TakeCommands();   // still held: a press once, a hold for as long as it lasts
-        EXPECT_FALSE(c.saveState || c.loadState) << k.button;
-        EXPECT_EQ(c.rewindHeld, k.rewind) << k.button;
-        EXPECT_FALSE(c.pause || c.shotMode) << k.button;
-        a.Button(k.button, false);
-        EXPECT_FALSE(joy.TakeCommands().rewindHeld) << k.button;
-    }
+TEST_F(GameControllerTest, APadAndAJoystickAreReadApart) {
+    a.Plug(SDL_JOYSTICK_TYPE_UNKNOWN);   // no mapping: joystick 1
+    b.Plug();
+    ASSERT_FALSE(SDL_IsGameController(a.index));
+    b.Button(SDL_CONTROLLER_BUTTON_A, true);
+    a.Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    a.Button(static_cast<SDL_GameControllerButton>(1), true);   // the joystick's second button
+    PadState pad = Read();
+    EXPECT_EQ(ButtonBits(pad), kJoyButton1);
+    EXPECT_EQ(pad.dx, 0);
+    JoyState stick = joy.Read();
+    ASSERT_TRUE(stick.connected);
+    EXPECT_EQ(stick.x, 0u);
+    EXPECT_FALSE(stick.button1);
+    EXPECT_TRUE(stick.button2);
+    // Either pulled out, the other goes on.
+    b.Unplug();
+    EXPECT_FALSE(joy.ReadPad().connected);
+    EXPECT_TRUE(joy.Read().connected);
+    b.Plug();
+    a.Unplug();
+    EXPECT_TRUE(joy.ReadPad().connected);
+    EXPECT_FALSE(joy.Read().connected);
 }
 
 TEST_F(GameControllerTest, TheNextPadTakesOverWhenOneIsPulled) {
@@ -208,7 +220,7 @@ TEST_F(GameControllerTest, TheNextPadTakesOverWhenOneIsPulled) {
     a.Unplug();
     EXPECT_EQ(ButtonBits(Read()), kJoyButton1);
     b.Unplug();
-    EXPECT_FALSE(joy.Read().connected);
+    EXPECT_FALSE(joy.ReadPad().connected);
 }
 
 TEST_F(GameControllerTest, TheUsersMappingFileMapsAPlainJoystick) {
@@ -226,7 +238,7 @@ TEST_F(GameControllerTest, TheUsersMappingFileMapsAPlainJoystick) {
     std::filesystem::remove(file);
     ASSERT_TRUE(SDL_IsGameController(a.index));
     Read();
-    ASSERT_TRUE(joy.IsGameController());
+    EXPECT_FALSE(joy.Read().connected);   // a pad now, not joystick 1
     a.Button(static_cast<SDL_GameControllerButton>(3), true);   // raw button 3 is A in the file
     EXPECT_EQ(ButtonBits(Read()), kJoyButton1);
     EXPECT_EQ(AddControllerMappings("/nonexistent/gamecontrollerdb.txt"), -1);
