@@ -272,8 +272,6 @@
         <translation>Hit boxes</translation>
     </message>
     <message>
-        <source>入力表示</source>
-        <translation>Input display</translation>
         <source>ゲームパッドのボタン(変えられません):</source>
         <translation>Game pad buttons (not chosen here):</translation>
     </message>
@@ -324,6 +322,22 @@
     <message>
         <source>B でやめる(パッドのボタンは割り当てられません)</source>
         <translation>B gives up (pad buttons cannot be chosen)</translation>
+    </message>
+    <message>
+        <source>入力表示</source>
+        <translation>Input display</translation>
+    </message>
+    <message>
+        <source>練習: 押している間巻き戻し</source>
+        <translation>Practice: rewind while held</translation>
+    </message>
+    <message>
+        <source>RB、左スティック押し込み</source>
+        <translation>RB, left stick pressed</translation>
+    </message>
+    <message>
+        <source>練習: ステート保存、読み込み</source>
+        <translation>Practice: save state, load state</translation>
     </message>
 </context>
 <context>
