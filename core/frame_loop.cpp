@@ -32,8 +32,12 @@
 namespace kv {
 namespace {
 
+// Digest play: one chosen stage, then the prompt. A practice game plays on
+// from its stage whatever the digest choice says.
+bool DigestGame() { return settings.flgDigest == 1 && !Practicing(); }
+
 // One stage, then the results and back: digest play, or a quick-played script.
-bool OneStageGame() { return settings.flgDigest == 1 || QuickPlaying(); }
+bool OneStageGame() { return DigestGame() || QuickPlaying(); }
 
 // The ship's frame; a ship whose dying countdown ran out ends the game there.
 void MoveShip() {
@@ -134,7 +138,7 @@ void StageResultsWork() {
         if (QuickPlaying()) {
             // An author's loop: back to the title, where Start reads the file again.
             ResetCommand();
-        } else if (settings.flgDigest == 1) {
+        } else if (DigestGame()) {
             if (DigestPrompt() == Answer::Yes) {
                 ResetCommand();
                 StartCommand();
@@ -259,15 +263,23 @@ void StartCommand() {
     // Decided afresh at each start: a stage copied into the user folder since
     // the last game makes this one a user-stage game with its own high scores.
     UseHighScoresOf(CurrentStageSource());
+    const ProgramState::Practice& practice = programState.practice;
     if (QuickPlaying()) w.StageNo = QuickPlayLook(QuickPlayScript());
+    else if (practice.active) w.StageNo = practice.stage;
     else w.StageNo = settings.flgDigest == 1 ? Wrap16(settings.DigestStage + 1) : 1;
     StartStage(w.StageNo);
     if (w.GameMode != StageIntro) return;   // the script was missing: back at the title
-    w.Shield = 100;
+    w.Shield = practice.active ? practice.shield : 100;
     DrawShieldMeter();
     w.Score = 0;
     AddScore(0, 0);
-    w.LoopCount = 0;
+    w.LoopCount = practice.active ? LoopCountForLap(practice.lap) : 0;
+}
+
+int16_t LoopCountForLap(int16_t lap) {
+    // The ending counts 1, 2, 3, then 5 for every pass after.
+    if (lap <= 1) return 0;
+    return lap >= 5 ? 5 : Wrap16(lap - 1);
 }
 
 void ResetCommand() {
@@ -281,6 +293,8 @@ void ResetCommand() {
     SetEnabled(Mnu::Difficulty, true);
     w.GameMode = Title;
     w.ModeTimer = 0;
+    // Back at the title, a practice game is over.
+    programState.practice.active = false;
     StopMusic();
 }
 
@@ -317,8 +331,9 @@ void RunFrame() {
     }
     PresentAndPause();
     if (p.Quitting()) return;
-    // Just over 50 ms a frame; a late frame is not made up.
-    if (!Checked(Mnu::Nowait)) p.WaitUntil(start + 51);
+    // Just over 50 ms a frame (unless practice paces it otherwise); a late
+    // frame is not made up.
+    if (!Checked(Mnu::Nowait)) p.WaitUntil(start + p.FramePeriod());
 }
 
 void RunFrameLoop() {

@@ -32,6 +32,7 @@ constexpr const char* kTexts[] = {
     KV_TEXT("kv::GameText", "ステージファイル \"%1\" は通常のファイルではありません。"),
     KV_TEXT("kv::GameText", "ステージファイル \"%1\" を読み込めません。"),
     KV_TEXT("kv::GameText", "記録失敗"),
+    KV_TEXT("kv::GameText", "練習"),
 };
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == static_cast<int>(Text::Count));
 } // namespace

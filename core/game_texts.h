@@ -29,6 +29,7 @@ enum class Text : int {
     StageFileNotRegular,   // %1: the stage script's file name (a folder, a pipe, a device)
     StageFileUnreadable,   // %1: the stage script's file name (there, but not to be read)
     ReplayNotSaved,        // the score line's word for a replay that could not be written
+    Practice,              // the score line's word while a practice game is played
     Count
 };
 

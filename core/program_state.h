@@ -79,11 +79,40 @@ struct ProgramState {
         bool operator==(const StartUp&) const = default;
     } startUp;
 
+    // The input the ship read last (after the keyboard or joystick mapping,
+    // or a replay's), for the input display.
+    struct ShipInput {
+        int16_t dx = 0, dy = 0, b1 = 0, b2 = 0;
+        bool operator==(const ShipInput&) const = default;
+    } shipInput;
+
+    // A frame run again (a rewind shows the frame before by running it once
+    // more from the state before it): the input it was first run with, in
+    // place of the keyboard's and the joystick's, while on.
+    struct InputAgain {
+        bool on = false;
+        ShipInput input;
+        bool operator==(const InputAgain&) const = default;
+    } inputAgain;
+
+    // A practice game: started from a chosen stage, lap and shield, it
+    // raises no high score and is recorded apart. Ends at the title.
+    struct Practice {
+        bool active = false;
+        int16_t stage = 1;     // 1..6
+        int16_t lap = 1;       // 1..5
+        int16_t shield = 100;  // 1..100
+        bool operator==(const Practice&) const = default;
+    } practice;
+
     bool operator==(const ProgramState&) const = default;
 };
 
 // The program's one instance. ResetProgramState() (core/world.h) puts it
 // back as a fresh one has it, with the World, Settings and the score line.
 extern ProgramState programState;
+
+// True while a practice game is played.
+inline bool Practicing() { return programState.practice.active; }
 
 } // namespace kv

@@ -92,6 +92,14 @@ struct Reader {
             h.stages = std::string(w[1]);
             return true;
         }
+        if (h.version >= 3 && w[0] == "practice") {
+            ReplayPractice& pr = h.practice;
+            if (w.size() != 4 || pr.on || !NumIn(w[1], pr.stage, 1, 6) || !NumIn(w[2], pr.lap, 1, 5) ||
+                !NumIn(w[3], pr.shield, 1, 100))
+                return Fail("a practice line is \"practice STAGE LAP SHIELD\" (1..6, 1..5, 1..100), once");
+            pr.on = true;
+            return true;
+        }
         if (w[0] == "world") {
             if (w.size() != 3) return Fail("a world line is \"world NAME VALUE\"");
             World scratch{};
@@ -243,6 +251,10 @@ std::string FormatReplayHeader(const ReplayHeader& h) {
             std::snprintf(hex, sizeof hex, "%016" PRIx64, sc.hash);
             s += "script " + Escape(sc.name) + " " + hex + "\n";
         }
+    }
+    if (h.version >= 3 && h.practice.on) {
+        const ReplayPractice& pr = h.practice;
+        s += "practice " + std::to_string(pr.stage) + " " + std::to_string(pr.lap) + " " + std::to_string(pr.shield) + "\n";
     }
     return s + "play\n";
 }

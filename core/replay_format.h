@@ -14,8 +14,12 @@
 namespace kv {
 
 // Version 2 added the stage scripts a game was played with; version 1 files
-// (which have none) are read as ever.
-inline constexpr int kReplayVersion = 2;
+// (which have none) are read as ever. Version 3 adds the practice line and
+// is written for practice games only: every other game is written as
+// version 2, which every reader since 2 plays.
+inline constexpr int kReplayVersion = 3;           // the newest this game reads
+inline constexpr int kReplayVersionGame = 2;       // what a game that is not practice writes
+inline constexpr int kReplayVersionPractice = 3;
 inline constexpr int kReplaySumEvery = 100;   // frames between checksum lines
 
 // Every setting that changes the course of play.
@@ -33,8 +37,14 @@ struct ReplayScript {
     uint64_t hash = 0;
 };
 
+// Version 3: a practice game's start (stage 1..6, lap 1..5, shield 1..100).
+struct ReplayPractice {
+    bool on = false;
+    int16_t stage = 1, lap = 1, shield = 100;
+};
+
 struct ReplayHeader {
-    int version = kReplayVersion;   // as read; what FormatReplayHeader writes
+    int version = kReplayVersionGame;   // as read; what FormatReplayHeader writes
     std::string game;
     uint64_t seed = 0, draws = 0;
     ReplaySettings play;
@@ -44,6 +54,7 @@ struct ReplayHeader {
     // and every stage script there was at the Start.
     std::string stages;
     std::vector<ReplayScript> scripts;
+    ReplayPractice practice;
 };
 
 struct ReplayEvent {

@@ -83,6 +83,11 @@ public:
         uint32_t now = Ticks();
         WaitUntil(deadline - now > 10 ? now + 10 : deadline);
     }
+    // How long the frame loop paces a frame, in milliseconds from its start:
+    // the designed period, unless the player has slowed the game down or
+    // sped a replay up (0: no wait at all). Never fails, never blocks.
+    static constexpr uint32_t kDesignedFramePeriod = 51;   // just over 50 ms
+    virtual uint32_t FramePeriod() { return kDesignedFramePeriod; }
 
     // --- the window ---
     // Delivers every pending window event and returns; runs events. While

@@ -71,15 +71,13 @@ void ShotsAgainstEnemies() {
     int16_t soundClass = 0;
     for (Mytama& m : w.Mytamas) {
         if (m.Y < -15) continue;
-        int32_t a = m.X, b = m.Y;
+        int32_t cx = ShotCentreX(m), cy = ShotCentreY(m);
         for (int16_t j = 0; j < 32; ++j) {
             // kept: part-inside-boss
             Enemy& e = w.Enemies[j];
-            if (e.W < 1 || e.Life < 1) continue;
-            if (a < e.X - 4 || a > e.X + e.W - 4) continue;
-            if (b < e.Y - 12 || b > e.Y + e.H - 8) continue;
+            if (!Shootable(e) || !EnemyHitBox(e).Contains(cx, cy)) continue;
             e.Life = Wrap16(e.Life - 1);
-            AddDots(Wrap16(a + 4), Wrap16(b + 8), 6);
+            AddDots(Wrap16(cx), Wrap16(cy), 6);
             m.Y = -16;
             if (e.Life > 8) w.FocusTimer = 10;
             if (e.Life == 0) {
@@ -87,8 +85,8 @@ void ShotsAgainstEnemies() {
                 if (c != 0) soundClass = c;
             }
             // The shot is spent: it hits nothing more this frame.
-            a = -10000;
-            b = -16;
+            cx = -10000 + 4;
+            cy = -16 + 8;
         }
     }
     // Kill-sound class 1 is the small pop, each class above it the next effect.
@@ -99,9 +97,7 @@ void BulletsAgainstShip() {
     World& w = world;
     for (Entama& t : w.Entamas) {
         if (t.Frame < 0 || w.MyHit != 0) continue;
-        int32_t bx = t.X / 10000, by = t.Y / 10000;
-        // The ship's 9 x 9 core: MyX + 11..19 by MyY + 11..19.
-        if (bx < w.MyX + 20 && bx + t.W > w.MyX + 11 && by < w.MyY + 20 && by + t.H > w.MyY + 11) {
+        if (BulletHitBox(t).Overlaps(ShipCoreBox())) {
             DamageShip({.damage = 8, .hitTimer = 16, .flash = true, .reportBeforeSound = true});
             for (Entama& f : w.Entamas) f.Frame = -1;
             return;
@@ -123,6 +119,23 @@ void ShipDestruction() {
 }
 
 } // namespace
+
+bool Shootable(const Enemy& e) { return e.W >= 1 && e.Life >= 1; }
+
+// The shot's top-left (a, b) hits when X - 4 <= a <= X + W - 4 and
+// Y - 12 <= b <= Y + H - 8: its centre (a + 4, b + 8) within this box.
+HitBox EnemyHitBox(const Enemy& e) { return {e.X, e.Y - 4, e.X + e.W, e.Y + e.H}; }
+int32_t ShotCentreX(const Mytama& m) { return m.X + 4; }
+int32_t ShotCentreY(const Mytama& m) { return m.Y + 8; }
+
+HitBox BulletHitBox(const Entama& t) {
+    // Whole pixels, the fraction dropped.
+    int32_t bx = t.X / 10000, by = t.Y / 10000;
+    return {bx, by, bx + t.W - 1, by + t.H - 1};
+}
+
+// The ship's 9 x 9 core: MyX + 11..19 by MyY + 11..19.
+HitBox ShipCoreBox() { return {world.MyX + 11, world.MyY + 11, world.MyX + 19, world.MyY + 19}; }
 
 int32_t KillPoints(int32_t s) {
     // departs: kill-points-capped

@@ -8,6 +8,7 @@
 #include "core/arith.h"
 #include "core/game_tap.h"
 #include "core/game_texts.h"
+#include "core/program_state.h"
 #include "core/world.h"
 #include "platform/platform.h"
 
@@ -87,14 +88,20 @@ Buttons DeviceButtons() {
 
 Direction ReadDirection() {
     Direction d = DeviceDirection();
+    if (const ProgramState::InputAgain& again = programState.inputAgain; again.on) d = {again.input.dx, again.input.dy};
     // The logical input, as a replay records it (or gives it back).
     if (GameTap* t = Tap()) t->Direction(d);
+    programState.shipInput.dx = d.dx;
+    programState.shipInput.dy = d.dy;
     return d;
 }
 
 Buttons ReadButtons() {
     Buttons b = DeviceButtons();
+    if (const ProgramState::InputAgain& again = programState.inputAgain; again.on) b = {again.input.b1, again.input.b2};
     if (GameTap* t = Tap()) t->Buttons(b);
+    programState.shipInput.b1 = b.Button1;
+    programState.shipInput.b2 = b.Button2;
     return b;
 }
 

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "core/game_texts.h"
 #include "core/menu.h"
+#include "core/program_state.h"
 #include "core/trace.h"
 #include "core/world.h"
 
@@ -23,7 +25,8 @@ void AddScore(int32_t points, int16_t multiplier) {
     // departs: score-wraps
     int64_t sum = static_cast<int64_t>(w.Score) + static_cast<int64_t>(points) * multiplier;
     w.Score = static_cast<int32_t>(static_cast<uint32_t>(sum));
-    if (multiplier < 2 && points < 20001) scoreLine.lblPlus.clear();
+    // A practice game says so where the increment is shown when there is none.
+    if (multiplier < 2 && points < 20001) scoreLine.lblPlus = Practicing() ? TextOf(Text::Practice) : "";
     else {
         char plus[32];
         std::snprintf(plus, sizeof plus, " %dx%d", static_cast<int>(points), static_cast<int>(multiplier));
@@ -31,9 +34,12 @@ void AddScore(int32_t points, int16_t multiplier) {
     }
     char digits[24];
     scoreLine.lblScore = NineDigits(w.Score, digits);
-    if (settings.HiScoreEasy < w.Score && Checked(Mnu::Easy)) settings.HiScoreEasy = w.Score;
-    if (settings.HiScoreNormal < w.Score && Checked(Mnu::Normal)) settings.HiScoreNormal = w.Score;
-    if (settings.HiScoreHard < w.Score && Checked(Mnu::Hard)) settings.HiScoreHard = w.Score;
+    // Practice is off the record.
+    if (!Practicing()) {
+        if (settings.HiScoreEasy < w.Score && Checked(Mnu::Easy)) settings.HiScoreEasy = w.Score;
+        if (settings.HiScoreNormal < w.Score && Checked(Mnu::Normal)) settings.HiScoreNormal = w.Score;
+        if (settings.HiScoreHard < w.Score && Checked(Mnu::Hard)) settings.HiScoreHard = w.Score;
+    }
     if (tracer) tracer->Score(w.Score);
 }
 

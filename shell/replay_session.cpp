@@ -90,7 +90,11 @@ void ReplayRecorder::Begin() {
     ReplaySettings& p = h.play;
     p.difficulty = CheckedDifficulty();
     p.manualShot = Checked(Mnu::Manual);
-    p.digestStage = settings.flgDigest == 1 ? Wrap16(settings.DigestStage + 1) : 0;
+    p.digestStage = settings.flgDigest == 1 && !Practicing() ? Wrap16(settings.DigestStage + 1) : 0;
+    if (const ProgramState::Practice& pr = programState.practice; pr.active) {
+        h.version = kReplayVersionPractice;
+        h.practice = {true, pr.stage, pr.lap, pr.shield};
+    }
     p.dsflgStar = settings.dsflgStar != 0;
     p.scrStars = settings.scrStars < 0 ? 0 : settings.scrStars > 19 ? 19 : settings.scrStars;
     p.dsflgDots = settings.dsflgDots != 0;
@@ -256,6 +260,8 @@ void ReplayPlayer::Begin() {
         uint64_t now = 0;
         if (!HashFile(ScriptPathNow(r_.header, sc.name), now) || now != sc.hash) differing_.push_back(sc.name);
     }
+    const ReplayPractice& pr = r_.header.practice;
+    programState.practice = {pr.on, pr.stage, pr.lap, pr.shield};
     StartCommand();
     delivered_ = 0;
     Deliver(0);   // commands given in the Start command's own event step

@@ -152,7 +152,7 @@ TEST(ReplayReader, RefusesDamagedFilesNamingTheLine) {
     struct Case { std::string text; int line; const char* says; };
     const Case cases[] = {
         {"", 1, "empty"},
-        {"korvane-replay 3\n", 1, "version 3 is not known"},
+        {"korvane-replay 4\n", 1, "version 4 is not known"},
         {"korvane-replay 0\n", 1, "version 0 is not known"},
         {"korvane-replay 1\nscript stage1.scb 0000000000000000\n", 2, "unknown header line"},
         {"korvane-replay 2\nscript stage1.scb 00\n", 2, "script NAME HASH"},

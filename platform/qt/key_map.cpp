@@ -29,6 +29,15 @@ constexpr ActionRow kActions[kKeyActions] = {
     {"fire_narrow", QT_TRANSLATE_NOOP("kv::KeysDialog", "ショット (集中する弾)"), {Qt::Key_Shift, Qt::Key_X}, {Key::Shift, Key::X}},
     {"pause", QT_TRANSLATE_NOOP("kv::KeysDialog", "一時停止"), {Qt::Key_F3, Qt::Key_P}, {Key::Count, Key::Count}},
     {"shot_mode", QT_TRANSLATE_NOOP("kv::KeysDialog", "ショット切り替え"), {0, 0}, {Key::Count, Key::Count}},
+    {"save_state", QT_TRANSLATE_NOOP("kv::KeysDialog", "練習: ステート保存"), {Qt::Key_F4, 0}, {Key::Count, Key::Count}},
+    {"load_state", QT_TRANSLATE_NOOP("kv::KeysDialog", "練習: ステート読み込み"), {Qt::Key_F7, 0}, {Key::Count, Key::Count}},
+    {"state_slot", QT_TRANSLATE_NOOP("kv::KeysDialog", "練習: スロット切り替え"), {Qt::Key_Q, 0}, {Key::Count, Key::Count}},
+    {"rewind", QT_TRANSLATE_NOOP("kv::KeysDialog", "練習: 巻き戻し (押している間)"), {Qt::Key_Backspace, Qt::Key_R}, {Key::Count, Key::Count}},
+    {"slow_motion", QT_TRANSLATE_NOOP("kv::KeysDialog", "スロー (1/2, 1/4)"), {Qt::Key_S, 0}, {Key::Count, Key::Count}},
+    {"frame_step", QT_TRANSLATE_NOOP("kv::KeysDialog", "コマ送り (一時停止中)"), {Qt::Key_Period, Qt::Key_N}, {Key::Count, Key::Count}},
+    {"fast_forward", QT_TRANSLATE_NOOP("kv::KeysDialog", "早送り (x2, x4, 最高速)"), {Qt::Key_F, 0}, {Key::Count, Key::Count}},
+    {"hit_boxes", QT_TRANSLATE_NOOP("kv::KeysDialog", "当たり判定表示"), {Qt::Key_H, 0}, {Key::Count, Key::Count}},
+    {"input_display", QT_TRANSLATE_NOOP("kv::KeysDialog", "入力表示"), {Qt::Key_I, 0}, {Key::Count, Key::Count}},
 };
 
 // The keypad's keys without Num Lock, as their digits.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which keyboard keys do what: eight actions, two keys each. The six that
+// Which keyboard keys do what: the actions, two keys each. The six that
 // steer and fire feed the game's own key slots (the player code reads Up,
-// Pad8, Ctrl, Z ... as before, whatever keys the player chose for them); pause
-// and shot mode are commands. Kept in "kavrin-keys.ini" beside kavrin.ini,
+// Pad8, Ctrl, Z ... as before, whatever keys the player chose for them); the
+// rest are commands (pause, shot mode, and practice's: states, rewind, slow
+// motion, frame step, fast forward, the overlays). Kept in "kavrin-keys.ini" beside kavrin.ini,
 // one "up1=Up" line per key, in Qt's portable names ("Num+8"; empty: none).
 #pragma once
 #include <QString>
@@ -17,7 +18,12 @@ class QKeyEvent;
 
 namespace kv {
 
-enum class KeyAction : int { Up, Down, Left, Right, FireWide, FireNarrow, Pause, ShotMode, Count };
+enum class KeyAction : int {
+    Up, Down, Left, Right, FireWide, FireNarrow, Pause, ShotMode,
+    // Practice and replays (desktop/practice_desktop.h says when each works).
+    SaveState, LoadState, StateSlot, Rewind, SlowMotion, FrameStep, FastForward, HitBoxes, InputDisplay,
+    Count
+};
 inline constexpr int kKeyActions = static_cast<int>(KeyAction::Count);
 inline constexpr int kKeysPerAction = 2;
 inline constexpr const char* kKeyMapFileName = kKeysFileName;
@@ -37,7 +43,10 @@ QString ActionCaption(KeyAction a);
 
 class KeyMap {
 public:
-    // Today's keys: cursor keys and keypad 8/4/6/2, Ctrl/Z, Shift/X, F3/P; no shot-mode key.
+    // Today's keys: cursor keys and keypad 8/4/6/2, Ctrl/Z, Shift/X, F3/P; no
+    // shot-mode key; F4 save state, F7 load state, Q state slot, Backspace/R
+    // rewind, S slow motion, Period/N frame step, F fast forward, H hit boxes,
+    // I input display.
     static KeyMap Defaults();
 
     KeyCode At(KeyAction a, int slot) const { return keys_[static_cast<int>(a)][slot]; }
@@ -55,7 +64,7 @@ private:
     std::array<std::array<KeyCode, kKeysPerAction>, kKeyActions> keys_{};
 };
 
-// The game's key slot an action's key feeds; false for pause and shot mode.
+// The game's key slot an action's key feeds; false for the commands.
 bool GameKeyOf(KeyAction a, int slot, Key& out);
 
 // kavrin-keys.ini in the settings folder; the defaults when there is none.

@@ -41,7 +41,7 @@ private:
     QLabel* hint_ = nullptr;
     // What the game pad's buttons do, which are fixed: a heading, then a
     // button and its use on each line.
-    static constexpr int kPadLines = 7;
+    static constexpr int kPadLines = 9;
     QLabel* padHeading_ = nullptr;
     QLabel* padButtons_[kPadLines] = {};
     QLabel* padUses_[kPadLines] = {};

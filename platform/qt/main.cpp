@@ -18,6 +18,8 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/window_layout.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/practice_desktop.h"
+#include "platform/qt/replay_controls.h"
 #include "platform/qt/replay_desktop.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/splash_form.h"
@@ -90,6 +92,11 @@ int main(int argc, char** argv) {
     // Every game is recorded; `--replay FILE` plays one back from the first event step.
     kv::DesktopReplays replays(kv::DesktopReplays::DefaultFolder());
     replays.AddMenuItem(plat.Window());
+    // ｹﾞｰﾑ → 練習... and the practice kit (states, rewind, pace, overlays).
+    kv::DesktopPractice practice(plat, replays, kv::DesktopPractice::DefaultStateFolder());
+    practice.AddMenuItems();
+    // Pause, frame step, fast forward, a slider and "take over" while a replay plays.
+    kv::ReplayControls replayControls(plat, replays, practice);
     if (!options.replay.empty())
         QTimer::singleShot(0, &replays, [&replays, file = QString::fromStdString(options.replay)] { replays.PlayFile(file); });
     plat.ShowWindow();

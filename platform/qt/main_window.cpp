@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <cstdio>
+#include <utility>
 
 #include "core/game_texts.h"
 #include "core/world.h"
@@ -84,8 +85,19 @@ void MainWindow::SetView(const ViewChoice& v, bool save) {
 }
 
 void MainWindow::Present() {
-    playfield_->Capture();
+    const OverlayChoice over = overlays_ ? overlays_() : OverlayChoice{};
+    if (over.Any()) {
+        // Shown over a copy of the frame: the playfield itself is the same
+        // again once it has been taken (the pixels swapped, not copied back).
+        DrawOverlays(overlaid_, Ksmap, over);
+        std::swap(Ksmap.px, overlaid_.px);
+        playfield_->Capture();
+        std::swap(Ksmap.px, overlaid_.px);
+    } else {
+        playfield_->Capture();
+    }
     row_->Present(scoreLine);
+    emit presented();
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -110,6 +122,7 @@ bool MainWindow::KeyEvent(QKeyEvent* e, bool down) {
     if (e->isAutoRepeat()) return true;
     Key k;
     if (GameKeyOf(action, slot, k)) platform_.SetKey(k, down);
+    else if (action != KeyAction::Pause && action != KeyAction::ShotMode) emit commandKey(action, down);
     else if (down) Command(action);   // reached here with Ctrl or Shift held (fire), past the shortcut
     return true;
 }
@@ -123,6 +136,7 @@ void MainWindow::SetKeyMap(const KeyMap& map) {
 void MainWindow::Command(KeyAction a) {
     if (a == KeyAction::Pause) MenuCommand(Mnu::Pause);
     else if (a == KeyAction::ShotMode) MenuCommand(Checked(Mnu::Auto) ? Mnu::Manual : Mnu::Auto);
+    else emit commandKey(a, true);
     SyncMenus();
 }
 

@@ -5,9 +5,12 @@
 // desktop's own dialogs.
 #pragma once
 #include <QMainWindow>
+#include <functional>
 #include <string>
 
 #include "platform/qt/key_map.h"
+#include "render/overlay.h"
+#include "render/surface.h"
 #include "shell/desktop_choices.h"
 
 namespace kv {
@@ -45,11 +48,21 @@ public:
     // The keys in use; a new map is applied at once (the pause item's shortcuts too).
     const KeyMap& Keys() const { return keys_; }
     void SetKeyMap(const KeyMap& map);
-    // The pause and shot-mode commands, from a key or a game pad.
+    // The pause and shot-mode commands, from a key or a game pad; the others
+    // go out as commandKey (pressed).
     void Command(KeyAction a);
+    // The overlays drawn over the frame shown (none unless they are chosen
+    // and practice or a replay is on), asked for at every frame.
+    void SetOverlays(std::function<OverlayChoice()> now) { overlays_ = std::move(now); }
     // F9: the playfield at the current zoom into the picture folder; the
     // file's name flashes in the score line. Returns the path, "" on failure.
     QString TakeScreenshot();
+
+signals:
+    // A command key of practice and the replays, pressed (down) or let go.
+    void commandKey(KeyAction a, bool down);
+    // A frame has been shown (also each time a paused frame is shown again).
+    void presented();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -73,6 +86,8 @@ private:
     WindowLayout* layout_ = nullptr;
     std::string caption_;
     KeyMap keys_;
+    Surface overlaid_;   // the frame with the overlays over it, while they are shown
+    std::function<OverlayChoice()> overlays_;
 };
 
 } // namespace kv

@@ -124,6 +124,12 @@ void PadNavigator::PollAt(int64_t nowMs) {
         pressed |= repeating;
         nextRepeat_ = nowMs + kRepeatMs;
     }
+    // Practice's rewind runs while LB is held with the game in front.
+    const bool rewind = front == Front::Game && (held & kPadLB) != 0;
+    if (rewind != rewinding_) {
+        rewinding_ = rewind;
+        emit window_.commandKey(KeyAction::Rewind, rewind);
+    }
     if (pressed && target) Act(front, target, pressed);
 }
 
@@ -132,7 +138,7 @@ void PadNavigator::Act(Front front, QWidget* target, uint32_t pressed) {
     const bool closes = pressed & (kPadB | kPadBack);
     switch (front) {
     case Front::Game:
-        if (pressed & (kPadA | kPadStart | kPadBack))
+        if (pressed & (kPadA | kPadStart | kPadBack | kPadRB | kPadLeftStick))
             QMetaObject::invokeMethod(this, [this, pressed] { ActOnGame(pressed); }, Qt::QueuedConnection);
         break;
     case Front::MenuBar:
@@ -175,6 +181,10 @@ void PadNavigator::Direction(QWidget* target, uint32_t direction) {
 
 void PadNavigator::ActOnGame(uint32_t pressed) {
     if (ShuttingDown()) return;
+    // Practice's states (each says itself when it does not apply).
+    if (pressed & kPadRB) window_.Command(KeyAction::SaveState);
+    if (pressed & kPadLeftStick) window_.Command(KeyAction::LoadState);
+    if (!(pressed & (kPadA | kPadStart | kPadBack))) return;
     if (world.GameMode == Title) {
         // As F2 does: the Start item, which is greyed out while it cannot start.
         if (pressed & (kPadStart | kPadA)) window_.Menus().Action(Mnu::Start)->trigger();

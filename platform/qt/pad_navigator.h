@@ -62,6 +62,7 @@ private:
     QTimer timer_;
     QElapsedTimer clock_;
     uint32_t last_ = 0;        // held at the last look
+    bool rewinding_ = false;   // LB held with the game in front, at the last look
     uint32_t spent_ = 0;       // directions held since before what is in front came: no repeat
     int64_t nextRepeat_ = 0;   // when the direction held repeats
     Front front_ = Front::Game;

@@ -204,7 +204,7 @@ Answer QtPlatform::Ask(BoxKind kind, const std::string& text, const std::string&
 
 void QtPlatform::PlaySound(int id, const uint8_t* wave, size_t size) {
     (void)id;
-    if (audio_->open && wave && size) audio_->audio.PlayWave(wave, size);
+    if (audio_->open && wave && size && !effectsHeld_) audio_->audio.PlayWave(wave, size);
 }
 
 void QtPlatform::OpenSequencer() {

@@ -9,6 +9,7 @@
 
 #include "core/designed_window.h"
 #include "platform/platform.h"
+#include "platform/qt/practice_pace.h"
 #include "platform/sdl/joystick.h"
 
 class QSocketNotifier;
@@ -45,11 +46,17 @@ public:
     void SetVolumes(int musicPercent, int effectsPercent);
     // An effect at the effects volume, whatever the effects switch says.
     void PlayTestTone();
+    // Slow motion and fast forward: the frame loop's wait at this pace.
+    Pace FramePace() const { return pace_; }
+    void SetFramePace(Pace p) { pace_ = p; }
+    // While on, sound effects are not played (frames run again by a rewind).
+    void HoldEffects(bool on) { effectsHeld_ = on; }
 
     // --- Platform ---
     uint32_t Ticks() override;
     void WaitUntil(uint32_t deadline) override;
     void WaitForEvents(uint32_t deadline) override;
+    uint32_t FramePeriod() override { return PeriodOf(pace_); }
     void DoEvents() override;
     bool Quitting() override { return quitting_; }
     void SetCaption(const std::string& text) override;
@@ -95,6 +102,8 @@ private:
     QSocketNotifier* signalNotifier_ = nullptr;
     bool quitting_ = false;
     int musicVolume_ = 100, effectsVolume_ = 100;
+    Pace pace_ = Pace::Normal;
+    bool effectsHeld_ = false;
     bool keys_[static_cast<int>(Key::Count)] = {};
     int placedX_ = -100000, placedY_ = -100000;   // where Place() put the window
     QPoint wanted_{116, 120};

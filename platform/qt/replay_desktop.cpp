@@ -11,11 +11,13 @@
 #include <QTimer>
 
 #include "core/frame_loop.h"
+#include "core/program_state.h"
 #include "core/world.h"
 #include "platform/platform.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"
 #include "platform/qt/replay_chooser.h"
+#include "shell/practice.h"
 #include "shell/replay_files.h"
 
 namespace kv {
@@ -27,7 +29,7 @@ const char* const kReplayCaption = QT_TRANSLATE_NOOP("kv::GameText", "Korvane(�
 } // namespace
 
 DesktopReplays::DesktopReplays(std::string folder)
-    : folder_(std::move(folder)), recorder_([this] { return OpenReplayInFolder(folder_); }) {
+    : folder_(std::move(folder)), recorder_([this] { return OpenReplayInFolder(ReplayFolderForGame(folder_)); }) {
     SetTap(&recorder_);
 }
 
@@ -43,6 +45,7 @@ std::string DesktopReplays::DefaultFolder() {
 
 void DesktopReplays::AddMenuItem(MainWindow& window) {
     window_ = &window;
+    connect(&window, &MainWindow::presented, this, &DesktopReplays::Presented);
     QMenu* game = window.Menus().MenuOf(Mnu::Game);
     if (!game) return;
     action_ = new QAction(tr("リプレイ再生(&L)..."), game);
@@ -98,13 +101,49 @@ void DesktopReplays::PlayFile(const QString& path) {
     player_ = std::make_unique<ReplayPlayer>(std::move(r));
     player_->holdWhenEnded = false;
     player_->onEnd = [this](ReplayPlayer& p) { Ended(p); };
+    player_->onTakeOver = [this](ReplayPlayer&) { TakenOver(); };
     SetTap(player_.get());
     player_->Begin();
-    if (player_ && player_->outcome() == ReplayPlayer::Outcome::Playing) Plat().SetCaption(kReplayCaption);
+    if (player_ && player_->outcome() == ReplayPlayer::Outcome::Playing) {
+        seeker_ = std::make_unique<ReplaySeeker>(*player_);
+        Plat().SetCaption(kReplayCaption);
+        emit playbackStarted();
+    }
+}
+
+int32_t DesktopReplays::Frame() const { return seeker_ && Playing() ? seeker_->Frame() : 0; }
+
+int32_t DesktopReplays::Length() const { return player_ ? player_->length() : 0; }
+
+bool DesktopReplays::SeekTo(int32_t frame) { return seeker_ && Playing() && seeker_->SeekTo(frame); }
+
+void DesktopReplays::TakeOver() {
+    if (Playing()) player_->TakeOver();
+}
+
+void DesktopReplays::TakenOver() {
+    // From here the player plays on: a practice game, off the record (the
+    // player's own high scores stay saved aside until it ends).
+    const World& w = world;
+    auto within = [](int v, int lo, int hi) { return static_cast<int16_t>(v < lo ? lo : v > hi ? hi : v); };
+    programState.practice = {true, within(w.StageNo, 1, 6), within(w.LoopCount >= 5 ? 5 : w.LoopCount + 1, 1, 5),
+                             within(w.Shield, 1, 100)};
+    seeker_.reset();
+    Plat().SetCaption(kCaption);
+    emit playbackEnded();
+}
+
+void DesktopReplays::Presented() {
+    if (seeker_ && Playing()) seeker_->Record();
+    // A game taken over ends as a game does: then the player's settings and
+    // high scores are theirs again, and the next game is recorded.
+    if (player_ && player_->outcome() == ReplayPlayer::Outcome::TakenOver && world.GameMode == Title) player_->Stop();
 }
 
 void DesktopReplays::Ended(ReplayPlayer& p) {
     // Called from inside the player: it is freed only after it has returned.
+    const bool wasPlaying = seeker_ != nullptr;
+    seeker_.reset();
     finished_ = std::move(player_);
     SetTap(&recorder_);
     Plat().SetCaption(kCaption);
@@ -115,6 +154,7 @@ void DesktopReplays::Ended(ReplayPlayer& p) {
         Plat().Ask(BoxKind::Warning, text.toStdString(), kCaption);
     }
     if (world.GameMode != Title) ResetCommand();
+    if (wasPlaying) emit playbackEnded();
     QTimer::singleShot(0, this, [this] { finished_.reset(); });
 }
 

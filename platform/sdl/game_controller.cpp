@@ -95,7 +95,9 @@ uint32_t GameController::Held() const {
     uint32_t held = (d.dx < 0 ? kPadLeft : 0u) | (d.dx > 0 ? kPadRight : 0u) | (d.dy < 0 ? kPadUp : 0u) |
                     (d.dy > 0 ? kPadDown : 0u);
     return held | bit(SDL_CONTROLLER_BUTTON_A, kPadA) | bit(SDL_CONTROLLER_BUTTON_B, kPadB) |
-           bit(SDL_CONTROLLER_BUTTON_START, kPadStart) | bit(SDL_CONTROLLER_BUTTON_BACK, kPadBack);
+           bit(SDL_CONTROLLER_BUTTON_START, kPadStart) | bit(SDL_CONTROLLER_BUTTON_BACK, kPadBack) |
+           bit(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kPadLB) | bit(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, kPadRB) |
+           bit(SDL_CONTROLLER_BUTTON_LEFTSTICK, kPadLeftStick);
 }
 
 } // namespace kv

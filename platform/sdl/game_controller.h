@@ -28,6 +28,8 @@ inline constexpr int kTriggerPressed = 16384;      // of 32767: half way down
 enum PadButton : uint32_t {
     kPadUp = 1u << 0, kPadDown = 1u << 1, kPadLeft = 1u << 2, kPadRight = 1u << 3,
     kPadA = 1u << 4, kPadB = 1u << 5, kPadStart = 1u << 6, kPadBack = 1u << 7,
+    // Practice's: LB held rewinds, RB saves the state, the left stick's button loads it.
+    kPadLB = 1u << 8, kPadRB = 1u << 9, kPadLeftStick = 1u << 10,
 };
 inline constexpr uint32_t kPadDirections = kPadUp | kPadDown | kPadLeft | kPadRight;
 

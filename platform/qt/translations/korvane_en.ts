@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>kv::DesktopPractice</name>
+    <message>
+        <source>練習(&amp;T)...</source>
+        <translation>&amp;Practice...</translation>
+    </message>
+    <message>
+        <source>練習の表示(&amp;U)</source>
+        <translation>Practice displ&amp;ay</translation>
+    </message>
+    <message>
+        <source>当たり判定を表示(&amp;H)</source>
+        <translation>Show &amp;hit boxes</translation>
+    </message>
+    <message>
+        <source>入力を表示(&amp;I)</source>
+        <translation>Show &amp;input</translation>
+    </message>
+    <message>
+        <source>ステートは練習中に保存できます</source>
+        <translation>States are saved in practice only</translation>
+    </message>
+    <message>
+        <source>ステート保存: スロット %1</source>
+        <translation>State saved: slot %1</translation>
+    </message>
+    <message>
+        <source>ステートは練習中に読み込めます</source>
+        <translation>States are loaded in practice only</translation>
+    </message>
+    <message>
+        <source>スロット %1 は空です</source>
+        <translation>Slot %1 is empty</translation>
+    </message>
+    <message>
+        <source>ステート読み込み: スロット %1</source>
+        <translation>State loaded: slot %1</translation>
+    </message>
+    <message>
+        <source>スロット %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>スロット %1 (空)</source>
+        <translation>Slot %1 (empty)</translation>
+    </message>
+    <message>
+        <source>これ以上は戻れません</source>
+        <translation>Cannot rewind any further</translation>
+    </message>
+    <message>
+        <source>速度 %1</source>
+        <translation>Speed %1</translation>
+    </message>
+    <message>
+        <source>スロット %1 に保存 (ファイルには保存できませんでした)</source>
+        <translation>Saved in slot %1 (the file could not be written)</translation>
+    </message>
+    <message>
+        <source>スロット %1 のファイルは読めません</source>
+        <translation>The file of slot %1 cannot be read</translation>
+    </message>
+</context>
+<context>
     <name>kv::DesktopReplays</name>
     <message>
         <source>リプレイ再生(&amp;L)...</source>
@@ -102,6 +165,10 @@
         <source>ジョイスティックが見つかりません。<byte value="xd"/>つながるまではキーボードで操作できます(ゲームパッドはいつでも使えます)。</source>
         <translation>No joystick found.<byte value="xd"/>The keyboard steers until one is plugged in (a game pad always works).</translation>
     </message>
+    <message>
+        <source>練習</source>
+        <translation>Practice</translation>
+    </message>
 </context>
 <context>
     <name>kv::HelpWindow</name>
@@ -173,6 +240,38 @@
         <translation>The key &quot;%1&quot; is already used for &quot;%2&quot;.</translation>
     </message>
     <message>
+        <source>練習: ステート保存</source>
+        <translation>Practice: save state</translation>
+    </message>
+    <message>
+        <source>練習: ステート読み込み</source>
+        <translation>Practice: load state</translation>
+    </message>
+    <message>
+        <source>練習: スロット切り替え</source>
+        <translation>Practice: next state slot</translation>
+    </message>
+    <message>
+        <source>練習: 巻き戻し (押している間)</source>
+        <translation>Practice: rewind (held)</translation>
+    </message>
+    <message>
+        <source>スロー (1/2, 1/4)</source>
+        <translation>Slow motion (1/2, 1/4)</translation>
+    </message>
+    <message>
+        <source>コマ送り (一時停止中)</source>
+        <translation>Frame step (while paused)</translation>
+    </message>
+    <message>
+        <source>早送り (x2, x4, 最高速)</source>
+        <translation>Fast forward (x2, x4, as fast as possible)</translation>
+    </message>
+    <message>
+        <source>当たり判定表示</source>
+        <translation>Hit boxes</translation>
+    </message>
+    <message>
         <source>ゲームパッドのボタン(変えられません):</source>
         <translation>Game pad buttons (not chosen here):</translation>
     </message>
@@ -223,6 +322,22 @@
     <message>
         <source>B でやめる(パッドのボタンは割り当てられません)</source>
         <translation>B gives up (pad buttons cannot be chosen)</translation>
+    </message>
+    <message>
+        <source>入力表示</source>
+        <translation>Input display</translation>
+    </message>
+    <message>
+        <source>練習: 押している間巻き戻し</source>
+        <translation>Practice: rewind while held</translation>
+    </message>
+    <message>
+        <source>RB、左スティック押し込み</source>
+        <translation>RB, left stick pressed</translation>
+    </message>
+    <message>
+        <source>練習: ステート保存、読み込み</source>
+        <translation>Practice: save state, load state</translation>
     </message>
 </context>
 <context>
@@ -402,6 +517,53 @@
     </message>
 </context>
 <context>
+    <name>kv::PracticeDialog</name>
+    <message>
+        <source>練習</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>ステージ(&amp;S)</source>
+        <translation>&amp;Stage</translation>
+    </message>
+    <message>
+        <source>周回(&amp;L)</source>
+        <translation>&amp;Lap</translation>
+    </message>
+    <message>
+        <source>難易度(&amp;R)</source>
+        <translation>&amp;Difficulty</translation>
+    </message>
+    <message>
+        <source>シールド(&amp;H)</source>
+        <translation>S&amp;hield</translation>
+    </message>
+    <message>
+        <source>ｼｮｯﾄ(&amp;C)</source>
+        <translation>Shot mode (&amp;C)</translation>
+    </message>
+    <message>
+        <source>オート</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>マニュアル</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>練習ではハイスコアは記録されません。</source>
+        <translation>A practice game sets no high score.</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kv::ReplayChooser</name>
     <message>
         <source>リプレイ再生</source>
@@ -450,6 +612,33 @@
     <message>
         <source>リプレイ (*.kvr);;すべてのファイル (*)</source>
         <translation>Replays (*.kvr);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ReplayControls</name>
+    <message>
+        <source>リプレイ</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>コマ送り</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>ここから操作する</source>
+        <translation>Take over</translation>
+    </message>
+    <message>
+        <source>このフレームから練習として続けて遊びます</source>
+        <translation>Play on from this frame as a practice game</translation>
+    </message>
+    <message>
+        <source>速度 %1</source>
+        <translation>Speed %1</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,8 @@ TEST_F(GameControllerTest, TheButtonsHeldForTheMenus) {
         {SDL_CONTROLLER_BUTTON_START, kPadStart}, {SDL_CONTROLLER_BUTTON_BACK, kPadBack},
         {SDL_CONTROLLER_BUTTON_DPAD_UP, kPadUp}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kPadDown},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kPadLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kPadRight},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kPadLB}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, kPadRB},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, kPadLeftStick},   // practice's rewind, save and load
         {SDL_CONTROLLER_BUTTON_X, 0}, {SDL_CONTROLLER_BUTTON_Y, 0},   // volleys only
     };
     for (const Case& c : cases) {
