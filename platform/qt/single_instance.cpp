@@ -185,14 +185,15 @@ int SingleInstance::Listen() {
 }
 
 bool SingleInstance::HandOff(const QString& replayFile) {
-    if (name_.isEmpty()) return false;   // no place of our own: run alone
+    sockaddr_un addr;
+    if (!AddressOf(name_, addr)) return false;   // no place of our own (or no room for its name): run alone
     if (TellRunningCopy(replayFile)) return true;
     listener_ = Listen();
     if (listener_ < 0) {
         // Left behind by a copy that crashed, or taken a moment ago by a copy
         // starting at the same time.
         if (errno == EADDRINUSE && TellRunningCopy(replayFile)) return true;
-        ::unlink(QFile::encodeName(name_).constData());
+        ::unlink(addr.sun_path);
         listener_ = Listen();
         if (listener_ < 0) return false;   // no socket: run alone all the same
     }

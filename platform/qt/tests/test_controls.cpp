@@ -537,6 +537,20 @@ TEST(SingleInstance, TheSocketIsTheUsersAndGoesWithItsCopy) {
     EXPECT_TRUE(SingleInstance(name).HandOff());
 }
 
+// A socket's name has room for 107 bytes: a longer one is no socket, and
+// whatever file lies at that path stays as it is.
+TEST(SingleInstance, ANameTooLongForASocketRunsAloneAndTouchesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("korvane-long-" + std::to_string(::getpid()));
+    const fs::path file = folder / (std::string(120, 'n') + ".sock");
+    fs::create_directories(folder);
+    Spit(file, "kept");
+    SingleInstance alone(QString::fromStdString(file.string()));
+    EXPECT_FALSE(alone.HandOff());
+    EXPECT_EQ(Slurp(file), "kept");
+    fs::remove_all(folder);
+}
+
 // Where the one-copy socket lives: the runtime folder, the sandbox's part of
 // it, else a private folder of the user's in the temporary folder, which
 // nobody else may have made first.
