@@ -1,30 +1,95 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/single_instance.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
 namespace kv {
 namespace {
-constexpr int kWaitMs = 1000;
+constexpr int kWaitSeconds = 1;
 constexpr char kRaise[] = "raise\n";
 constexpr char kReplay[] = "replay ";
-constexpr qint64 kMaxRequest = 64 * 1024;
+constexpr qsizetype kMaxRequest = 64 * 1024;
+// Later copies starting at once wait in the kernel until they are taken.
+constexpr int kBacklog = 8;
+
+// The socket's address; false when the path does not fit in one.
+bool AddressOf(const QString& name, sockaddr_un& addr) {
+    const QByteArray path = QFile::encodeName(name);
+    addr = {};
+    addr.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof addr.sun_path) return false;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return true;
+}
+
+void CloseFd(int fd) {
+    // Linux frees the descriptor even when close is interrupted: never again.
+    if (fd >= 0) ::close(fd);
+}
+
+// One later copy's connection: its request is whole once it has hung up.
+class Caller : public QObject {
+public:
+    Caller(int fd, QObject* parent, std::function<void(const QByteArray&)> received)
+        : QObject(parent), fd_(fd), received_(std::move(received)), notifier_(fd, QSocketNotifier::Read, this) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &Caller::Read);
+    }
+    ~Caller() override { CloseFd(fd_); }
+
+private:
+    void Read() {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+            if (n > 0) {
+                request_.append(chunk, n);
+                // A request is a line or two: anything longer is no copy of ours.
+                if (request_.size() > kMaxRequest) return Done(false);
+                continue;
+            }
+            if (n == 0) return Done(true);
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) Done(false);   // gone before the end
+            return;
+        }
+    }
+    void Done(bool whole) {
+        notifier_.setEnabled(false);
+        if (whole) received_(request_);
+        deleteLater();
+    }
+
+    int fd_;
+    std::function<void(const QByteArray&)> received_;
+    QSocketNotifier notifier_;
+    QByteArray request_;
+};
 } // namespace
 
 SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (listener_ < 0) return;
+    delete listening_;
+    CloseFd(listener_);
+    // A copy that took the name over meanwhile keeps its socket.
+    const QByteArray path = QFile::encodeName(name_);
+    struct stat st {};
+    if (lstat(path.constData(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_) ::unlink(path.constData());
+}
 
 bool SingleInstance::PrivateFolder(const QString& folder, QString& why) {
     QByteArray path = QFile::encodeName(folder);
@@ -77,47 +142,76 @@ void SingleInstance::Received(const QByteArray& request) {
 }
 
 bool SingleInstance::TellRunningCopy(const QString& replayFile) {
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(kWaitMs)) return false;
-    socket.write(Request(replayFile));
-    socket.waitForBytesWritten(kWaitMs);
-    socket.disconnectFromServer();
+    sockaddr_un addr;
+    if (!AddressOf(name_, addr)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // A copy that is there but does not take its calls is waited on a second, no longer.
+    const timeval wait{kWaitSeconds, 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+        CloseFd(fd);
+        return false;
+    }
+    // It runs: it is told what it can be told, and this copy ends either way.
+    const QByteArray request = Request(replayFile);
+    for (qsizetype sent = 0; sent < request.size();) {
+        const ssize_t n = ::send(fd, request.constData() + sent, static_cast<size_t>(request.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        sent += n;
+    }
+    CloseFd(fd);
     return true;
 }
 
+int SingleInstance::Listen() {
+    sockaddr_un addr;
+    if (!AddressOf(name_, addr)) return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return -1;
+    // The socket file is born closed to others (Linux takes the mode from
+    // the socket), whatever folder it lies in.
+    fchmod(fd, 0600);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, kBacklog) != 0) {
+        const int why = errno;   // for the caller: EADDRINUSE when the name is taken
+        CloseFd(fd);
+        errno = why;
+        return -1;
+    }
+    struct stat st {};
+    if (lstat(addr.sun_path, &st) == 0) device_ = st.st_dev, inode_ = st.st_ino;
+    return fd;
+}
+
 bool SingleInstance::HandOff(const QString& replayFile) {
-    if (name_.isEmpty()) return false;   // no place of our own: run alone
+    sockaddr_un addr;
+    if (!AddressOf(name_, addr)) return false;   // no place of our own (or no room for its name): run alone
     if (TellRunningCopy(replayFile)) return true;
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(name_)) {
+    listener_ = Listen();
+    if (listener_ < 0) {
         // Left behind by a copy that crashed, or taken a moment ago by a copy
         // starting at the same time.
-        if (server_->serverError() == QAbstractSocket::AddressInUseError && TellRunningCopy(replayFile)) return true;
-        QLocalServer::removeServer(name_);
-        if (!server_->listen(name_)) return false;   // no socket: run alone all the same
+        if (errno == EADDRINUSE && TellRunningCopy(replayFile)) return true;
+        ::unlink(addr.sun_path);
+        listener_ = Listen();
+        if (listener_ < 0) return false;   // no socket: run alone all the same
     }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* s = server_->nextPendingConnection()) {
-            // The request is whole once the later copy has hung up.
-            auto done = [this, s] {
-                const QByteArray request = s->readAll();
-                if (request.size() <= kMaxRequest) Received(request);
-                s->deleteLater();
-            };
-            if (s->state() != QLocalSocket::ConnectedState) {
-                done();
-                continue;
-            }
-            connect(s, &QLocalSocket::disconnected, this, done);
-            // A request is a line or two: anything longer is no copy of ours.
-            connect(s, &QLocalSocket::readyRead, s, [s] {
-                if (s->bytesAvailable() > kMaxRequest) s->abort();
-            });
-        }
-    });
+    listening_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    connect(listening_, &QSocketNotifier::activated, this, &SingleInstance::Accept);
     return false;
+}
+
+void SingleInstance::Accept() {
+    for (;;) {
+        const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            new Caller(fd, this, [this](const QByteArray& request) { Received(request); });
+            continue;
+        }
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        return;   // none waiting (or out of descriptors: the rest wait for the next round)
+    }
 }
 
 } // namespace kv

@@ -2,14 +2,20 @@
 // Controls and comfort on the desktop: the key map and its dialog, the pause
 // keys, pausing when out of sight, a lone Alt in play, the volume dialog,
 // screenshots, one copy at a time and the command line.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <memory>
 
 #include <filesystem>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -423,6 +429,88 @@ TEST(SingleInstance, ASocketLeftByACrashIsTakenOver) {
     SingleInstance two(name);
     QTimer::singleShot(0, [] {});
     EXPECT_TRUE(two.HandOff());
+}
+
+// A caller on the socket that is no copy of ours: bytes sent, then hung up
+// unless told to stay. Returns the connection left open, or -1.
+int RawCall(const QString& name, const std::string& bytes, bool stay = false) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(name);
+    std::memcpy(addr.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    if (!bytes.empty()) {
+        EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+    }
+    if (stay) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Whatever else knocks, the first copy goes on answering its later copies,
+// and acts only on a whole request of a copy of ours.
+TEST(SingleInstance, CallersThatAreNoCopyOfOursChangeNothing) {
+    QString name = QDir::tempPath() + "/korvane-odd-" + QString::number(QCoreApplication::applicationPid()) + ".sock";
+    SingleInstance first(name);
+    ASSERT_FALSE(first.HandOff());
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    QSignalSpy replay(&first, &SingleInstance::replayRequested);
+    // One that never hangs up holds nothing up.
+    const int staying = RawCall(name, "raise\n", true);
+    struct Case { const char* what; std::string bytes; };
+    const Case cases[] = {
+        {"hangs up at once", ""},
+        {"a line of no meaning", "hello\n"},
+        {"far longer than a request", std::string(70 * 1024, 'x') + "\nraise\nreplay /x.kvr\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawCall(name, c.bytes);
+    }
+    QTimer::singleShot(0, [&] { EXPECT_TRUE(SingleInstance(name).HandOff()); });
+    ASSERT_TRUE(raised.wait(3000));
+    QTest::qWait(100);   // anything else would have been taken by now
+    EXPECT_EQ(raised.count(), 1);
+    EXPECT_EQ(replay.count(), 0);
+    ::close(staying);
+}
+
+// The socket is the user's alone, and goes with the copy that made it; a
+// copy that finds its name taken over since leaves the newer socket alone.
+TEST(SingleInstance, TheSocketIsTheUsersAndGoesWithItsCopy) {
+    const QString name = QDir::tempPath() + "/korvane-own-" + QString::number(QCoreApplication::applicationPid()) + ".sock";
+    const QByteArray path = QFile::encodeName(name);
+    struct stat st {};
+    {
+        SingleInstance first(name);
+        ASSERT_FALSE(first.HandOff());
+        ASSERT_EQ(lstat(path.constData(), &st), 0);
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        EXPECT_EQ(st.st_mode & 077, 0u);
+    }
+    EXPECT_NE(lstat(path.constData(), &st), 0);
+    auto older = std::make_unique<SingleInstance>(name);
+    ASSERT_FALSE(older->HandOff());
+    ::unlink(path.constData());   // a newer copy that found the name dead
+    SingleInstance newer(name);
+    ASSERT_FALSE(newer.HandOff());
+    older.reset();
+    EXPECT_TRUE(SingleInstance(name).HandOff());
+}
+
+// A socket's name has room for 107 bytes: a longer one is no socket, and
+// whatever file lies at that path stays as it is.
+TEST(SingleInstance, ANameTooLongForASocketRunsAloneAndTouchesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("korvane-long-" + std::to_string(::getpid()));
+    const fs::path file = folder / (std::string(120, 'n') + ".sock");
+    fs::create_directories(folder);
+    Spit(file, "kept");
+    SingleInstance alone(QString::fromStdString(file.string()));
+    EXPECT_FALSE(alone.HandOff());
+    EXPECT_EQ(Slurp(file), "kept");
+    fs::remove_all(folder);
 }
 
 // Where the one-copy socket lives: the runtime folder, the sandbox's part of
