@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "render/surface.h"
+#include "media/render/surface.h"
 
 using namespace kv;
 

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "assets/embedded.h"
+#include "media/embedded.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace {

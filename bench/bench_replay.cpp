@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/frame_loop.h"
-#include "core/replay_world.h"
-#include "core/world.h"
+#include "game/frame_loop.h"
+#include "base/replay_world.h"
+#include "base/world.h"
 #include "platform/headless/autopilot.h"
 #include "platform/headless/headless.h"
 #include "shell/replay_files.h"

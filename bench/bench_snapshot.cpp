@@ -5,10 +5,10 @@
 // ship that cannot die.
 #include <benchmark/benchmark.h>
 
-#include "core/frame_loop.h"
-#include "core/rewind_buffer.h"
-#include "core/snapshot.h"
-#include "core/world.h"
+#include "game/frame_loop.h"
+#include "game/rewind_buffer.h"
+#include "game/snapshot.h"
+#include "base/world.h"
 #include "platform/headless/autopilot.h"
 #include "platform/headless/headless.h"
 #include "shell/shell.h"

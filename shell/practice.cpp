@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/practice.h"
 
-#include "core/menu.h"
-#include "core/program_state.h"
-#include "core/world.h"
+#include "base/menu.h"
+#include "base/program_state.h"
+#include "base/world.h"
 #include "shell/replay_session.h"
 #include "shell/shell.h"
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/game_texts.h"
-#include "core/program_state.h"
-#include "platform/host.h"
-#include "player/score_line.h"
+#include "base/game_texts.h"
+#include "base/program_state.h"
+#include "base/seam/host.h"
+#include "play/player/score_line.h"
 
 namespace kv {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "core/frame_loop.h"
-#include "core/menu.h"
-#include "core/program_state.h"
-#include "core/trace.h"
-#include "platform/platform.h"
+#include "game/frame_loop.h"
+#include "base/menu.h"
+#include "base/program_state.h"
+#include "base/trace.h"
+#include "base/seam/platform.h"
 
 namespace kv {
 namespace {

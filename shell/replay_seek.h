@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/snapshot.h"
+#include "game/snapshot.h"
 #include "shell/replay_session.h"
 
 namespace kv {

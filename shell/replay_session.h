@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recording a game as it is played, and playing a recorded one back, through
-// the game's tap (core/game_tap.h). Both run between and at the top of frames;
+// the game's tap (play/game_tap.h). Both run between and at the top of frames;
 // recording writes through a fixed buffer and allocates nothing per frame.
 #pragma once
 #include <cstddef>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_tap.h"
-#include "core/replay_format.h"
+#include "play/game_tap.h"
+#include "base/replay_format.h"
 
 namespace kv {
 

@@ -2,10 +2,10 @@
 // The settings dialog's rules, kept free of any window toolkit.
 #include "shell/settings_dialog.h"
 
-#include "core/game_texts.h"
-#include "core/world.h"
-#include "platform/platform.h"
-#include "player/input.h"
+#include "base/game_texts.h"
+#include "base/world.h"
+#include "base/seam/platform.h"
+#include "play/player/input.h"
 
 namespace kv {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "core/world.h"
+#include "base/world.h"
 #include "shell/settings_file.h"
 
 namespace kv {

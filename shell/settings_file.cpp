@@ -2,9 +2,9 @@
 // Reading and writing "kavrin.ini" and the view file beside it.
 #include "shell/settings_file.h"
 #include "shell/settings_fields.h"
-#include "core/files.h"
-#include "core/program_state.h"
-#include "platform/host.h"
+#include "base/files.h"
+#include "base/program_state.h"
+#include "base/seam/host.h"
 
 #include <cerrno>
 #include <cmath>

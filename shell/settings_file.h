@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/designed_window.h"
-#include "core/stage_source.h"
+#include "base/designed_window.h"
+#include "base/stage_source.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 // Start-up, the settings file, shut-down and the menu commands.
 #pragma once
 #include <string>
-#include "core/menu.h"
+#include "base/menu.h"
 #include "shell/settings_file.h"
 namespace kv {
 // Runs a menu item's command (between two frames, in the event step).

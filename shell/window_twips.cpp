@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/window_twips.h"
 
-#include "core/arith.h"
+#include "base/arith.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 
 namespace kv {
 

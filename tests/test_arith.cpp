@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/arith.h"
-#include "core/rnd.h"
+#include "base/arith.h"
+#include "base/rnd.h"
 
 using namespace kv;
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/embedded.h"
-#include "audio/audio.h"
-#include "core/menu.h"
-#include "core/program_state.h"
+#include "media/embedded.h"
+#include "media/audio/audio.h"
+#include "base/menu.h"
+#include "base/program_state.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 

@@ -13,9 +13,9 @@
 #include <random>
 #include <sstream>
 
-#include "core/game_texts.h"
-#include "core/menu.h"
-#include "core/world.h"
+#include "base/game_texts.h"
+#include "base/menu.h"
+#include "base/world.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "support/fixture.h"

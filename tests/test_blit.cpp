@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "render/surface.h"
+#include "media/render/surface.h"
 
 using namespace kv;
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <vector>
 
-#include "core/arith.h"
-#include "core/rnd.h"
-#include "core/trace.h"
-#include "core/world.h"
-#include "enemy/bosses/bosses.h"
-#include "enemy/spawn.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "base/arith.h"
+#include "base/rnd.h"
+#include "base/trace.h"
+#include "base/world.h"
+#include "play/enemy/bosses/bosses.h"
+#include "play/enemy/spawn.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "support/enemy_fixture.h"
 
 namespace kv::test {

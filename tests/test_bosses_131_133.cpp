@@ -4,16 +4,16 @@
 #include <cmath>
 #include <vector>
 
-#include "core/arith.h"
-#include "core/menu.h"
-#include "core/rnd.h"
-#include "core/world.h"
-#include "enemy/bosses/bosses.h"
-#include "enemy/spawn.h"
-#include "enemy/table.h"
-#include "player/collide.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "base/arith.h"
+#include "base/menu.h"
+#include "base/rnd.h"
+#include "base/world.h"
+#include "play/enemy/bosses/bosses.h"
+#include "play/enemy/spawn.h"
+#include "play/enemy/table.h"
+#include "play/player/collide.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "support/enemy_fixture.h"
 
 namespace kv::test {

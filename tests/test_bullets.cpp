@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/arith.h"
-#include "core/menu.h"
-#include "core/rnd.h"
-#include "enemy/bullets.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "base/arith.h"
+#include "base/menu.h"
+#include "base/rnd.h"
+#include "play/enemy/bullets.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "support/fixture.h"
 
 using namespace kv;

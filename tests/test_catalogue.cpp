@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/world.h"
-#include "enemy/catalogue.h"
-#include "enemy/table.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "base/world.h"
+#include "play/enemy/catalogue.h"
+#include "play/enemy/table.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "support/enemy_fixture.h"
 
 namespace kv::test {

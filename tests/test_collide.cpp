@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/rnd.h"
-#include "core/score.h"
-#include "core/trace.h"
-#include "core/world.h"
-#include "player/collide.h"
-#include "render/surface.h"
+#include "base/rnd.h"
+#include "game/score.h"
+#include "base/trace.h"
+#include "base/world.h"
+#include "play/player/collide.h"
+#include "media/render/surface.h"
 #include "support/fixture.h"
 
 namespace kv {

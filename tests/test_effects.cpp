@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/rnd.h"
-#include "enemy/explosions.h"
-#include "render/effects.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "base/rnd.h"
+#include "play/enemy/explosions.h"
+#include "media/render/effects.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "support/fixture.h"
 
 using namespace kv;

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "core/world.h"
-#include "enemy/spawn.h"
-#include "enemy/table.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "base/world.h"
+#include "play/enemy/spawn.h"
+#include "play/enemy/table.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "support/fixture.h"
 
 namespace kv {

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "core/files.h"
-#include "core/menu.h"
-#include "core/score.h"
-#include "core/world.h"
+#include "base/files.h"
+#include "base/menu.h"
+#include "game/score.h"
+#include "base/world.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 

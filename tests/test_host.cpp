@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
-#include "core/files.h"
-#include "player/score_line.h"
-#include "core/game_texts.h"
-#include "core/stage_source.h"
-#include "core/world.h"
+#include "base/files.h"
+#include "play/player/score_line.h"
+#include "base/game_texts.h"
+#include "base/stage_source.h"
+#include "base/world.h"
 #include "platform/headless/headless.h"
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 #include "shell/replay_files.h"
 #include "shell/settings_file.h"
 #include "support/fake_host.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/world.h"
-#include "player/input.h"
+#include "base/world.h"
+#include "play/player/input.h"
 #include "support/fixture.h"
 
 namespace kv {

@@ -3,7 +3,7 @@
 // layouts a package or a player's own copy can have.
 #include <gtest/gtest.h>
 
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 #include "support/fake_host.h"
 
 using namespace kv;

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "core/arith.h"
-#include "core/menu.h"
-#include "core/rnd.h"
-#include "core/world.h"
-#include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
-#include "enemy/spawn.h"
-#include "enemy/table.h"
+#include "base/arith.h"
+#include "base/menu.h"
+#include "base/rnd.h"
+#include "base/world.h"
+#include "play/enemy/kinds/kind_common.h"
+#include "play/enemy/kinds/kinds.h"
+#include "play/enemy/spawn.h"
+#include "play/enemy/table.h"
 #include "support/enemy_fixture.h"
 
 namespace kv::test {

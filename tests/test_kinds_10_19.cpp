@@ -5,15 +5,15 @@
 #include <cmath>
 #include <vector>
 
-#include "core/arith.h"
-#include "core/rnd.h"
-#include "core/world.h"
-#include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
-#include "enemy/spawn.h"
-#include "enemy/table.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "base/arith.h"
+#include "base/rnd.h"
+#include "base/world.h"
+#include "play/enemy/kinds/kind_common.h"
+#include "play/enemy/kinds/kinds.h"
+#include "play/enemy/spawn.h"
+#include "play/enemy/table.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "support/enemy_fixture.h"
 
 namespace kv::test {

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/arith.h"
-#include "core/trace.h"
-#include "enemy/lasers.h"
-#include "render/surface.h"
+#include "base/arith.h"
+#include "base/trace.h"
+#include "play/enemy/lasers.h"
+#include "media/render/surface.h"
 #include "support/enemy_fixture.h"
 
 using namespace kv;

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/program_state.h"
-#include "core/replay_world.h"
-#include "core/world.h"
+#include "base/program_state.h"
+#include "base/replay_world.h"
+#include "base/world.h"
 #include "platform/headless/autopilot.h"
-#include "player/collide.h"
-#include "render/overlay.h"
-#include "render/surface.h"
+#include "play/player/collide.h"
+#include "game/overlay.h"
+#include "media/render/surface.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "assets/embedded.h"
-#include "render/pictures.h"
+#include "media/embedded.h"
+#include "media/render/pictures.h"
 
 using namespace kv;
 

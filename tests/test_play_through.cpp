@@ -3,9 +3,9 @@
 // die into the game-over display, or bring down the boss and reach the results.
 #include <string>
 
-#include "core/menu.h"
-#include "core/score.h"
-#include "core/world.h"
+#include "base/menu.h"
+#include "game/score.h"
+#include "base/world.h"
 #include "support/fixture.h"
 
 namespace kv {

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/frame_loop.h"
-#include "core/game_texts.h"
-#include "core/program_state.h"
-#include "core/replay_format.h"
+#include "game/frame_loop.h"
+#include "base/game_texts.h"
+#include "base/program_state.h"
+#include "base/replay_format.h"
 #include "platform/headless/autopilot.h"
-#include "platform/host.h"
-#include "player/score_line.h"
+#include "base/seam/host.h"
+#include "play/player/score_line.h"
 #include "shell/practice.h"
 #include "shell/replay_session.h"
 #include "shell/settings_file.h"

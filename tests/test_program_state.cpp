@@ -8,14 +8,14 @@
 #include <cstdio>
 #include <string>
 
-#include "audio/audio.h"
-#include "core/files.h"
-#include "core/menu.h"
-#include "core/program_state.h"
-#include "core/rnd.h"
-#include "core/stage_source.h"
-#include "enemy/catalogue.h"
-#include "enemy/table.h"
+#include "media/audio/audio.h"
+#include "base/files.h"
+#include "base/menu.h"
+#include "base/program_state.h"
+#include "base/rnd.h"
+#include "base/stage_source.h"
+#include "play/enemy/catalogue.h"
+#include "play/enemy/table.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 

@@ -11,15 +11,15 @@
 
 #include <sys/stat.h>
 
-#include "core/files.h"
-#include "player/score_line.h"
-#include "core/game_texts.h"
-#include "core/replay_format.h"
-#include "core/replay_world.h"
-#include "core/rnd.h"
-#include "core/world_fields.h"
+#include "base/files.h"
+#include "play/player/score_line.h"
+#include "base/game_texts.h"
+#include "base/replay_format.h"
+#include "base/replay_world.h"
+#include "base/rnd.h"
+#include "base/world_fields.h"
 #include "platform/headless/autopilot.h"
-#include "platform/host.h"
+#include "base/seam/host.h"
 #include "shell/replay_files.h"
 #include "shell/replay_session.h"
 #include "shell/shell.h"

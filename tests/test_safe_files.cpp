@@ -14,7 +14,7 @@
 #include <future>
 #include <random>
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 #include "support/fake_host.h"
 #include "support/fixture.h"
 

@@ -2,11 +2,11 @@
 // The score line, the high score of the checked difficulty, stage bonuses, the meter.
 #include <string>
 
-#include "core/menu.h"
-#include "core/score.h"
-#include "core/world.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "base/menu.h"
+#include "game/score.h"
+#include "base/world.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "support/fixture.h"
 
 namespace kv {

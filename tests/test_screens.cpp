@@ -6,15 +6,15 @@
 #include <cmath>
 #include <string>
 
-#include "core/arith.h"
-#include "core/files.h"
-#include "core/menu.h"
-#include "core/rnd.h"
-#include "core/score.h"
-#include "core/screens.h"
-#include "core/world.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "base/arith.h"
+#include "base/files.h"
+#include "base/menu.h"
+#include "base/rnd.h"
+#include "game/score.h"
+#include "game/screens.h"
+#include "base/world.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "support/fixture.h"
 
 namespace kv {

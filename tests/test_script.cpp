@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
-#include "core/frame_loop.h"
-#include "core/menu.h"
-#include "core/rnd.h"
-#include "core/trace.h"
-#include "core/world.h"
-#include "script/line.h"
-#include "render/pictures.h"
-#include "script/script.h"
+#include "base/files.h"
+#include "game/frame_loop.h"
+#include "base/menu.h"
+#include "base/rnd.h"
+#include "base/trace.h"
+#include "base/world.h"
+#include "play/script/line.h"
+#include "media/render/pictures.h"
+#include "play/script/script.h"
 #include "support/fixture.h"
 
 namespace kv {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/menu.h"
-#include "core/trace.h"
+#include "base/menu.h"
+#include "base/trace.h"
 #include "shell/shell.h"
-#include "script/checker.h"
+#include "play/script/checker.h"
 #include "support/fixture.h"
 
 using namespace kv;

@@ -2,7 +2,7 @@
 // The detailed-settings dialog's rules: load, enabling, changes, OK and Cancel.
 #include "shell/settings_dialog.h"
 
-#include "core/world.h"
+#include "base/world.h"
 #include "support/fixture.h"
 
 namespace kv {

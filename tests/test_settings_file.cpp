@@ -17,9 +17,9 @@
 #include <sstream>
 #include <vector>
 
-#include "core/menu.h"
-#include "core/score.h"
-#include "core/world.h"
+#include "base/menu.h"
+#include "game/score.h"
+#include "base/world.h"
 #include "platform/headless/headless.h"
 #include "shell/desktop_choices.h"
 #include "shell/settings_file.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "core/arith.h"
-#include "core/frame_loop.h"
-#include "core/menu.h"
-#include "core/rnd.h"
-#include "core/world.h"
-#include "player/ship.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "base/arith.h"
+#include "game/frame_loop.h"
+#include "base/menu.h"
+#include "base/rnd.h"
+#include "base/world.h"
+#include "play/player/ship.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "support/fixture.h"
 
 namespace kv {

@@ -9,15 +9,15 @@
 #include <new>
 #include <vector>
 
-#include "core/menu.h"
-#include "core/program_state.h"
-#include "core/replay_world.h"
-#include "core/rewind_buffer.h"
-#include "core/snapshot.h"
+#include "base/menu.h"
+#include "base/program_state.h"
+#include "base/replay_world.h"
+#include "game/rewind_buffer.h"
+#include "game/snapshot.h"
 #include "platform/headless/autopilot.h"
-#include "player/damage.h"
-#include "player/score_line.h"
-#include "render/surface.h"
+#include "play/player/damage.h"
+#include "play/player/score_line.h"
+#include "media/render/surface.h"
 #include "shell/replay_seek.h"
 #include "shell/replay_session.h"
 #include "shell/shell.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/menu.h"
-#include "core/rnd.h"
-#include "core/trace.h"
-#include "core/world.h"
-#include "enemy/bullets.h"
-#include "enemy/kinds/kind_common.h"
-#include "enemy/kinds/kinds.h"
-#include "enemy/spawn.h"
+#include "base/menu.h"
+#include "base/rnd.h"
+#include "base/trace.h"
+#include "base/world.h"
+#include "play/enemy/bullets.h"
+#include "play/enemy/kinds/kind_common.h"
+#include "play/enemy/kinds/kinds.h"
+#include "play/enemy/spawn.h"
 #include "support/fixture.h"
 
 namespace kv {

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/files.h"
-#include "core/menu.h"
-#include "core/score.h"
-#include "core/stage_source.h"
-#include "core/trace.h"
-#include "core/world.h"
+#include "base/files.h"
+#include "base/menu.h"
+#include "game/score.h"
+#include "base/stage_source.h"
+#include "base/trace.h"
+#include "base/world.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "support/fixture.h"

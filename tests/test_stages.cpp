@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "script/line.h"
-#include "script/script.h"
+#include "play/script/line.h"
+#include "play/script/script.h"
 
 namespace kv {
 namespace {

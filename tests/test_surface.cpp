@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/arith.h"
-#include "render/palette.h"
-#include "render/surface.h"
+#include "base/arith.h"
+#include "media/render/palette.h"
+#include "media/render/surface.h"
 
 using namespace kv;
 

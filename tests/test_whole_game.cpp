@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/menu.h"
-#include "core/score.h"
-#include "core/world.h"
-#include "platform/platform.h"
+#include "base/menu.h"
+#include "game/score.h"
+#include "base/world.h"
+#include "base/seam/platform.h"
 #include "support/fixture.h"
 
 namespace kv {

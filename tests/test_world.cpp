@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/world.h"
-#include "enemy/bullets.h"
-#include "enemy/explosions.h"
-#include "enemy/lasers.h"
-#include "enemy/spawn.h"
-#include "enemy/table.h"
-#include "player/ship.h"
-#include "render/effects.h"
-#include "render/surface.h"
+#include "base/world.h"
+#include "play/enemy/bullets.h"
+#include "play/enemy/explosions.h"
+#include "play/enemy/lasers.h"
+#include "play/enemy/spawn.h"
+#include "play/enemy/table.h"
+#include "play/player/ship.h"
+#include "media/render/effects.h"
+#include "media/render/surface.h"
 #include "support/fixture.h"
 
 using namespace kv;

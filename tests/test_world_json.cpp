@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/program_state.h"
-#include "core/world.h"
+#include "base/program_state.h"
+#include "base/world.h"
 #include "platform/headless/world_json.h"
 #include "support/fixture.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/playfield.h"
+#include "base/playfield.h"
 
 namespace floor_bench {
 namespace {

@@ -3,7 +3,7 @@
 // every row changes at every step, so that each frame is presented whole
 // (the most the game's own frames ever ask of the present).
 #pragma once
-#include "render/surface.h"
+#include "media/render/surface.h"
 
 namespace floor_bench {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "render/palette.h"
+#include "media/render/palette.h"
 
 namespace floor_bench {
 

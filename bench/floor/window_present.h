@@ -6,7 +6,7 @@
 #include <QBackingStore>
 #include <QWindow>
 
-#include "render/surface.h"
+#include "media/render/surface.h"
 
 namespace floor_bench {
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "core/world.h"
+#include "base/world.h"
 
 namespace kv {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "script/checker.h"
+#include "play/script/checker.h"
 
 namespace kv {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/headless/png.h"
-#include "render/palette.h"
-#include "render/pictures.h"
-#include "render/surface.h"
+#include "media/render/palette.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 
 namespace kv {
 namespace {

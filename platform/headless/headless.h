@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/headless/input_script.h"
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "core/menu.h"
-#include "platform/platform.h"
+#include "base/menu.h"
+#include "base/seam/platform.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 
 namespace kv {
 namespace {

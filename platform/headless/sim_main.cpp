@@ -12,26 +12,26 @@
 #include <string>
 #include <vector>
 
-#include "core/arith.h"
-#include "assets/embedded.h"
-#include "core/files.h"
-#include "core/frame_loop.h"
-#include "core/snapshot.h"
-#include "core/stage_source.h"
-#include "core/trace.h"
-#include "core/world.h"
+#include "base/arith.h"
+#include "media/embedded.h"
+#include "base/files.h"
+#include "game/frame_loop.h"
+#include "game/snapshot.h"
+#include "base/stage_source.h"
+#include "base/trace.h"
+#include "base/world.h"
 #include "platform/headless/autopilot.h"
 #include "platform/headless/export_pictures.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/png.h"
 #include "platform/headless/run_options.h"
 #include "platform/headless/sim_replay.h"
-#include "core/replay_world.h"
+#include "base/replay_world.h"
 #include <cinttypes>
 #include "platform/headless/world_json.h"
-#include "platform/host.h"
-#include "render/palette.h"
-#include "render/surface.h"
+#include "base/seam/host.h"
+#include "media/render/palette.h"
+#include "media/render/surface.h"
 #include "shell/shell.h"
 
 using namespace kv;

@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 
-#include "core/world.h"
+#include "base/world.h"
 #include "shell/replay_files.h"
 
 namespace kv {

@@ -6,10 +6,10 @@
 #include <string>
 #include <type_traits>
 
-#include "core/program_state.h"
-#include "core/score.h"
-#include "core/world.h"
-#include "core/world_fields.h"
+#include "base/program_state.h"
+#include "game/score.h"
+#include "base/world.h"
+#include "base/world_fields.h"
 
 namespace kv {
 namespace {

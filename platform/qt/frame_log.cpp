@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 
 namespace {
 

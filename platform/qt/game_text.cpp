@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <string_view>
 
-#include "core/game_texts.h"
+#include "base/game_texts.h"
 
 namespace kv {
 namespace {

@@ -6,7 +6,7 @@
 #include <QKeySequence>
 #include <sstream>
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 #include "shell/settings_file.h"
 
 namespace kv {

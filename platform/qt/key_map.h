@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 #include "shell/settings_file.h"
 
 class QKeyEvent;

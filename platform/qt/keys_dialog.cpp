@@ -9,7 +9,7 @@
 
 #include "platform/qt/message_box.h"
 #include "platform/qt/pad_navigator.h"
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 
 namespace kv {
 

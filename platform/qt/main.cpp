@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "core/files.h"
-#include "core/frame_loop.h"
-#include "core/menu.h"
-#include "core/stage_source.h"
+#include "base/files.h"
+#include "game/frame_loop.h"
+#include "base/menu.h"
+#include "base/stage_source.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/language.h"

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/game_texts.h"
-#include "core/world.h"
+#include "base/game_texts.h"
+#include "base/world.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/keys_dialog.h"
 #include "platform/qt/menu_bar_view.h"
@@ -20,7 +20,7 @@
 #include "platform/qt/screenshot.h"
 #include "platform/qt/volume_dialog.h"
 #include "platform/qt/window_layout.h"
-#include "render/surface.h"
+#include "media/render/surface.h"
 #include "shell/desktop_choices.h"
 #include "shell/shell.h"
 

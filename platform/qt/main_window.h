@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/qt/key_map.h"
-#include "render/overlay.h"
-#include "render/surface.h"
+#include "game/overlay.h"
+#include "media/render/surface.h"
 #include "shell/desktop_choices.h"
 
 namespace kv {

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/world.h"
+#include "base/world.h"
 #include "platform/qt/alt_guard.h"
 #include "platform/qt/fullscreen_menu.h"
 #include "platform/qt/game_text.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's menu bar: the program's MenuBar (core/menu.h) shown, with
+// The window's menu bar: the program's MenuBar (base/menu.h) shown, with
 // our own items beside its table: captions in the current language, checks
 // and greying following the program's. An open menu holds the game; once every menu is
 // closed, and from a game's first frame, the keyboard is the game's again.
@@ -7,7 +7,7 @@
 #include <QObject>
 #include <initializer_list>
 
-#include "core/menu.h"
+#include "base/menu.h"
 #include "shell/desktop_choices.h"
 
 class QAction;

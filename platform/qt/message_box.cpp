@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 #include "platform/qt/game_text.h"
 
 namespace kv {

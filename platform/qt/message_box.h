@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 
 class QMessageBox;
 class QWidget;

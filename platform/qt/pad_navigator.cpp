@@ -12,7 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "core/world.h"
+#include "base/world.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"
 #include "platform/sdl/game_controller.h"

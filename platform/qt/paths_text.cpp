@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/paths_text.h"
 
-#include "core/files.h"
-#include "platform/platform.h"
+#include "base/files.h"
+#include "base/seam/platform.h"
 #include "platform/qt/replay_desktop.h"
 #include "platform/qt/screenshot.h"
 #include "platform/sdl/tune_cache.h"

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/surface.h"
+#include "media/render/surface.h"
 #include "shell/desktop_choices.h"
 
 namespace kv {

@@ -7,16 +7,16 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "core/menu.h"
-#include "core/program_state.h"
-#include "core/world.h"
+#include "base/menu.h"
+#include "base/program_state.h"
+#include "base/world.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"
 #include "platform/qt/practice_dialog.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/replay_desktop.h"
 #include "platform/qt/score_row.h"
-#include "platform/host.h"
+#include "base/seam/host.h"
 
 namespace kv {
 namespace {

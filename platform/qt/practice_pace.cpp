@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/practice_pace.h"
 
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 
 namespace kv {
 

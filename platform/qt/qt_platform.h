@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/designed_window.h"
-#include "platform/platform.h"
+#include "base/designed_window.h"
+#include "base/seam/platform.h"
 #include "platform/qt/practice_pace.h"
 #include "platform/sdl/joystick.h"
 

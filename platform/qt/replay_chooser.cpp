@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/replay_format.h"
-#include "platform/host.h"
+#include "base/replay_format.h"
+#include "base/seam/host.h"
 
 namespace kv {
 namespace {

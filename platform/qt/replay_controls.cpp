@@ -8,7 +8,7 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "core/menu.h"
+#include "base/menu.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/practice_desktop.h"
 #include "platform/qt/qt_platform.h"

@@ -10,10 +10,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "core/frame_loop.h"
-#include "core/program_state.h"
-#include "core/world.h"
-#include "platform/platform.h"
+#include "game/frame_loop.h"
+#include "base/program_state.h"
+#include "base/world.h"
+#include "base/seam/platform.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"
 #include "platform/qt/replay_chooser.h"

@@ -11,7 +11,7 @@
 #include "platform/qt/game_text.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/score_font.h"
-#include "render/surface.h"
+#include "media/render/surface.h"
 
 namespace kv {
 

@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <string>
 
-#include "player/score_line.h"
+#include "play/player/score_line.h"
 #include "shell/desktop_choices.h"
 
 class QFrame;

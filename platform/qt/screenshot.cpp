@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 
 namespace kv {
 

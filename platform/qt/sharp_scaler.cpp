@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "render/palette.h"
+#include "media/render/palette.h"
 
 namespace kv {
 namespace {

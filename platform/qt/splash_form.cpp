@@ -5,9 +5,9 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "assets/embedded.h"
+#include "media/embedded.h"
 #include "platform/qt/playfield_view.h"
-#include "render/surface.h"
+#include "media/render/surface.h"
 
 namespace kv {
 

@@ -7,11 +7,11 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "core/files.h"
-#include "core/stage_source.h"
+#include "base/files.h"
+#include "base/stage_source.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/playfield_view.h"
-#include "render/pictures.h"
+#include "media/render/pictures.h"
 
 namespace kv {
 namespace {

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/menu.h"
+#include "base/menu.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/score_row.h"
 #include "platform/qt/sharp_scaler.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/arith.h"
+#include "base/arith.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 
 namespace kv {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 
 struct _SDL_GameController;
 

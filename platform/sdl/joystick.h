@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 #include "platform/sdl/game_controller.h"
 
 struct _SDL_Joystick;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/midi_synth.h"
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 
 #include <fluidsynth.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/sdl_audio.h"
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 
 #include <SDL.h>
 
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 #include "platform/sdl/alsa_quiet.h"
 
 namespace kv {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "base/seam/platform.h"
 #include "platform/sdl/midi_synth.h"
 #include "platform/sdl/tune_cache.h"
 #include "platform/sdl/tune_prerender.h"

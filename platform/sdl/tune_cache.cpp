@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/files.h"
-#include "platform/host.h"
+#include "base/files.h"
+#include "base/seam/host.h"
 #include "platform/sdl/midi_synth.h"
 #include "platform/sdl/tune_stream.h"
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 #include "platform/sdl/tune_cache.h"
 
 namespace kv {

@@ -14,7 +14,7 @@ entries=$(awk '/^## Kept rules/{k="kept"} /^## Departures/{k="departs"}
     /^- \*\*/ { tag=$0; sub(/^- \*\*/, "", tag); sub(/\*\*.*/, "", tag);
                 loc=$0; sub(/.*\(`/, "", loc); sub(/`\)$/, "", loc); print k, tag, loc }' "$doc" | sort)
 tags=$(grep -rnoE '// (kept|departs): [a-z0-9-]+' --include='*.cpp' --include='*.h' \
-        core script enemy player render audio shell platform tools 2>/dev/null |
+        base media play game shell platform tools 2>/dev/null |
        sed -E 's#^([^:]+):([0-9]+):// (kept|departs): (.*)#\3 \4 \1 \2#' | sort)
 [ -n "$entries" ] || { echo "no entries in $doc"; exit 1; }
 dup=$(echo "$tags" | awk '{print $2}' | sort | uniq -d)

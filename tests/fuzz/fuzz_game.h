@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "core/files.h"
+#include "base/files.h"
 #include "fuzz_folder.h"
-#include "core/menu.h"
-#include "core/world.h"
+#include "base/menu.h"
+#include "base/world.h"
 #include "platform/headless/headless.h"
 #include "shell/shell.h"
 

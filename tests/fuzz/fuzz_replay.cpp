@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/files.h"
-#include "core/frame_loop.h"
-#include "core/menu.h"
-#include "core/replay_format.h"
-#include "core/world.h"
+#include "base/files.h"
+#include "game/frame_loop.h"
+#include "base/menu.h"
+#include "base/replay_format.h"
+#include "base/world.h"
 #include "platform/headless/headless.h"
 #include "fuzz_game.h"
 #include "shell/replay_session.h"

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "core/files.h"
-#include "core/frame_loop.h"
-#include "core/menu.h"
-#include "core/world.h"
+#include "base/files.h"
+#include "game/frame_loop.h"
+#include "base/menu.h"
+#include "base/world.h"
 #include "platform/headless/headless.h"
 #include "fuzz_game.h"
-#include "script/line.h"
-#include "script/script.h"
+#include "play/script/line.h"
+#include "play/script/script.h"
 #include "shell/shell.h"
 
 using namespace kv;

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
-#include "core/files.h"
-#include "core/frame_loop.h"
-#include "core/menu.h"
-#include "core/snapshot.h"
-#include "core/world.h"
+#include "base/files.h"
+#include "game/frame_loop.h"
+#include "base/menu.h"
+#include "game/snapshot.h"
+#include "base/world.h"
 #include "fuzz_game.h"
 #include "platform/headless/headless.h"
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "core/arith.h"
-#include "core/rnd.h"
-#include "enemy/bullets.h"
-#include "enemy/spawn.h"
+#include "base/arith.h"
+#include "base/rnd.h"
+#include "play/enemy/bullets.h"
+#include "play/enemy/spawn.h"
 
 namespace kv::test {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/trace.h"
-#include "core/world.h"
-#include "enemy/table.h"
+#include "base/trace.h"
+#include "base/world.h"
+#include "play/enemy/table.h"
 #include "support/fixture.h"
 
 namespace kv::test {

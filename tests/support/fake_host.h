@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "base/seam/host.h"
 
 namespace kv::test {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <unistd.h>
 
-#include "core/trace.h"
+#include "base/trace.h"
 #include "shell/shell.h"
 
 namespace kv::test {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/frame_loop.h"
-#include "core/world.h"
+#include "game/frame_loop.h"
+#include "base/world.h"
 #include "platform/headless/headless.h"
 
 namespace kv::test {

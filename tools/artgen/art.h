@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "render/picture_table.h"
+#include "media/render/picture_table.h"
 
 namespace art {
 

@@ -2,7 +2,7 @@
 // From full-colour art to the game's indexed sheets: supersampled rendering,
 // nearest-colour mapping in a perceptual space, the dark rim and the masks.
 #include "art.h"
-#include "render/palette.h"
+#include "media/render/palette.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // The ten built-in effects, each described as a handful of layers.
 #include "effects.h"
 
-#include "audio/sfx.h"
+#include "media/audio/sfx.h"
 
 namespace sfx {
 namespace {

@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/world.h"
+#include "base/world.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"
 #include "platform/qt/score_row.h"

@@ -17,8 +17,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/frame_loop.h"
-#include "core/world.h"
+#include "game/frame_loop.h"
+#include "base/world.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"

@@ -25,8 +25,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/frame_loop.h"
-#include "core/score.h"
+#include "game/frame_loop.h"
+#include "game/score.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/key_map.h"

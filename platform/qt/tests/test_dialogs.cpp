@@ -16,8 +16,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "core/files.h"
-#include "core/stage_source.h"
+#include "base/files.h"
+#include "base/stage_source.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"

@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/game_texts.h"
+#include "base/game_texts.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/game_text.h"

@@ -11,12 +11,12 @@
 #include <QScreen>
 #include <QTest>
 
-#include "core/frame_loop.h"
-#include "core/score.h"
+#include "game/frame_loop.h"
+#include "game/score.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/window_placement.h"
 #include "qt_fixture.h"
-#include "render/surface.h"
+#include "media/render/surface.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 

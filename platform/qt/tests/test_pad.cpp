@@ -16,7 +16,7 @@
 #include <QTreeWidget>
 #include <SDL.h>
 
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/keys_dialog.h"
 #include "platform/qt/pad_navigator.h"

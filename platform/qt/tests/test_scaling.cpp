@@ -14,8 +14,8 @@
 #include "platform/qt/screenshot.h"
 #include "platform/qt/sharp_scaler.h"
 #include "qt_fixture.h"
-#include "render/palette.h"
-#include "render/surface.h"
+#include "media/render/palette.h"
+#include "media/render/surface.h"
 #include "shell/desktop_choices.h"
 #include "shell/settings_file.h"
 

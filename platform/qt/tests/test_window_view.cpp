@@ -15,12 +15,12 @@
 #include <QTest>
 #include <cmath>
 
-#include "core/score.h"
+#include "game/score.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/pointer_hider.h"
 #include "platform/qt/window_placement.h"
 #include "qt_fixture.h"
-#include "render/surface.h"
+#include "media/render/surface.h"
 #include "shell/settings_file.h"
 
 namespace kv::test {

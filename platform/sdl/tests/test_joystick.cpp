@@ -6,10 +6,10 @@
 
 #include <SDL.h>
 
-#include "core/world.h"
+#include "base/world.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/joystick.h"
-#include "player/input.h"
+#include "play/player/input.h"
 
 namespace kv {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/embedded.h"
-#include "platform/platform.h"
+#include "media/embedded.h"
+#include "base/seam/platform.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace kv {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "assets/embedded.h"
-#include "platform/platform.h"
+#include "media/embedded.h"
+#include "base/seam/platform.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace kv {

@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/program_state.h"
-
-namespace kv {
-
-ProgramState programState;
-
-} // namespace kv

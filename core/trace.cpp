@@ -1,3 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/trace.h"
-namespace kv { Tracer* tracer = nullptr; }
