@@ -11,40 +11,15 @@
 #include "game/frame_loop.h"
 #include "base/replay_world.h"
 #include "base/world.h"
-#include "platform/headless/autopilot.h"
-#include "platform/headless/headless.h"
 #include "shell/replay_files.h"
+#include "bench/stage_in_progress.h"
 #include "shell/shell.h"
 
 using namespace kv;
 
 namespace {
 
-// A stage in progress to time frames of.
-struct Game {
-    HeadlessPlatform plat{KORVANE_DATA_DIR "/"};
-    Game() {
-        ResetProgramState();
-        SetPlatform(&plat);
-        StartUp(1);
-        world.GameMode = Title;
-        plat.recordCalls = false;
-        MenuCommand(Mnu::Nowait);
-        MenuCommand(Mnu::Start);
-        Frames(400);
-    }
-    ~Game() { SetPlatform(nullptr); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            plat.BeginFrame();
-            Autopilot(plat);
-            world.Shield = 100;
-            if (world.MyHit < 0) world.MyHit = 0;
-            RunFrame();
-            plat.EndFrame();
-        }
-    }
-};
+using Game = bench::StageInProgress;
 
 void BM_WorldChecksum(benchmark::State& state) {
     Game g;

@@ -9,38 +9,14 @@
 #include "game/rewind_buffer.h"
 #include "game/snapshot.h"
 #include "base/world.h"
-#include "platform/headless/autopilot.h"
-#include "platform/headless/headless.h"
+#include "bench/stage_in_progress.h"
 #include "shell/shell.h"
 
 using namespace kv;
 
 namespace {
 
-struct Game {
-    HeadlessPlatform plat{KORVANE_DATA_DIR "/"};
-    Game() {
-        ResetProgramState();
-        SetPlatform(&plat);
-        StartUp(1);
-        world.GameMode = Title;
-        plat.recordCalls = false;
-        MenuCommand(Mnu::Nowait);
-        MenuCommand(Mnu::Start);
-        Frames(400);
-    }
-    ~Game() { SetPlatform(nullptr); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            plat.BeginFrame();
-            Autopilot(plat);
-            world.Shield = 100;
-            if (world.MyHit < 0) world.MyHit = 0;
-            RunFrame();
-            plat.EndFrame();
-        }
-    }
-};
+using Game = bench::StageInProgress;
 
 void BM_TakeSnapshot(benchmark::State& state) {
     Game g;
