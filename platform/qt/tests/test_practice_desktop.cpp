@@ -16,7 +16,7 @@
 #include "platform/qt/practice_desktop.h"
 #include "platform/qt/practice_dialog.h"
 #include "platform/qt/replay_desktop.h"
-#include "qt_fixture.h"
+#include "replay_fixture.h"
 
 namespace kv::test {
 int ChildMain(int, char**) { return -1; }
@@ -26,32 +26,16 @@ namespace {
 using namespace kv;
 namespace fs = std::filesystem;
 
-class PracticeDesktop : public kv::test::QtGameTest {
+class PracticeDesktop : public kv::test::QtReplayGameTest {
 protected:
     void SetUp() override {
-        QtGameTest::SetUp();
-        data = kv::test::TempFolder("data");
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
-        // Enemies that fire, so that states differ from frame to frame.
-        for (int s = 1; s <= 6; ++s)
-            kv::test::Spit(folder / ("stage" + std::to_string(s) + ".scb"),
-                           "set 3,140,-70\r\nwait 20\r\nset 3,60,-70\r\nwait 20\r\nset 3,220,-70\r\nwait 32000\r\n");
-        MenuCommand(Mnu::Nowait);
-        replays = std::make_unique<DesktopReplays>(DesktopReplays::DefaultFolder());
-        replays->AddMenuItem(win());
+        QtReplayGameTest::SetUp();
         practice = std::make_unique<DesktopPractice>(*plat, *replays);
         practice->AddMenuItems();
     }
     void TearDown() override {
         practice.reset();
-        replays.reset();
-        QtGameTest::TearDown();
-        std::error_code ec;
-        fs::remove_all(data, ec);
-        unsetenv("XDG_DATA_HOME");
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n && !plat->Quitting(); ++i) RunFrame();
+        QtReplayGameTest::TearDown();
     }
     // The input of frame f of a run: steering and firing that changes now and then.
     void InputFor(int f) {
@@ -67,8 +51,6 @@ protected:
         return v;
     }
     QAction* Item(const char* name) { return win().findChild<QAction*>(name); }
-    fs::path data;
-    std::unique_ptr<DesktopReplays> replays;
     std::unique_ptr<DesktopPractice> practice;
 };
 

@@ -16,7 +16,7 @@
 #include "platform/qt/language.h"
 #include "platform/qt/replay_chooser.h"
 #include "platform/qt/replay_desktop.h"
-#include "qt_fixture.h"
+#include "replay_fixture.h"
 #include "shell/settings_file.h"
 
 namespace kv::test {
@@ -41,28 +41,11 @@ void AnswerNextBox(std::string& text) {
     poll->start(5);
 }
 
-class ReplayDesktop : public kv::test::QtGameTest {
+class ReplayDesktop : public kv::test::QtReplayGameTest {
 protected:
-    void SetUp() override {
-        QtGameTest::SetUp();
-        data = kv::test::TempFolder("data");
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
-        // Stages that go on long enough, with something to shoot.
-        for (int s = 1; s <= 6; ++s)
-            kv::test::Spit(folder / ("stage" + std::to_string(s) + ".scb"), "set 3,140,-70\r\nwait 30\r\nset 3,150,-70\r\nwait 30\r\nset 3,160,-70\r\nwait 32000\r\n");
-        MenuCommand(Mnu::Nowait);
-        replays = std::make_unique<DesktopReplays>(DesktopReplays::DefaultFolder());
-        replays->AddMenuItem(win());
-    }
-    void TearDown() override {
-        replays.reset();
-        QtGameTest::TearDown();
-        std::error_code ec;
-        fs::remove_all(data, ec);
-        unsetenv("XDG_DATA_HOME");
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n && !plat->Quitting(); ++i) RunFrame();
+    // Enemies one after the other near the middle, in the line of fire.
+    std::string StageText() const override {
+        return "set 3,140,-70\r\nwait 30\r\nset 3,150,-70\r\nwait 30\r\nset 3,160,-70\r\nwait 32000\r\n";
     }
     std::vector<fs::path> Kept() {
         std::vector<fs::path> v;
@@ -84,8 +67,6 @@ protected:
         auto kept = Kept();
         return kept.size() == 1 ? kept[0] : fs::path();
     }
-    fs::path data;
-    std::unique_ptr<DesktopReplays> replays;
 };
 
 TEST_F(ReplayDesktop, AGameIsRecordedIntoTheDataFolderNamedForItsScore) {

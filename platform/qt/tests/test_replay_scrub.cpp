@@ -15,7 +15,7 @@
 #include "platform/qt/practice_desktop.h"
 #include "platform/qt/replay_controls.h"
 #include "platform/qt/replay_desktop.h"
-#include "qt_fixture.h"
+#include "replay_fixture.h"
 
 namespace kv::test {
 int ChildMain(int, char**) { return -1; }
@@ -25,32 +25,17 @@ namespace {
 using namespace kv;
 namespace fs = std::filesystem;
 
-class ReplayScrub : public kv::test::QtGameTest {
+class ReplayScrub : public kv::test::QtReplayGameTest {
 protected:
     void SetUp() override {
-        QtGameTest::SetUp();
-        data = kv::test::TempFolder("data");
-        setenv("XDG_DATA_HOME", data.c_str(), 1);
-        for (int s = 1; s <= 6; ++s)
-            kv::test::Spit(folder / ("stage" + std::to_string(s) + ".scb"),
-                           "set 3,140,-70\r\nwait 20\r\nset 3,60,-70\r\nwait 20\r\nset 3,220,-70\r\nwait 32000\r\n");
-        MenuCommand(Mnu::Nowait);
-        replays = std::make_unique<DesktopReplays>(DesktopReplays::DefaultFolder());
-        replays->AddMenuItem(win());
+        QtReplayGameTest::SetUp();
         practice = std::make_unique<DesktopPractice>(*plat, *replays);
         controls = std::make_unique<ReplayControls>(*plat, *replays, *practice);
     }
     void TearDown() override {
         controls.reset();
         practice.reset();
-        replays.reset();
-        QtGameTest::TearDown();
-        std::error_code ec;
-        fs::remove_all(data, ec);
-        unsetenv("XDG_DATA_HOME");
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n && !plat->Quitting(); ++i) RunFrame();
+        QtReplayGameTest::TearDown();
     }
     std::vector<fs::path> Kept() {
         std::vector<fs::path> v;
@@ -76,8 +61,6 @@ protected:
         replays->PlayFile(QString::fromStdString(Kept()[0].string()));
         ASSERT_TRUE(replays->Playing());
     }
-    fs::path data;
-    std::unique_ptr<DesktopReplays> replays;
     std::unique_ptr<DesktopPractice> practice;
     std::unique_ptr<ReplayControls> controls;
 };
