@@ -31,14 +31,6 @@ protected:
         world.MyY = 300;
         settings.dsflgDots = 0;
     }
-    void StagesFromTheGame() {
-        for (int s = 1; s <= 6; ++s) {
-            std::ifstream in(std::string(KORVANE_DATA_DIR) + "/stage" + std::to_string(s) + ".scb", std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            Script(s, ss.str());
-        }
-    }
     void AutopilotFrames(int n, Surface* overlaid) {
         for (int i = 0; i < n; ++i) {
             plat->BeginFrame();
@@ -100,7 +92,7 @@ TEST_F(Overlay, TheInputDisplayLightsTheStickCellAndTheButtonsHeld) {
 // never drawn on, the copy differs from it only on the boxes and the input
 // display, and a game shown with the overlays goes exactly as one without.
 TEST_F(Overlay, ChangesOnlyWhatIsDrawnOnTopOfACopy) {
-    StagesFromTheGame();
+    GameStages();
     world.GameMode = Title;
     MenuCommand(Mnu::Start);
     Surface shown;
@@ -144,7 +136,7 @@ TEST_F(Overlay, ChangesOnlyWhatIsDrawnOnTopOfACopy) {
     const std::vector<uint8_t> pictureWith = Ksmap.px;
     TearDown();
     SetUp();
-    StagesFromTheGame();
+    GameStages();
     world.GameMode = Title;
     MenuCommand(Mnu::Start);
     AutopilotFrames(900, nullptr);

@@ -298,12 +298,7 @@ class ReplayGame : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        for (int s = 1; s <= 6; ++s) {
-            std::ifstream in(std::string(KORVANE_DATA_DIR) + "/stage" + std::to_string(s) + ".scb", std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            Script(s, ss.str());
-        }
+        GameStages();
     }
     void TearDown() override {
         SetTap(nullptr);

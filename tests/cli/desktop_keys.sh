@@ -16,19 +16,7 @@ export LC_ALL=C.UTF-8
 BIN=$1 DATA=$2
 . "$(dirname "$0")/lib/game_folder.sh"
 
-for tool in Xvfb openbox xdotool wmctrl; do
-    command -v $tool >/dev/null || skip "$tool is not installed"
-done
-[ -x "$BIN/korvane" ] || skip "the desktop game is not built (KORVANE_DESKTOP=OFF)"
-
-tmp=$(mktemp -d)
-xpid="" wmpid="" gpid=""
-cleanup() {
-    [ -n "$gpid" ] && kill -KILL "$gpid" 2>/dev/null || true
-    for p in $wmpid $xpid; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null || true; done
-    rm -rf "$tmp" || true
-}
-trap cleanup EXIT
+desktop_test "$BIN" Xvfb openbox xdotool wmctrl
 
 game_folder "$tmp" "$BIN" "$DATA"
 # Nothing comes: the game runs on until it is ended.

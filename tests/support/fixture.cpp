@@ -2,6 +2,7 @@
 #include "support/fixture.h"
 
 #include <fstream>
+#include <sstream>
 #include <random>
 #include <unistd.h>
 
@@ -40,6 +41,15 @@ void GameTest::Frames(int n) {
         plat->BeginFrame();
         RunFrame();
         plat->EndFrame();
+    }
+}
+
+void GameTest::GameStages() {
+    for (int s = 1; s <= 6; ++s) {
+        std::ifstream in(std::string(KORVANE_DATA_DIR) + "/stage" + std::to_string(s) + ".scb", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        Script(s, text.str());
     }
 }
 

@@ -31,6 +31,8 @@ protected:
         return pred();
     }
     void Script(int stage, const std::string& text) { WriteFile(folder / ("stage" + std::to_string(stage) + ".scb"), text); }
+    // The program's own six stage scripts, in the test's program folder.
+    void GameStages();
 
     std::filesystem::path folder;
     std::unique_ptr<HeadlessPlatform> plat;

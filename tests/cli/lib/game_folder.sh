@@ -5,6 +5,26 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
 
+# desktop_test BIN TOOL...: skips unless every TOOL and the desktop game in BIN
+# are there; makes the folder $tmp, and at exit kills the game ($gpid), the
+# window manager ($wmpid) and the X server ($xpid) and removes $tmp.
+desktop_test() {
+    local bin=$1 tool
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+    [ -x "$bin/korvane" ] || skip "the desktop game is not built (KORVANE_DESKTOP=OFF)"
+    tmp=$(mktemp -d)
+    xpid="" wmpid="" gpid=""
+    trap desktop_test_end EXIT
+}
+desktop_test_end() {
+    [ -n "$gpid" ] && kill -KILL "$gpid" 2>/dev/null || true
+    for p in $wmpid $xpid; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null || true; done
+    rm -rf "$tmp" || true
+}
+
 # game_folder DIR BIN DATA: DIR/bin/korvane and its program folder
 # DIR/share/korvane (a copy of DATA, without a kavrin.ini), with the XDG
 # runtime, config, data, cache and pictures folders inside DIR, exported.
