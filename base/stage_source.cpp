@@ -6,8 +6,8 @@
 
 #include "base/files.h"
 #include "base/program_state.h"
-#include "base/world.h"
 #include "base/seam/host.h"
+#include "base/world.h"
 
 namespace kv {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "base/world.h"
+#include "base/arith.h"
 #include "base/playfield.h"
 #include "base/rnd.h"
-#include "base/arith.h"
+#include "base/world.h"
 
 namespace kv {
 

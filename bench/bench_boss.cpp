@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "game/frame_loop.h"
 #include "base/menu.h"
 #include "base/world.h"
+#include "game/frame_loop.h"
+#include "media/render/surface.h"
 #include "platform/headless/autopilot.h"
 #include "platform/headless/headless.h"
-#include "media/render/surface.h"
 #include "shell/shell.h"
 
 using namespace kv;

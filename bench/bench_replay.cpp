@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "game/frame_loop.h"
 #include "base/replay_world.h"
 #include "base/world.h"
-#include "shell/replay_files.h"
 #include "bench/stage_in_progress.h"
+#include "game/frame_loop.h"
+#include "shell/replay_files.h"
 #include "shell/shell.h"
 
 using namespace kv;

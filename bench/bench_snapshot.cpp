@@ -5,11 +5,11 @@
 // ship that cannot die.
 #include <benchmark/benchmark.h>
 
+#include "base/world.h"
+#include "bench/stage_in_progress.h"
 #include "game/frame_loop.h"
 #include "game/rewind_buffer.h"
 #include "game/snapshot.h"
-#include "base/world.h"
-#include "bench/stage_in_progress.h"
 #include "shell/shell.h"
 
 using namespace kv;

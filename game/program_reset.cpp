@@ -2,9 +2,9 @@
 // The reset of every global of the game at once, for tests and the runner.
 #include "base/program_state.h"
 #include "base/world.h"
+#include "media/render/surface.h"
 #include "play/enemy/table.h"
 #include "play/player/score_line.h"
-#include "media/render/surface.h"
 
 namespace kv {
 

@@ -8,9 +8,9 @@
 #include "base/arith.h"
 #include "base/menu.h"
 #include "base/world.h"
-#include "play/player/score_line.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/player/score_line.h"
 
 namespace kv {
 

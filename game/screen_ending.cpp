@@ -6,8 +6,8 @@
 #include "base/arith.h"
 #include "base/playfield.h"
 #include "base/rnd.h"
-#include "game/screens.h"
 #include "base/world.h"
+#include "game/screens.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
 

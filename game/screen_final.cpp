@@ -7,11 +7,11 @@
 #include "base/arith.h"
 #include "base/playfield.h"
 #include "base/rnd.h"
-#include "game/screens.h"
 #include "base/world.h"
-#include "play/enemy/bullets.h"
+#include "game/screens.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/bullets.h"
 
 namespace kv {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screens before and between stages: the game-over display, the maker's
 // logo, the title, the stage intro, the stage results and the digest prompt.
-#include "play/game_tap.h"
 #include "game/screens.h"
+#include "play/game_tap.h"
 
 #include <cstdio>
 #include <string>
@@ -10,9 +10,9 @@
 #include "base/arith.h"
 #include "base/game_texts.h"
 #include "base/playfield.h"
-#include "game/score.h"
-#include "base/world.h"
 #include "base/seam/platform.h"
+#include "base/world.h"
+#include "game/score.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
 

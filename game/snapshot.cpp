@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/snapshot.h"
 
-#include "media/audio/audio.h"
 #include "base/seam/platform.h"
+#include "media/audio/audio.h"
 #include "play/player/damage.h"
 
 namespace kv {

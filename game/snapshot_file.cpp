@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "base/replay_world.h"
-#include "game/snapshot.h"
 #include "base/seam/host.h"
+#include "game/snapshot.h"
 
 namespace kv {
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each menu item does when chosen (between two frames).
-#include "media/audio/audio.h"
-#include "game/frame_loop.h"
-#include "play/game_tap.h"
 #include "base/game_texts.h"
-#include "game/score.h"
-#include "base/world.h"
 #include "base/seam/platform.h"
+#include "base/world.h"
+#include "game/frame_loop.h"
+#include "game/score.h"
+#include "media/audio/audio.h"
+#include "play/game_tap.h"
 #include "shell/shell.h"
 
 namespace kv {

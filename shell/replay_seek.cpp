@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "game/frame_loop.h"
 #include "base/menu.h"
 #include "base/program_state.h"
-#include "base/trace.h"
 #include "base/seam/platform.h"
+#include "base/trace.h"
+#include "game/frame_loop.h"
 
 namespace kv {
 namespace {

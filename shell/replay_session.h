@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "play/game_tap.h"
 #include "base/replay_format.h"
+#include "play/game_tap.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include "shell/settings_dialog.h"
 
 #include "base/game_texts.h"
-#include "base/world.h"
 #include "base/seam/platform.h"
+#include "base/world.h"
 #include "play/player/input.h"
 
 namespace kv {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing "kavrin.ini" and the view file beside it.
-#include "shell/settings_file.h"
-#include "shell/settings_fields.h"
 #include "base/files.h"
 #include "base/program_state.h"
 #include "base/seam/host.h"
+#include "shell/settings_fields.h"
+#include "shell/settings_file.h"
 
 #include <cerrno>
 #include <cmath>

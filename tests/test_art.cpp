@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures: the table's sizes, the sheet masks, the frames, the palette.
 #include "media/embedded.h"
-#include "play/enemy/catalogue.h"
 #include "media/render/palette.h"
 #include "media/render/picture_table.h"
+#include "play/enemy/catalogue.h"
 
 #include <gtest/gtest.h>
 

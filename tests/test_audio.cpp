@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "media/embedded.h"
-#include "media/audio/audio.h"
 #include "base/menu.h"
 #include "base/program_state.h"
+#include "media/audio/audio.h"
+#include "media/embedded.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 

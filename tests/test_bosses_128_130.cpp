@@ -9,10 +9,10 @@
 #include "base/rnd.h"
 #include "base/trace.h"
 #include "base/world.h"
-#include "play/enemy/bosses/bosses.h"
-#include "play/enemy/spawn.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/bosses/bosses.h"
+#include "play/enemy/spawn.h"
 #include "support/enemy_fixture.h"
 
 namespace kv::test {

@@ -8,12 +8,12 @@
 #include "base/menu.h"
 #include "base/rnd.h"
 #include "base/world.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "play/enemy/bosses/bosses.h"
 #include "play/enemy/spawn.h"
 #include "play/enemy/table.h"
 #include "play/player/collide.h"
-#include "media/render/pictures.h"
-#include "media/render/surface.h"
 #include "support/enemy_fixture.h"
 
 namespace kv::test {

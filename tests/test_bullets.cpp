@@ -6,9 +6,9 @@
 #include "base/arith.h"
 #include "base/menu.h"
 #include "base/rnd.h"
-#include "play/enemy/bullets.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/bullets.h"
 #include "support/fixture.h"
 
 using namespace kv;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "base/world.h"
-#include "play/enemy/catalogue.h"
-#include "play/enemy/table.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/catalogue.h"
+#include "play/enemy/table.h"
 #include "support/enemy_fixture.h"
 
 namespace kv::test {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "base/rnd.h"
-#include "game/score.h"
 #include "base/trace.h"
 #include "base/world.h"
-#include "play/player/collide.h"
+#include "game/score.h"
 #include "media/render/surface.h"
+#include "play/player/collide.h"
 #include "support/fixture.h"
 
 namespace kv {

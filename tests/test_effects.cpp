@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "base/rnd.h"
-#include "play/enemy/explosions.h"
 #include "media/render/effects.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/explosions.h"
 #include "support/fixture.h"
 
 using namespace kv;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/world.h"
-#include "play/enemy/spawn.h"
-#include "play/enemy/table.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/spawn.h"
+#include "play/enemy/table.h"
 #include "support/fixture.h"
 
 namespace kv {

@@ -6,8 +6,8 @@
 
 #include "base/files.h"
 #include "base/menu.h"
-#include "game/score.h"
 #include "base/world.h"
+#include "game/score.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 

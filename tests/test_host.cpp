@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "base/files.h"
-#include "play/player/score_line.h"
 #include "base/game_texts.h"
+#include "base/seam/platform.h"
 #include "base/stage_source.h"
 #include "base/world.h"
 #include "platform/headless/headless.h"
-#include "base/seam/platform.h"
+#include "play/player/score_line.h"
 #include "shell/replay_files.h"
 #include "shell/settings_file.h"
 #include "support/fake_host.h"

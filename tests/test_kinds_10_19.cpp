@@ -8,12 +8,12 @@
 #include "base/arith.h"
 #include "base/rnd.h"
 #include "base/world.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "play/enemy/kinds/kind_common.h"
 #include "play/enemy/kinds/kinds.h"
 #include "play/enemy/spawn.h"
 #include "play/enemy/table.h"
-#include "media/render/pictures.h"
-#include "media/render/surface.h"
 #include "support/enemy_fixture.h"
 
 namespace kv::test {

@@ -4,8 +4,8 @@
 
 #include "base/arith.h"
 #include "base/trace.h"
-#include "play/enemy/lasers.h"
 #include "media/render/surface.h"
+#include "play/enemy/lasers.h"
 #include "support/enemy_fixture.h"
 
 using namespace kv;

@@ -9,10 +9,10 @@
 #include "base/program_state.h"
 #include "base/replay_world.h"
 #include "base/world.h"
-#include "platform/headless/autopilot.h"
-#include "play/player/collide.h"
 #include "game/overlay.h"
 #include "media/render/surface.h"
+#include "platform/headless/autopilot.h"
+#include "play/player/collide.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 

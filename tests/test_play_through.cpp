@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/menu.h"
-#include "game/score.h"
 #include "base/world.h"
+#include "game/score.h"
 #include "support/fixture.h"
 
 namespace kv {

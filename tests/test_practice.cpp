@@ -6,12 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/frame_loop.h"
 #include "base/game_texts.h"
 #include "base/program_state.h"
 #include "base/replay_format.h"
-#include "platform/headless/autopilot.h"
 #include "base/seam/host.h"
+#include "game/frame_loop.h"
+#include "platform/headless/autopilot.h"
 #include "play/player/score_line.h"
 #include "shell/practice.h"
 #include "shell/replay_session.h"

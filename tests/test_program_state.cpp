@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <string>
 
-#include "media/audio/audio.h"
 #include "base/files.h"
 #include "base/menu.h"
 #include "base/program_state.h"
 #include "base/rnd.h"
 #include "base/stage_source.h"
+#include "media/audio/audio.h"
 #include "play/enemy/catalogue.h"
 #include "play/enemy/table.h"
 #include "shell/shell.h"

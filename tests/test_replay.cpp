@@ -12,14 +12,14 @@
 #include <sys/stat.h>
 
 #include "base/files.h"
-#include "play/player/score_line.h"
 #include "base/game_texts.h"
 #include "base/replay_format.h"
 #include "base/replay_world.h"
 #include "base/rnd.h"
+#include "base/seam/host.h"
 #include "base/world_fields.h"
 #include "platform/headless/autopilot.h"
-#include "base/seam/host.h"
+#include "play/player/score_line.h"
 #include "shell/replay_files.h"
 #include "shell/replay_session.h"
 #include "shell/shell.h"

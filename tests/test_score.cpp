@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/menu.h"
-#include "game/score.h"
 #include "base/world.h"
+#include "game/score.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
 #include "support/fixture.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "base/files.h"
-#include "game/frame_loop.h"
 #include "base/menu.h"
 #include "base/rnd.h"
 #include "base/trace.h"
 #include "base/world.h"
-#include "play/script/line.h"
+#include "game/frame_loop.h"
 #include "media/render/pictures.h"
+#include "play/script/line.h"
 #include "play/script/script.h"
 #include "support/fixture.h"
 

@@ -11,8 +11,8 @@
 
 #include "base/menu.h"
 #include "base/trace.h"
-#include "shell/shell.h"
 #include "play/script/checker.h"
+#include "shell/shell.h"
 #include "support/fixture.h"
 
 using namespace kv;

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "base/menu.h"
-#include "game/score.h"
 #include "base/world.h"
+#include "game/score.h"
 #include "platform/headless/headless.h"
 #include "shell/desktop_choices.h"
 #include "shell/settings_file.h"

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "base/arith.h"
-#include "game/frame_loop.h"
 #include "base/menu.h"
 #include "base/rnd.h"
 #include "base/world.h"
-#include "play/player/ship.h"
+#include "game/frame_loop.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/player/ship.h"
 #include "support/fixture.h"
 
 namespace kv {

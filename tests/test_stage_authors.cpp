@@ -9,10 +9,10 @@
 
 #include "base/files.h"
 #include "base/menu.h"
-#include "game/score.h"
 #include "base/stage_source.h"
 #include "base/trace.h"
 #include "base/world.h"
+#include "game/score.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 #include "support/fixture.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/menu.h"
-#include "game/score.h"
-#include "base/world.h"
 #include "base/seam/platform.h"
+#include "base/world.h"
+#include "game/score.h"
 #include "support/fixture.h"
 
 namespace kv {

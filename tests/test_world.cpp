@@ -5,14 +5,14 @@
 #include <cstdio>
 
 #include "base/world.h"
+#include "media/render/effects.h"
+#include "media/render/surface.h"
 #include "play/enemy/bullets.h"
 #include "play/enemy/explosions.h"
 #include "play/enemy/lasers.h"
 #include "play/enemy/spawn.h"
 #include "play/enemy/table.h"
 #include "play/player/ship.h"
-#include "media/render/effects.h"
-#include "media/render/surface.h"
 #include "support/fixture.h"
 
 using namespace kv;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects from memory and music through the sequencer.
-#include "media/audio/audio.h"
-#include "media/embedded.h"
 #include "base/files.h"
 #include "base/program_state.h"
-#include "base/world.h"
 #include "base/seam/platform.h"
+#include "base/world.h"
+#include "media/audio/audio.h"
+#include "media/embedded.h"
 
 namespace kv {
 namespace {

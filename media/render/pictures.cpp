@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "media/embedded.h"
 #include "base/seam/host.h"
+#include "media/embedded.h"
 
 namespace kv {
 

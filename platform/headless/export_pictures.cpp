@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/headless/png.h"
 #include "media/render/palette.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "platform/headless/png.h"
 
 namespace kv {
 namespace {

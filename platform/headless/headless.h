@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/input_script.h"
 #include "base/seam/platform.h"
+#include "platform/headless/input_script.h"
 
 namespace kv {
 

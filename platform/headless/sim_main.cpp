@@ -13,25 +13,25 @@
 #include <vector>
 
 #include "base/arith.h"
-#include "media/embedded.h"
 #include "base/files.h"
-#include "game/frame_loop.h"
-#include "game/snapshot.h"
+#include "base/replay_world.h"
 #include "base/stage_source.h"
 #include "base/trace.h"
 #include "base/world.h"
+#include "game/frame_loop.h"
+#include "game/snapshot.h"
+#include "media/embedded.h"
 #include "platform/headless/autopilot.h"
 #include "platform/headless/export_pictures.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/png.h"
 #include "platform/headless/run_options.h"
 #include "platform/headless/sim_replay.h"
-#include "base/replay_world.h"
 #include <cinttypes>
-#include "platform/headless/world_json.h"
 #include "base/seam/host.h"
 #include "media/render/palette.h"
 #include "media/render/surface.h"
+#include "platform/headless/world_json.h"
 #include "shell/shell.h"
 
 using namespace kv;

@@ -7,9 +7,9 @@
 #include <type_traits>
 
 #include "base/program_state.h"
-#include "game/score.h"
 #include "base/world.h"
 #include "base/world_fields.h"
+#include "game/score.h"
 
 namespace kv {
 namespace {

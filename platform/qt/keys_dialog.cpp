@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "base/seam/platform.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/pad_navigator.h"
-#include "base/seam/platform.h"
 
 namespace kv {
 

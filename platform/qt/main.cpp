@@ -9,20 +9,20 @@
 #include <string>
 
 #include "base/files.h"
-#include "game/frame_loop.h"
 #include "base/menu.h"
 #include "base/stage_source.h"
+#include "game/frame_loop.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/language.h"
 #include "platform/qt/main_window.h"
-#include "platform/qt/window_layout.h"
-#include "platform/qt/qt_platform.h"
 #include "platform/qt/practice_desktop.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/qt/replay_controls.h"
 #include "platform/qt/replay_desktop.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/splash_form.h"
+#include "platform/qt/window_layout.h"
 #include "shell/shell.h"
 
 namespace {

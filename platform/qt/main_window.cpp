@@ -11,6 +11,7 @@
 
 #include "base/game_texts.h"
 #include "base/world.h"
+#include "media/render/surface.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/keys_dialog.h"
 #include "platform/qt/menu_bar_view.h"
@@ -20,7 +21,6 @@
 #include "platform/qt/screenshot.h"
 #include "platform/qt/volume_dialog.h"
 #include "platform/qt/window_layout.h"
-#include "media/render/surface.h"
 #include "shell/desktop_choices.h"
 #include "shell/shell.h"
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/qt/key_map.h"
 #include "game/overlay.h"
 #include "media/render/surface.h"
+#include "platform/qt/key_map.h"
 #include "shell/desktop_choices.h"
 
 namespace kv {

@@ -9,6 +9,7 @@
 
 #include "base/menu.h"
 #include "base/program_state.h"
+#include "base/seam/host.h"
 #include "base/world.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"
@@ -16,7 +17,6 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/replay_desktop.h"
 #include "platform/qt/score_row.h"
-#include "base/seam/host.h"
 
 namespace kv {
 namespace {

@@ -9,10 +9,10 @@
 #include <array>
 #include <string>
 
+#include "game/overlay.h"
 #include "game/rewind_buffer.h"
 #include "game/snapshot.h"
 #include "platform/qt/key_map.h"
-#include "game/overlay.h"
 #include "shell/practice.h"
 
 class QAction;

@@ -19,11 +19,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "media/audio/audio.h"
 #include "base/arith.h"
 #include "base/files.h"
 #include "base/seam/host.h"
 #include "base/world.h"
+#include "media/audio/audio.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/message_box.h"

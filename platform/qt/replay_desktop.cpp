@@ -10,10 +10,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "game/frame_loop.h"
 #include "base/program_state.h"
-#include "base/world.h"
 #include "base/seam/platform.h"
+#include "base/world.h"
+#include "game/frame_loop.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"
 #include "platform/qt/replay_chooser.h"

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "media/render/surface.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/score_font.h"
-#include "media/render/surface.h"
 
 namespace kv {
 

@@ -6,8 +6,8 @@
 #include <QScreen>
 
 #include "media/embedded.h"
-#include "platform/qt/playfield_view.h"
 #include "media/render/surface.h"
+#include "platform/qt/playfield_view.h"
 
 namespace kv {
 

@@ -9,9 +9,9 @@
 
 #include "base/files.h"
 #include "base/stage_source.h"
+#include "media/render/pictures.h"
 #include "platform/qt/game_text.h"
 #include "platform/qt/playfield_view.h"
-#include "media/render/pictures.h"
 
 namespace kv {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "base/arith.h"
 #include "base/world.h"
-#include "play/enemy/bullets.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/bullets.h"
 
 namespace kv {
 namespace {

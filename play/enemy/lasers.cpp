@@ -6,14 +6,14 @@
 
 #include <cmath>
 
-#include "media/audio/audio.h"
 #include "base/arith.h"
 #include "base/playfield.h"
 #include "base/trace.h"
 #include "base/world.h"
+#include "media/audio/audio.h"
+#include "media/render/surface.h"
 #include "play/enemy/bullets.h"
 #include "play/player/damage.h"
-#include "media/render/surface.h"
 
 namespace kv {
 

@@ -5,9 +5,9 @@
 
 #include "base/arith.h"
 #include "base/world.h"
-#include "play/enemy/catalogue.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/catalogue.h"
 
 namespace kv {
 namespace {

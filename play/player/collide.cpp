@@ -2,17 +2,17 @@
 // Shots against enemies, the kill and its points, bullets against the ship.
 #include "play/player/collide.h"
 
-#include "media/audio/audio.h"
 #include "base/arith.h"
 #include "base/playfield.h"
 #include "base/rnd.h"
-#include "play/player/score_line.h"
 #include "base/trace.h"
 #include "base/world.h"
-#include "play/player/damage.h"
-#include "play/enemy/explosions.h"
+#include "media/audio/audio.h"
 #include "media/render/effects.h"
 #include "media/render/surface.h"
+#include "play/enemy/explosions.h"
+#include "play/player/damage.h"
+#include "play/player/score_line.h"
 
 namespace kv {
 namespace {

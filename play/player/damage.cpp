@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/player/damage.h"
 
-#include "media/audio/audio.h"
 #include "base/arith.h"
 #include "base/playfield.h"
 #include "base/trace.h"
 #include "base/world.h"
+#include "media/audio/audio.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "base/arith.h"
-#include "play/game_tap.h"
 #include "base/game_texts.h"
 #include "base/program_state.h"
-#include "base/world.h"
 #include "base/seam/platform.h"
+#include "base/world.h"
+#include "play/game_tap.h"
 
 namespace kv {
 namespace {

@@ -2,16 +2,16 @@
 // The player's ship: movement, bank, volleys, hit flash and the dying countdown.
 #include "play/player/ship.h"
 
-#include "media/audio/audio.h"
 #include "base/arith.h"
 #include "base/menu.h"
 #include "base/playfield.h"
 #include "base/rnd.h"
 #include "base/world.h"
-#include "play/player/input.h"
-#include "play/enemy/explosions.h"
+#include "media/audio/audio.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/explosions.h"
+#include "play/player/input.h"
 
 namespace kv {
 namespace {

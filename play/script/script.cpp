@@ -5,17 +5,17 @@
 
 #include <cstring>
 
-#include "media/audio/audio.h"
 #include "base/arith.h"
 #include "base/files.h"
 #include "base/menu.h"
 #include "base/rnd.h"
+#include "base/seam/platform.h"
 #include "base/trace.h"
 #include "base/world.h"
-#include "play/enemy/spawn.h"
-#include "base/seam/platform.h"
+#include "media/audio/audio.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/spawn.h"
 #include "play/script/line.h"
 #include "play/script/value.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "base/files.h"
-#include "fuzz_folder.h"
 #include "base/menu.h"
 #include "base/world.h"
+#include "fuzz_folder.h"
 #include "platform/headless/headless.h"
 #include "shell/shell.h"
 

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "base/files.h"
-#include "game/frame_loop.h"
 #include "base/menu.h"
 #include "base/replay_format.h"
 #include "base/world.h"
-#include "platform/headless/headless.h"
 #include "fuzz_game.h"
+#include "game/frame_loop.h"
+#include "platform/headless/headless.h"
 #include "shell/replay_session.h"
 #include "shell/shell.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "base/files.h"
-#include "game/frame_loop.h"
 #include "base/menu.h"
 #include "base/world.h"
-#include "platform/headless/headless.h"
 #include "fuzz_game.h"
+#include "game/frame_loop.h"
+#include "platform/headless/headless.h"
 #include "play/script/line.h"
 #include "play/script/script.h"
 #include "shell/shell.h"

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "base/files.h"
-#include "game/frame_loop.h"
 #include "base/menu.h"
-#include "game/snapshot.h"
 #include "base/world.h"
 #include "fuzz_game.h"
+#include "game/frame_loop.h"
+#include "game/snapshot.h"
 #include "platform/headless/headless.h"
 
 using namespace kv;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "game/frame_loop.h"
 #include "base/world.h"
+#include "game/frame_loop.h"
 #include "platform/headless/headless.h"
 
 namespace kv::test {

@@ -21,9 +21,9 @@
 #include "base/world.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/qt/score_row.h"
 #include "platform/qt/window_layout.h"
-#include "platform/qt/qt_platform.h"
 #include "shell/shell.h"
 
 namespace kv::test {

@@ -17,15 +17,15 @@
 #include <functional>
 #include <vector>
 
-#include "game/frame_loop.h"
 #include "base/world.h"
+#include "game/frame_loop.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/menu_bar_view.h"
-#include "platform/qt/score_row.h"
-#include "platform/qt/window_layout.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/score_row.h"
+#include "platform/qt/window_layout.h"
 #include "shell/shell.h"
 
 namespace {

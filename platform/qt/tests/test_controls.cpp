@@ -36,8 +36,8 @@
 #include "platform/qt/screenshot.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/volume_dialog.h"
-#include "shell/desktop_choices.h"
 #include "qt_fixture.h"
+#include "shell/desktop_choices.h"
 
 namespace kv::test {
 int ChildMain(int, char**) { return -1; }

@@ -19,9 +19,9 @@
 #include "base/files.h"
 #include "base/stage_source.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/language.h"
 #include "platform/qt/settings_form.h"
 #include "platform/qt/version_form.h"
-#include "platform/qt/language.h"
 #include "qt_fixture.h"
 
 namespace kv::test {

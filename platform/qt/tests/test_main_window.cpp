@@ -13,10 +13,10 @@
 
 #include "game/frame_loop.h"
 #include "game/score.h"
+#include "media/render/surface.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/window_placement.h"
 #include "qt_fixture.h"
-#include "media/render/surface.h"
 #include "shell/settings_file.h"
 #include "shell/shell.h"
 

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "game/frame_loop.h"
 #include "base/menu.h"
 #include "base/program_state.h"
 #include "base/replay_world.h"
+#include "game/frame_loop.h"
 #include "platform/qt/practice_desktop.h"
 #include "platform/qt/practice_dialog.h"
 #include "platform/qt/replay_desktop.h"

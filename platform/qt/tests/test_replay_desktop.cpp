@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "game/frame_loop.h"
 #include "base/menu.h"
+#include "game/frame_loop.h"
 #include "platform/qt/language.h"
 #include "platform/qt/replay_chooser.h"
 #include "platform/qt/replay_desktop.h"

@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "game/frame_loop.h"
 #include "base/menu.h"
 #include "base/program_state.h"
 #include "base/replay_world.h"
+#include "game/frame_loop.h"
 #include "platform/qt/practice_desktop.h"
 #include "platform/qt/replay_controls.h"
 #include "platform/qt/replay_desktop.h"

@@ -9,13 +9,13 @@
 #include <QTest>
 #include <cmath>
 
+#include "media/render/palette.h"
+#include "media/render/surface.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/screenshot.h"
 #include "platform/qt/sharp_scaler.h"
 #include "qt_fixture.h"
-#include "media/render/palette.h"
-#include "media/render/surface.h"
 #include "shell/desktop_choices.h"
 #include "shell/settings_file.h"
 

@@ -16,11 +16,11 @@
 #include <cmath>
 
 #include "game/score.h"
+#include "media/render/surface.h"
 #include "platform/qt/playfield_view.h"
 #include "platform/qt/pointer_hider.h"
 #include "platform/qt/window_placement.h"
 #include "qt_fixture.h"
-#include "media/render/surface.h"
 #include "shell/settings_file.h"
 
 namespace kv::test {

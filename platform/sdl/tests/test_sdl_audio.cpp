@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "media/embedded.h"
 #include "base/seam/platform.h"
+#include "media/embedded.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace kv {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "media/embedded.h"
 #include "base/seam/platform.h"
+#include "media/embedded.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace kv {

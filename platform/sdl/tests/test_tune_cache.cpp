@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "media/embedded.h"
 #include "base/seam/host.h"
+#include "media/embedded.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/tune_cache.h"
 #include "platform/sdl/tune_stream.h"

@@ -6,10 +6,10 @@
 #include "base/playfield.h"
 #include "base/rnd.h"
 #include "base/trace.h"
+#include "media/render/effects.h"
 #include "play/enemy/bosses/boss_common.h"
 #include "play/enemy/bullets.h"
 #include "play/player/damage.h"
-#include "media/render/effects.h"
 
 namespace kv::boss129 {
 

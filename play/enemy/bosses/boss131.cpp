@@ -5,11 +5,11 @@
 #include "base/arith.h"
 #include "base/rnd.h"
 #include "base/world.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "play/enemy/bosses/boss_common.h"
 #include "play/enemy/bullets.h"
 #include "play/enemy/lasers.h"
-#include "media/render/pictures.h"
-#include "media/render/surface.h"
 
 namespace kv::boss131 {
 

@@ -6,10 +6,10 @@
 #include "base/arith.h"
 #include "base/rnd.h"
 #include "base/world.h"
+#include "media/render/pictures.h"
 #include "play/enemy/bosses/boss_common.h"
 #include "play/enemy/bullets.h"
 #include "play/enemy/lasers.h"
-#include "media/render/pictures.h"
 
 namespace kv::boss132 {
 

@@ -3,13 +3,13 @@
 #pragma once
 #include <cstdint>
 
-#include "media/audio/audio.h"
 #include "base/arith.h"
 #include "base/rnd.h"
 #include "base/world.h"
-#include "play/enemy/catalogue.h"
+#include "media/audio/audio.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/catalogue.h"
 
 namespace kv {
 

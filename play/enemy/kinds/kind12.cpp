@@ -6,8 +6,8 @@
 // hit box, so the cannon mouths below cannot be hit.
 #include "play/enemy/kinds/kind12.h"
 
-#include "play/enemy/kinds/kind_common.h"
 #include "media/render/effects.h"
+#include "play/enemy/kinds/kind_common.h"
 
 namespace kv::kind12 {
 

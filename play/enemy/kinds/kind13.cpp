@@ -3,9 +3,9 @@
 // it explodes when its carrier is gone.
 #include "play/enemy/kinds/kind13.h"
 
-#include "play/enemy/kinds/kind_common.h"
-#include "play/enemy/explosions.h"
 #include "media/render/effects.h"
+#include "play/enemy/explosions.h"
+#include "play/enemy/kinds/kind_common.h"
 
 namespace kv::kind13 {
 

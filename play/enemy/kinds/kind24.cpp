@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "play/enemy/kinds/kind_common.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/kinds/kind_common.h"
 
 namespace kv::kind24 {
 

@@ -4,10 +4,10 @@
 // of a boss that runs one (boss 132 turns it at the ship's height).
 #include "play/enemy/kinds/kind25.h"
 
+#include "media/render/effects.h"
+#include "play/enemy/explosions.h"
 #include "play/enemy/kinds/kind_common.h"
 #include "play/enemy/lasers.h"
-#include "play/enemy/explosions.h"
-#include "media/render/effects.h"
 
 namespace kv::kind25 {
 

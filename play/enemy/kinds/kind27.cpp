@@ -5,18 +5,18 @@
 // core, and it hands over to boss 133.
 #include "play/enemy/kinds/kind27.h"
 
-#include "media/audio/audio.h"
 #include "base/files.h"
 #include "base/menu.h"
+#include "base/seam/platform.h"
+#include "media/audio/audio.h"
+#include "media/render/effects.h"
+#include "media/render/pictures.h"
+#include "media/render/surface.h"
 #include "play/enemy/bosses/boss_core.h"
 #include "play/enemy/explosions.h"
 #include "play/enemy/kinds/kind_common.h"
 #include "play/enemy/spawn.h"
 #include "play/enemy/table.h"
-#include "base/seam/platform.h"
-#include "media/render/effects.h"
-#include "media/render/pictures.h"
-#include "media/render/surface.h"
 
 namespace kv::kind27 {
 

@@ -5,12 +5,12 @@
 // Cannons at x offsets 46 and 126, guns at 8 and 164.
 #include "play/enemy/kinds/kind29.h"
 
-#include "media/audio/audio.h"
 #include "base/playfield.h"
 #include "base/trace.h"
+#include "media/audio/audio.h"
+#include "media/render/surface.h"
 #include "play/enemy/kinds/kind_common.h"
 #include "play/player/damage.h"
-#include "media/render/surface.h"
 
 namespace kv::kind29 {
 

@@ -6,10 +6,10 @@
 #include "base/arith.h"
 #include "base/rnd.h"
 #include "base/world.h"
-#include "play/enemy/bullets.h"
-#include "play/enemy/catalogue.h"
 #include "media/render/pictures.h"
 #include "media/render/surface.h"
+#include "play/enemy/bullets.h"
+#include "play/enemy/catalogue.h"
 
 namespace kv {
 
