@@ -10,18 +10,7 @@ set -euo pipefail
 BIN=$1 DATA=$2
 . "$(dirname "$0")/lib/game_folder.sh"
 
-command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-command -v xdotool >/dev/null || skip "xdotool is not installed"
-[ -x "$BIN/korvane" ] || skip "the desktop game is not built (KORVANE_DESKTOP=OFF)"
-
-tmp=$(mktemp -d)
-xpid="" gpid=""
-cleanup() {
-    [ -n "$gpid" ] && kill -KILL "$gpid" 2>/dev/null || true
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+desktop_test "$BIN" Xvfb xdotool
 
 game_folder "$tmp" "$BIN" "$DATA"
 pf="$tmp/share/korvane"
