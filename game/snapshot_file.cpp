@@ -13,6 +13,7 @@
 // its line.
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -130,6 +131,24 @@ bool ReadRecord(const Words& l, Snapshot& s) {
     return false;
 }
 
+// The World's indexes into its own rings and table: a state file out of
+// them (edited by hand, its sum made right) would have the game write
+// beside its arrays. Returns the first such field, "" when all are in.
+std::string_view IndexOutOfItsArray(const World& w) {
+    struct Index {
+        const char* name;
+        int16_t value;
+        int lowest, highest;
+    } const indexes[] = {
+        {"DotNext", w.DotNext, 0, int(std::size(w.Dots)) - 1},
+        {"BombNext", w.BombNext, 0, int(std::size(w.Bombs)) - 1},
+        {"BossSlot", w.BossSlot, -1, int(std::size(w.Enemies)) - 1},
+    };
+    for (const Index& i : indexes)
+        if (i.value < i.lowest || i.value > i.highest) return i.name;
+    return {};
+}
+
 } // namespace
 
 std::string FormatSnapshot(const Snapshot& s) {
@@ -213,7 +232,7 @@ bool ParseSnapshot(const std::string& text, Snapshot& into, std::string& error) 
         pos = nl + 1;
     }
     std::string_view bad;
-    if (!SetWorldFields(s.world, fields, &bad)) {
+    if (!SetWorldFields(s.world, fields, &bad) || !(bad = IndexOutOfItsArray(s.world)).empty()) {
         error = "is damaged (the field " + std::string(bad) + " is not one of the game's, or its value does not fit it)";
         return false;
     }
