@@ -35,14 +35,14 @@ constexpr int kEffectId = 1006;   // the boss warning's beep: short, sharp at it
 
 // Frames of silence at the start of the effect itself, at the mix's rate.
 long LeadingSilence(const kv::EmbeddedSound& s) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     uint8_t* buf = nullptr;
     uint32_t len = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(s.data, int(s.size)), 1, &spec, &buf, &len)) return 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(s.data, int(s.size)), 1, &wave, &buf, &len)) return 0;
     uint32_t i = 0;
     while (i < len && buf[i] == 128) ++i;   // 8-bit unsigned: 128 is silence
     SDL_FreeWAV(buf);
-    return long(double(i) * kv::SdlAudio::kMixRate / spec.freq);
+    return long(double(i) * kv::SdlAudio::kMixRate / wave.freq);
 }
 
 long FramesIn(const std::string& file) {
